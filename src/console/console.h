@@ -1,0 +1,79 @@
+// The console: the PC's text cell buffer, graphics memory and console state, over a Platform.
+//
+// Cell (row r, column c) of page p is at byte (r - 1) * 160 + (c - 1) * 2 + p * 4096 of
+// `cells`, character (code page 437) first, attribute second. Rows and columns count from 1.
+// Page 0 is the one on the screen. The graphics memory holds the 640x200 chart screen in the
+// PC's interleaved layout (see platform.h). Back ends only read these buffers to show them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace veldrix::console {
+
+inline constexpr int kPageBytes = 4096;
+inline constexpr int kPages = 4;
+inline constexpr int kCellBufferBytes = kPages * kPageBytes;
+
+// Flags are integers in this program: true is -1, false is 0.
+inline constexpr int kTrue = -1;
+inline constexpr int kFalse = 0;
+
+// What console printing works with (locate, colour, print, clear).
+struct ConsoleState {
+  int cursor_row = 1;
+  int cursor_column = 1;
+  bool cursor_visible = false;
+  int cursor_start = 6;  // scan lines of the hardware cursor
+  int cursor_end = 7;
+  int foreground = 7;  // 0-15; 16-31 blinking 0-15
+  int background = 0;  // 0-7
+  int border = 0;      // 0-15
+};
+
+// Values set up once at start-up and read all over the program.
+struct StartupValues {
+  std::string HomeDirectory;  // folder whose files the file picker lists ("" = current)
+  int AdapterCode = 0;        // the display survey's bit set
+  bool CgaSimulator = false;
+  std::array<uint8_t, 13> MarkerSymbols{};  // 1..12
+  std::array<char, 13> ColumnLetters{};     // 1..12
+  std::array<std::array<uint8_t, 8>, 13> TilePatterns{};  // 1..12
+};
+
+class Console {
+ public:
+  explicit Console(platform::Platform& platform);
+
+  platform::Platform& platform;
+  std::array<uint8_t, kCellBufferBytes> cells{};
+  std::array<uint8_t, platform::kGraphicsBytes> graphics_memory{};
+  ConsoleState state;
+  StartupValues startup;
+  // The screen save buffer managed by SCRSLOT (32770 bytes reserved, as the PC program had).
+  std::vector<uint8_t> screen_save_buffer = std::vector<uint8_t>(32770, 0);
+
+  // Cell buffer segment and write mode (SETVSEG); 0 until first use.
+  int video_segment = 0;
+  bool fast_writes = false;
+
+  bool graphics_mode() const { return graphics_mode_; }
+  void SetGraphicsMode(bool graphics);
+
+  // Shows what the program has drawn. Called before every wait for a key or for time.
+  void Present();
+
+  // Bytes of one cell: character at [0], attribute at [1]; nullptr outside the buffer.
+  uint8_t* CellAt(int page, int row, int column);
+  const uint8_t* CellAt(int page, int row, int column) const;
+
+ private:
+  bool graphics_mode_ = false;
+};
+
+}  // namespace veldrix::console

@@ -1,0 +1,45 @@
+// Key input: the non-waiting poll and its key strings, MHINKEY and GETKEY.
+//
+// A key string is empty (no key), one character (an ordinary key), or character 0 followed by
+// the scan code (an extended key).
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "platform/platform.h"
+
+namespace veldrix::console {
+
+// How long an empty poll sleeps (waking early when a key arrives), so that loops polling for
+// keys use next to no CPU.
+inline constexpr int kIdlePollMs = 10;
+
+// The key string for a key.
+std::string KeyString(platform::PcKey key);
+
+// Shows the screen, then takes a waiting key without waiting for one; on an empty poll it
+// sleeps up to kIdlePollMs first. The key's shift byte is kept in `last_shift`.
+std::string PollKey(Console& console);
+// The same, giving the whole key press.
+std::optional<platform::KeyPress> PollKeyPress(Console& console);
+
+// Waits for one key (showing the screen, sleeping between polls).
+platform::KeyPress WaitKey(Console& console);
+
+// Drops every key already waiting.
+void FlushKeys(Console& console);
+
+// MHINKEY: key := the poll's result.
+void MHINKEY(Console& console, std::string& key);
+
+struct KeyTriple {
+  int shift;  // raw BIOS shift byte
+  int scan;
+  int ascii;
+};
+// Discards waiting keys, shows the cursor at (row, column) with the shape (high byte start
+// line, low byte end line), waits for one key, hides the cursor.
+KeyTriple GETKEY(Console& console, int cursor_shape, int page, int row, int column);
+
+}  // namespace veldrix::console

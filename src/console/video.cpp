@@ -1,0 +1,141 @@
+#include "console/video.h"
+
+#include <cstring>
+
+namespace veldrix::console {
+
+namespace {
+
+constexpr int kPageCells = 2000;
+
+// Offset in cells of (row, column) within a page; may be outside 0..1999.
+long CellIndex(int row, int column) {
+  return static_cast<long>(row - 1) * 80 + static_cast<long>(column - 1);
+}
+
+// Scrolls page 0 up one row, the new bottom row blank in the current colours.
+void ScrollUp(Console& console) {
+  std::memmove(&console.cells[0], &console.cells[160], 160 * 24);
+  uint8_t attribute = static_cast<uint8_t>(CurrentAttribute(console));
+  for (int c = 0; c < 80; ++c) {
+    console.cells[160 * 24 + c * 2] = ' ';
+    console.cells[160 * 24 + c * 2 + 1] = attribute;
+  }
+}
+
+void NewLine(Console& console) {
+  console.state.cursor_column = 1;
+  if (console.state.cursor_row >= 25) {
+    ScrollUp(console);
+    console.state.cursor_row = 25;
+  } else {
+    ++console.state.cursor_row;
+  }
+}
+
+}  // namespace
+
+void PRINTAT(Console& console, std::string_view text, int page, int row, int column,
+             int attribute) {
+  if (page < 0 || page > 3 || text.empty()) return;
+  long index = CellIndex(row, column);
+  uint8_t attr = static_cast<uint8_t>(attribute & 0xFF);
+  uint8_t* base = &console.cells[static_cast<size_t>(page) * kPageBytes];
+  for (char ch : text) {
+    if (index >= kPageCells) break;
+    if (index >= 0) {
+      base[index * 2] = static_cast<uint8_t>(ch);
+      base[index * 2 + 1] = attr;
+    }
+    ++index;
+  }
+}
+
+void SETATTR(Console& console, int page, int row, int column, int attribute, int count) {
+  if (page < 0 || page > 3 || count <= 0) return;
+  long index = CellIndex(row, column);
+  uint8_t attr = static_cast<uint8_t>(attribute & 0xFF);
+  uint8_t* base = &console.cells[static_cast<size_t>(page) * kPageBytes];
+  for (int i = 0; i < count && index < kPageCells; ++i, ++index) {
+    if (index >= 0) base[index * 2 + 1] = attr;
+  }
+}
+
+void SETVSEG(Console& console, int segment) {
+  if (segment == -1) {
+    if (console.video_segment == 0) console.video_segment = MHTBINIT(console).segment;
+    console.fast_writes = true;
+  } else {
+    console.video_segment = segment & 0xFFFF;
+    console.fast_writes = console.video_segment != 0xB800;
+  }
+}
+
+CursorLines MHTBINIT(const Console& console) {
+  bool monochrome = (console.platform.hardware.equipment_word & 0x30) == 0x30;
+  if (monochrome) return CursorLines{0xB000, 0, 13, 5, 13};
+  return CursorLines{0xB800, 0, 7, 4, 7};
+}
+
+VideoConfig VIDCFG(const Console& console) {
+  const platform::DisplayHardware& hw = console.platform.hardware;
+  return VideoConfig{hw.video_mode, hw.columns, hw.rows, hw.adapter_memory_kb, hw.adapter_bits};
+}
+
+void Locate(Console& console, std::optional<int> row, std::optional<int> column,
+            std::optional<int> cursor_shown) {
+  if (row) console.state.cursor_row = *row;
+  if (column) console.state.cursor_column = *column;
+  if (cursor_shown) console.state.cursor_visible = *cursor_shown != 0;
+}
+
+void Color(Console& console, std::optional<int> foreground, std::optional<int> background,
+           std::optional<int> border) {
+  if (foreground) console.state.foreground = *foreground & 31;
+  if (background) console.state.background = *background & 7;
+  if (border) console.state.border = *border & 15;
+}
+
+int CurrentAttribute(const Console& console) {
+  int fg = console.state.foreground;
+  int attribute = (fg & 15) | ((console.state.background & 7) << 4);
+  if (fg >= 16) attribute |= 128;
+  return attribute;
+}
+
+void Print(Console& console, std::string_view text) {
+  int attribute = CurrentAttribute(console);
+  ConsoleState& s = console.state;
+  for (char ch : text) {
+    if (s.cursor_row < 1) s.cursor_row = 1;
+    if (s.cursor_column < 1) s.cursor_column = 1;
+    if (s.cursor_column > 80) NewLine(console);
+    if (s.cursor_row > 25) {
+      ScrollUp(console);
+      s.cursor_row = 25;
+    }
+    uint8_t* cell = console.CellAt(0, s.cursor_row, s.cursor_column);
+    cell[0] = static_cast<uint8_t>(ch);
+    cell[1] = static_cast<uint8_t>(attribute);
+    ++s.cursor_column;
+  }
+  // A text that filled column 80 wraps when the next character comes (a line break after it
+  // does not give an extra empty row).
+}
+
+void PrintLine(Console& console, std::string_view text) {
+  Print(console, text);
+  NewLine(console);
+}
+
+void ClearScreen(Console& console) {
+  uint8_t attribute = static_cast<uint8_t>(CurrentAttribute(console));
+  for (int i = 0; i < platform::kTextPageBytes; i += 2) {
+    console.cells[i] = ' ';
+    console.cells[i + 1] = attribute;
+  }
+  console.state.cursor_row = 1;
+  console.state.cursor_column = 1;
+}
+
+}  // namespace veldrix::console

@@ -1,0 +1,56 @@
+// Direct cell writes, the cell buffer's segment and write mode, the display survey, and
+// console printing at the console cursor.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace veldrix::console {
+
+// Writes text into consecutive cells from (row, column) with the low byte of attribute; a text
+// that passes column 80 continues on the next row. Cells past (25, 80) of the page are dropped.
+void PRINTAT(Console& console, std::string_view text, int page, int row, int column,
+             int attribute);
+
+// Sets the attribute of count cells from (row, column), running on like PRINTAT.
+void SETATTR(Console& console, int page, int row, int column, int attribute, int count);
+
+// -1: fast writes, keep the buffer; 0xB800: that buffer, retrace-synchronised; other: fast.
+void SETVSEG(Console& console, int segment);
+
+struct CursorLines {
+  int segment;
+  int page;
+  int bottom_line;
+  int half_top_line;
+  int bottom_line2;
+};
+CursorLines MHTBINIT(const Console& console);
+
+struct VideoConfig {
+  int mode;
+  int columns;
+  int rows;
+  int adapter_memory_kb;
+  int adapters;  // the survey's bit set
+};
+VideoConfig VIDCFG(const Console& console);
+
+// Console printing. Any argument left out keeps its current value.
+void Locate(Console& console, std::optional<int> row, std::optional<int> column = std::nullopt,
+            std::optional<int> cursor_shown = std::nullopt);
+void Color(Console& console, std::optional<int> foreground,
+           std::optional<int> background = std::nullopt,
+           std::optional<int> border = std::nullopt);
+// Prints at the cursor in the current colours; at column 80 it continues on the next row.
+void Print(Console& console, std::string_view text);
+// Print followed by a line break.
+void PrintLine(Console& console, std::string_view text);
+void ClearScreen(Console& console);
+
+// The attribute console printing uses now.
+int CurrentAttribute(const Console& console);
+
+}  // namespace veldrix::console
