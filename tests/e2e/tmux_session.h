@@ -1,0 +1,39 @@
+// Drives the real program inside a private tmux server: start it in a folder, send keys, read
+// the screen back as text (and with colour escapes), wait for texts to appear.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace veldrix::e2e {
+
+bool TmuxAvailable();
+
+class TmuxSession {
+ public:
+  // Starts `command` in `folder` in a detached session of the given size.
+  TmuxSession(const std::string& folder, const std::string& command, int columns = 80,
+              int rows = 25, const std::string& term = "xterm-256color");
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Keys in tmux send-keys notation ("Down", "Enter", "Escape", "C-c", or literal text).
+  void SendKeys(const std::string& keys);
+  void SendText(const std::string& text);
+  // The visible screen, one line a row; with_escapes adds the colour escape sequences.
+  std::string Capture(bool with_escapes = false);
+  // Waits until the screen contains `text`; false on timeout.
+  bool WaitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Waits until the program has ended (the pane is dead); false on timeout.
+  bool WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Exit status of the ended program (-1 if unknown).
+  int ExitStatus();
+
+ private:
+  std::string Tmux(const std::string& args);
+  std::string socket_;
+  std::string target_;
+};
+
+}  // namespace veldrix::e2e
