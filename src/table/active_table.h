@@ -37,7 +37,8 @@ class TableGrid {
   std::string& Cell(int row, int column);
   const std::string& Cell(int row, int column) const;
 
-  bool operator==(const TableGrid&) const = default;
+  // Same bounds and the same text in every cell within them.
+  bool operator==(const TableGrid& other) const;
 
  private:
   std::array<std::array<std::string, MaxTableSize + 1>, MaxTableSize + 1> cells_{};
@@ -46,7 +47,7 @@ class TableGrid {
   std::string scratch_;
 };
 
-struct TableStatistics {
+struct ValueStatistics {
   int32_t MaxCellValue = 0;  // largest data value, rounded; 0 when none exceeds 0
   int HasNegativeValue = console::kFalse;
   // 20 / MaxCellValue; 0 when MaxCellValue is 0 (no positive value: there is nothing to scale).
@@ -62,7 +63,7 @@ struct TableState {
   int TableActive = console::kFalse;     // -1 true, 0 false
   int TableExchanged = console::kFalse;  // rows and columns exchanged an odd number of times
   std::string ActiveFileName;
-  TableStatistics Statistics;
+  ValueStatistics TableStatistics;
 
   // Sets the counts and replaces the grid with empty cells of those bounds.
   void ReplaceTable(int rows, int columns) {
