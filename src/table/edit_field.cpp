@@ -1,0 +1,42 @@
+#include "table/edit_field.h"
+
+#include "console/line_edit.h"
+
+namespace veldrix::table {
+
+FieldCursorShapes FieldCursorShapesFor(int adapter_code) {
+  if (adapter_code >= 128) return {0x0007, 0x0407};
+  return {0x000D, 0x050D};
+}
+
+FieldEdit EditFieldText(console::Console& console, std::string_view initial, int row, int column,
+                        int attribute) {
+  FieldCursorShapes shapes = FieldCursorShapesFor(console.startup.AdapterCode);
+  console::LineEditRequest request;
+  request.initial_text = std::string(initial);
+  request.attribute = attribute;
+  request.overwrite_shape = shapes.overwrite;
+  request.insert_shape = shapes.insert;
+  request.fill_char = kFieldFillChar;
+  request.row = row;
+  request.column = column;
+  request.page = 0;
+  request.start_position = 0;
+
+  console::LineEditResult result;
+  result.text = std::string(initial.size(), ' ');
+  console::LINEEDIT(console, request, result);
+
+  FieldEdit edit;
+  edit.key = result.ascii;
+  edit.scan = result.scan;
+  if (edit.key == 27) {
+    edit.text = std::string(initial);
+    return edit;
+  }
+  size_t end = result.text.find('\0');
+  edit.text = result.text.substr(0, end);
+  return edit;
+}
+
+}  // namespace veldrix::table

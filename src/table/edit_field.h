@@ -1,0 +1,34 @@
+// The one-line field dialog used for file names and titles: LINEEDIT with this program's cursor
+// shapes and "_" as the fill character.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace veldrix::table {
+
+inline constexpr int kFieldFillChar = '_';
+
+struct FieldEdit {
+  // The field's text up to its last real character; the initial text after Esc.
+  std::string text;
+  int key = 0;   // ASCII code of the key that ended the edit (13 Enter, 27 Esc, 0 extended)
+  int scan = 0;  // its scan code
+};
+
+// Cursor shapes for the field: a full block in overwrite mode, a half block in insert mode.
+// Adapters below code 128 have 14 scan lines a character cell instead of 8.
+struct FieldCursorShapes {
+  int overwrite;
+  int insert;
+};
+FieldCursorShapes FieldCursorShapesFor(int adapter_code);
+
+// Edits `initial` in a field as wide as it at (row, column) of page 0, redrawn in `attribute`.
+// The caller has shown the field already.
+FieldEdit EditFieldText(console::Console& console, std::string_view initial, int row, int column,
+                        int attribute);
+
+}  // namespace veldrix::table
