@@ -1,0 +1,31 @@
+// What the charts remember for the whole run: the bar chart's lists, the column and wedge last
+// chosen and the snapshot series. Made once at start-up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+
+namespace veldrix::charts {
+
+struct ChartState {
+  // The bar chart's labels and values, entries 1..12 (entry 0 unused), BarCount of them filled.
+  std::array<std::string, 13> ChartLabelList{};
+  std::array<int32_t, 13> ChartValueList{};
+  int16_t BarCount = 0;
+
+  // Remembered choices, 0 until first chosen.
+  int16_t BarColumnChoice = 0;
+  int16_t PieColumnChoice = 0;
+  int16_t WedgeChoice = 0;
+
+  // The snapshot series: base name (up to 8 characters), the 3-digit extension of the next
+  // file, and whether F writes snapshots at all.
+  std::string SnapshotBaseName;
+  std::string SnapshotNumber;
+  int SnapshotEnabled = console::kFalse;
+};
+
+}  // namespace veldrix::charts
