@@ -1,0 +1,90 @@
+#include "platform/terminal/png_image.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+namespace veldrix::platform::terminal {
+
+LinearBitmap Deinterleave(std::span<const uint8_t, kGraphicsBytes> memory) {
+  LinearBitmap out{};
+  for (int y = 0; y < kGraphicsHeight; ++y) {
+    const int source = (y % 2) * kOddLinesOffset + (y / 2) * kRowBytes;
+    std::memcpy(out.data() + y * kRowBytes, memory.data() + source, kRowBytes);
+  }
+  return out;
+}
+
+namespace {
+
+void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
+// Everything libpng touches is set up before setjmp, so a longjmp back skips no destructor.
+bool EncodeRows(const LinearBitmap& rows, std::vector<uint8_t>& out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &out, AppendToVector, NoFlush);
+  png_set_IHDR(png, info, kGraphicsWidth, kGraphicsHeight, 1, PNG_COLOR_TYPE_GRAY,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_pHYs(png, info, kPngDensityX, kPngDensityY, PNG_RESOLUTION_METER);
+  png_set_compression_level(png, 9);
+  png_write_info(png, info);
+  for (int y = 0; y < kGraphicsHeight; ++y) {
+    png_write_row(png, const_cast<png_bytep>(rows.data() + y * kRowBytes));
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, PngInk ink) {
+  LinearBitmap rows = Deinterleave(memory);
+  // Grey level 1 is white: on paper the drawn pixels must be the dark ones.
+  if (ink == PngInk::kBlackOnWhite) {
+    for (uint8_t& b : rows) b = static_cast<uint8_t>(~b);
+  }
+  std::vector<uint8_t> out;
+  out.reserve(2048);
+  if (!EncodeRows(rows, out)) out.clear();
+  return out;
+}
+
+std::optional<std::string> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return path + ": " + std::strerror(errno);
+  const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), f);
+  const int write_errno = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (written != bytes.size()) return path + ": " + std::strerror(write_errno);
+  if (!closed) return path + ": " + std::strerror(errno);
+  return std::nullopt;
+}
+
+std::optional<std::string> WritePngFile(const std::string& path,
+                                        std::span<const uint8_t, kGraphicsBytes> memory,
+                                        PngInk ink) {
+  const std::vector<uint8_t> png = EncodePng(memory, ink);
+  if (png.empty()) return path + ": the PNG encoder failed";
+  return WriteFileBytes(path, png);
+}
+
+}  // namespace veldrix::platform::terminal

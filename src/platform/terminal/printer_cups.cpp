@@ -1,0 +1,99 @@
+#include "platform/terminal/printer_cups.h"
+
+#include <cups/cups.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/terminal/png_image.h"
+
+namespace veldrix::platform::terminal {
+
+namespace {
+
+// The destination with its attributes fresh from the scheduler; nullptr when there is none.
+cups_dest_t* FindDestination(const std::optional<std::string>& name) {
+  return cupsGetNamedDest(CUPS_HTTP_DEFAULT, name ? name->c_str() : nullptr, nullptr);
+}
+
+// A page is ejected at the end of every job, so a text of nothing but form feeds and line
+// ends has nothing left to do; sending it would print a blank page.
+bool OnlyPageEject(std::string_view text) {
+  return text.find_first_not_of("\f\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+CupsPrinter::CupsPrinter(std::optional<std::string> destination)
+    : destination_(std::move(destination)) {}
+
+CupsPrinterFacts CupsPrinter::QueryFacts() const {
+  CupsPrinterFacts facts;
+  cups_dest_t* dest = FindDestination(destination_);
+  if (dest == nullptr) return facts;
+  facts.has_destination = true;
+  if (const char* v = cupsGetOption("printer-state", dest->num_options, dest->options)) {
+    facts.state = std::atoi(v);
+  }
+  if (const char* v = cupsGetOption("printer-state-reasons", dest->num_options, dest->options)) {
+    facts.reasons = v;
+  }
+  if (const char* v =
+          cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options)) {
+    facts.accepting = std::string_view(v) != "false";
+  }
+  cupsFreeDests(1, dest);
+  return facts;
+}
+
+int CupsPrinter::Status() {
+  return StatusFromCupsFacts(QueryFacts());
+}
+
+int CupsPrinter::SendJob(const char* title, const char* format, const void* data, size_t size,
+                         bool fit_to_page) {
+  cups_dest_t* dest = FindDestination(destination_);
+  if (dest == nullptr) return kDeviceNotReady;
+  const std::string name = dest->name;
+  cupsFreeDests(1, dest);
+
+  int num_options = 0;
+  cups_option_t* options = nullptr;
+  if (fit_to_page) num_options = cupsAddOption("fit-to-page", "true", num_options, &options);
+  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title, num_options, options);
+  cupsFreeOptions(num_options, options);
+  if (job <= 0) return kDeviceGeneralFailure;
+
+  int result = 0;
+  if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title, format, 1) !=
+      HTTP_STATUS_CONTINUE) {
+    result = kDeviceGeneralFailure;
+  } else {
+    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, static_cast<const char*>(data), size) !=
+        HTTP_STATUS_CONTINUE) {
+      result = kDeviceWriteFault;
+    }
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) != IPP_STATUS_OK && result == 0) {
+      result = kDeviceGeneralFailure;
+    }
+  }
+  if (result != 0) {
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+  } else {
+    last_job_id_ = job;
+  }
+  return result;
+}
+
+int CupsPrinter::PrintScreen(std::span<const uint8_t, kGraphicsBytes> image) {
+  const std::vector<uint8_t> png = EncodePng(image, PngInk::kBlackOnWhite);
+  if (png.empty()) return kDeviceGeneralFailure;
+  return SendJob("Veldrix2 chart", "image/png", png.data(), png.size(), true);
+}
+
+int CupsPrinter::PrintText(const std::string& text) {
+  if (OnlyPageEject(text)) return 0;
+  return SendJob("Veldrix2 text", CUPS_FORMAT_RAW, text.data(), text.size(), false);
+}
+
+}  // namespace veldrix::platform::terminal

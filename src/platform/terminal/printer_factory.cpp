@@ -1,0 +1,17 @@
+#include "platform/terminal/printer_factory.h"
+
+#include "platform/terminal/printer_cups.h"
+#include "platform/terminal/printer_folder.h"
+
+namespace veldrix::platform::terminal {
+
+std::unique_ptr<Printer> MakePrinter(System& system) {
+  if (auto folder = system.GetEnv("VELDRIX_PRINT_DIR"); folder && !folder->empty()) {
+    return std::make_unique<FolderPrinter>(*folder);
+  }
+  std::optional<std::string> destination = system.GetEnv("VELDRIX_PRINTER");
+  if (destination && destination->empty()) destination.reset();
+  return std::make_unique<CupsPrinter>(std::move(destination));
+}
+
+}  // namespace veldrix::platform::terminal

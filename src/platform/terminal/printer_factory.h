@@ -1,0 +1,13 @@
+// Chooses the printer: a folder of PNG files when VELDRIX_PRINT_DIR is set, else CUPS (the
+// queue named by VELDRIX_PRINTER, or the default destination).
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace veldrix::platform::terminal {
+
+std::unique_ptr<Printer> MakePrinter(System& system);
+
+}  // namespace veldrix::platform::terminal
