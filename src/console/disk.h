@@ -1,0 +1,124 @@
+// Disk and system services: directory search with attributes, the working directory, finding a
+// file along PATH, raw file handles and block reads and writes of memory.
+//
+// Every operation reports failure by its result code and nothing else: it prints nothing, asks
+// nothing and never stops the program. Codes 1-255 are device errors (as the PC's critical-error
+// service numbered them), 256 + n means the system call failed with DOS error n. Names and
+// patterns may carry a trailing character 0, as the callers append one; it and anything after it
+// are ignored.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace veldrix::console {
+
+// Result codes.
+inline constexpr int kDiskDone = 0;
+inline constexpr int kDeviceNotReady = 2;
+inline constexpr int kDeviceWriteFault = 10;
+inline constexpr int kDeviceReadFault = 11;
+inline constexpr int kDeviceGeneralFailure = 12;
+inline constexpr int kDeviceWriteProtected = 255;  // device error 0, as FILEOPEN/BLOCKIO give it
+inline constexpr int kBadOpenOperation = 1;        // FILEOPEN
+inline constexpr int kBadBlockOperation = 3;       // BLOCKIO
+inline constexpr int kBadFindOperation = 257;      // FILEFIND
+inline constexpr int kFileNotFound = 258;
+inline constexpr int kPathNotFound = 259;
+inline constexpr int kTooManyOpenFiles = 260;
+inline constexpr int kAccessDenied = 261;
+inline constexpr int kInvalidHandle = 262;
+inline constexpr int kInvalidAccessMode = 268;
+inline constexpr int kNoMoreEntries = 274;
+
+// Attribute bits of directory entries.
+inline constexpr int kAttrReadOnly = 1;
+inline constexpr int kAttrHidden = 2;
+inline constexpr int kAttrSystem = 4;
+inline constexpr int kAttrVolumeLabel = 8;
+inline constexpr int kAttrDirectory = 16;
+inline constexpr int kAttrArchive = 32;
+
+// The drive number DIRCTL reports: there are no drive letters here, so always C.
+inline constexpr int kFixedDrive = 3;
+
+// ---- FILEFIND ----
+
+struct FoundEntry {
+  std::string name;  // in full, also when longer than 8.3, so that it opens the right file
+  int attribute = 0;
+};
+
+// The search in progress (the PC kept it in its disk transfer area). Operation 1 fills it with
+// every match of the folder, operation 2 hands them out one by one.
+struct FileSearch {
+  std::vector<FoundEntry> matches;
+  size_t next = 0;
+};
+
+// Whether a name matches a DOS pattern: the part before the last '.' and the part after it
+// are matched separately, case-insensitively; '?' stands for one character (or for nothing at
+// the end of the part), '*' for the rest of the part.
+bool MatchesDosPattern(std::string_view pattern, std::string_view name);
+
+// Operation 1 starts a search for pattern (a name, with an optional folder before the last '/',
+// relative to the working directory), operation 2 continues it. On success name gets the
+// entry's name and attribute its attribute byte; on entry attribute is the mask: plain and
+// archive files always match, hidden, system files and directories only when their bits are in
+// it. Read-only means not writable by this process, hidden a name starting with '.'.
+// Matches come in byte order of their upper-cased names. Results: 0, 258 nothing matches, 259
+// no such folder, 274 after the last match, 257 a bad operation.
+int FILEFIND(FileSearch& search, std::string_view pattern, int& attribute, std::string& name,
+             int operation);
+
+// ---- DIRCTL ----
+
+// Operation 1 (and anything but 2-4) puts the working directory without its leading '/' into
+// path ("" for the root); 2 changes to the directory path; 3 makes it; 4 removes it. drive gets
+// kFixedDrive every time (a drive asked for is ignored).
+int DIRCTL(int operation, int& drive, std::string& path);
+
+// ---- FINDPATH ----
+
+// Looks for name (with attribute as in FILEFIND) as given, then in each directory of the PATH
+// environment variable (from system), whose entries are separated by ':' here. directory gets the
+// PATH entry where it was found, as PATH writes it ("" when found without PATH). An empty entry
+// ends the search with 258.
+int FINDPATH(platform::System& system, std::string_view name, int attribute,
+             std::string& directory);
+
+// ---- FILEOPEN ----
+
+// An empty name closes handle. Otherwise operation 1 creates (or empties) the file (attribute
+// bit 1: read-only) and opens it for reading and writing; 0 and 2 open an existing file with
+// access 0 read, 1 write, 2 both; 3 does the same and then stands on the last byte of a file
+// that is not empty, so that a write replaces its end-of-file mark. Only plain files open.
+// Any other operation gives 1.
+int FILEOPEN(int operation, std::string_view name, int access, int attribute, int& handle);
+
+// ---- BLOCKIO ----
+
+// Memory for a block transfer, and the segment:offset the image header records for it.
+struct MemoryBlock {
+  std::span<uint8_t> bytes;
+  int segment = -1;  // -1: the program's own data
+  int offset = 0;
+};
+
+inline constexpr int kImageHeaderBytes = 7;
+inline constexpr uint8_t kImageHeaderMark = 253;
+
+// When position is not 0 the file is first positioned there. Operation 0 reads count bytes into
+// memory, 1 writes count bytes from it; 10 first reads the 7-byte image header and ignores it,
+// 11 first writes it (253, then segment, offset and count as little-endian words). count is
+// kept within the memory and afterwards holds the bytes actually transferred (the header not
+// counted): a short count at the end of the file, or with the device error when the disk is
+// full. Any other operation gives 3.
+int BLOCKIO(int handle, int operation, uint32_t position, MemoryBlock memory, int& count);
+
+}  // namespace veldrix::console
