@@ -36,12 +36,13 @@ void ChartTitle(ChartScreen& screen, const table::TableState& table, int centre)
 
 // The value scale of the bar and column charts.
 struct BarScaleValues {
-  int32_t unit = 1;
-  int32_t top = 0;
-  int32_t bottom = 0;
+  // Kept in 64 bits: rounding a value near the 32-bit limit to the unit can pass the limit.
+  int64_t unit = 1;
+  int64_t top = 0;
+  int64_t bottom = 0;
   // top - bottom; never 0: when every value is 0 (top and bottom 0) it is 1, so heights
   // computed as value / range * 147 come out 0 and the chart shows an empty plot area.
-  int32_t range = 1;
+  int64_t range = 1;
   int baseline = 171;  // pixel row y0 of the value 0
   bool all_zero = false;
 };
@@ -70,7 +71,7 @@ void DrawScaleLabels(ChartScreen& screen, const BarScaleValues& scale);
 int ZeroLabelRow(int baseline);
 
 // The decimal text of v, trailing blanks removed, at column 3 when -100 < v < 10, else 2.
-void PrintScaleLabel(ChartScreen& screen, int row, int32_t v);
+void PrintScaleLabel(ChartScreen& screen, int row, int64_t v);
 
 // The line chart's value labels: "-" at rows 18, 13, 8, 3, column 10, and m * k / 4 for k = 1..4
 // at column 2 of the same rows, "##.#^^^^" when m > 999999, else "#######".
