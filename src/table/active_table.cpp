@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "table/active_table.h"
+
+#include <algorithm>
 
 namespace veldrix::table {
 

@@ -1,0 +1,48 @@
+#include "table/import_messages.h"
+
+#include "console/sound.h"
+#include "console/video.h"
+
+namespace veldrix::table {
+
+namespace {
+
+constexpr char kDoubleHorizontal = '\xCD';  // 205
+constexpr char kDoubleVertical = '\xBA';    // 186
+
+void PrintAt(console::Console& console, int row, int column, std::string_view text) {
+  console::Locate(console, row, column);
+  console::Print(console, text);
+}
+
+}  // namespace
+
+std::string TrimmedFileName(std::string_view name) {
+  const size_t end = name.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
+}
+
+void ShowReading(console::Console& console, std::string_view file_name) {
+  PrintAt(console, 17, 12, "Reading " + TrimmedFileName(file_name) + " file...");
+}
+
+void ShowAnalyzing(console::Console& console, std::string_view file_name) {
+  PrintAt(console, 17, 44, "Analyzing " + TrimmedFileName(file_name) + "...");
+}
+
+void ShowRefusalBox(console::Console& console, std::string_view first_line) {
+  const std::string rule(33, kDoubleHorizontal);
+  console::Color(console, 14, 4);
+  PrintAt(console, 18, 24, "\xCB" + rule + "\xCB");  // 203, tees pointing down
+  PrintAt(console, 19, 24, kDoubleVertical + std::string(first_line) + kDoubleVertical);
+  PrintAt(console, 20, 24, "\xB9 the requirements of the program \xCC");  // 185 ... 204
+  PrintAt(console, 21, 24, "\xC8" + rule + "\xBC");                       // 200 ... 188
+  console::BEEP(console);
+}
+
+std::string WithoutEnds(std::string_view text) {
+  if (text.size() < 2) return {};
+  return std::string(text.substr(1, text.size() - 2));
+}
+
+}  // namespace veldrix::table

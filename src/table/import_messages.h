@@ -1,0 +1,25 @@
+// What the three file readers show while they work and when they refuse a file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace veldrix::table {
+
+// The file name without its trailing blanks (names from the file picker are padded to 12).
+std::string TrimmedFileName(std::string_view name);
+
+// "Reading NAME file..." at 17,12 and "Analyzing NAME..." at 17,44, in the current colours.
+void ShowReading(console::Console& console, std::string_view file_name);
+void ShowAnalyzing(console::Console& console, std::string_view file_name);
+
+// The yellow-on-red box at rows 18-21, column 24, with the kind's first line (33 characters)
+// and " the requirements of the program ", then BEEP.
+void ShowRefusalBox(console::Console& console, std::string_view first_line);
+
+// A value line without its first and last characters (its quotes); empty when too short.
+std::string WithoutEnds(std::string_view text);
+
+}  // namespace veldrix::table

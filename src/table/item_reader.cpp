@@ -1,0 +1,153 @@
+#include "table/item_reader.h"
+
+#include <algorithm>
+
+#include "table/numeric_value.h"
+
+namespace veldrix::table {
+
+namespace {
+
+constexpr int kCtrlZ = 26;
+
+bool IsBlank(int c) {
+  return c == ' ' || c == '\t';
+}
+bool IsLineEnd(int c) {
+  return c == '\r' || c == '\n';
+}
+
+// Appends within the item bound; the rest of an overlong item is dropped.
+void Keep(std::string& text, int c) {
+  if (text.size() < ItemReader::kMaxItemBytes) text.push_back(static_cast<char>(c));
+}
+
+}  // namespace
+
+int ItemReader::Peek() {
+  if (ended_) return -1;
+  if (position_ == filled_) {
+    if (total_read_ >= kMaxFileBytes) {
+      ended_ = true;
+      return -1;
+    }
+    filled_ = source_.Read(buffer_.data(), std::min(buffer_.size(), kMaxFileBytes - total_read_));
+    position_ = 0;
+    total_read_ += filled_;
+    if (filled_ == 0) {
+      ended_ = true;
+      return -1;
+    }
+  }
+  const int c = buffer_[position_];
+  if (c == kCtrlZ) {
+    ended_ = true;
+    return -1;
+  }
+  return c;
+}
+
+bool ItemReader::AtEnd() {
+  return Peek() < 0;
+}
+
+bool ItemReader::SkipLineEnd() {
+  const int c = Peek();
+  if (c == '\n') {
+    Advance();
+    return true;
+  }
+  if (c == '\r') {
+    Advance();
+    if (Peek() == '\n') Advance();
+    return true;
+  }
+  return false;
+}
+
+void ItemReader::SkipBlanks() {
+  while (IsBlank(Peek())) Advance();
+}
+
+std::string ItemReader::ReadQuoted() {
+  std::string text;
+  for (int c = Peek(); c >= 0 && c != '"'; c = Peek()) {
+    Keep(text, c);
+    Advance();
+  }
+  if (Peek() == '"') Advance();
+  return text;
+}
+
+std::string ItemReader::ReadBare(bool blank_ends) {
+  std::string text;
+  for (int c = Peek(); c >= 0 && c != ',' && !IsLineEnd(c); c = Peek()) {
+    if (blank_ends && IsBlank(c)) break;
+    Keep(text, c);
+    Advance();
+  }
+  return text;
+}
+
+void ItemReader::SkipSeparator(bool skip_blanks) {
+  if (skip_blanks) SkipBlanks();
+  item_due_ = false;
+  if (Peek() == ',') {
+    Advance();
+    item_due_ = true;
+  } else {
+    SkipLineEnd();
+  }
+}
+
+bool ItemReader::StartItem() {
+  SkipBlanks();
+  if (!AtEnd()) return true;
+  if (!item_due_) read_past_end_ = true;
+  item_due_ = false;
+  return false;
+}
+
+std::string ItemReader::ReadItem() {
+  if (!StartItem()) return {};
+  if (Peek() == '"') {
+    Advance();
+    std::string text = ReadQuoted();
+    SkipSeparator(true);
+    return text;
+  }
+  std::string text = ReadBare(false);
+  while (!text.empty() && IsBlank(static_cast<unsigned char>(text.back()))) text.pop_back();
+  SkipSeparator(false);
+  return text;
+}
+
+int32_t ItemReader::ReadNumberItem() {
+  if (!StartItem()) return 0;
+  std::string text;
+  if (Peek() == '"') {
+    Advance();
+    text = ReadQuoted();
+  } else {
+    text = ReadBare(true);
+  }
+  SkipSeparator(true);
+  return RoundToInt32(NumericValue(text));
+}
+
+std::string ItemReader::ReadLine() {
+  item_due_ = false;
+  if (AtEnd()) {
+    read_past_end_ = true;
+    return {};
+  }
+  std::string text;
+  for (int c = Peek(); c >= 0 && !IsLineEnd(c); c = Peek()) {
+    Keep(text, c);
+    Advance();
+  }
+  SkipLineEnd();
+  return text;
+}
+
+}  // namespace veldrix::table
