@@ -1,0 +1,73 @@
+// snapshot2png SNAPSHOT [OUT.png]: turns a chart snapshot file (the raw 16384-byte screen
+// image) into a PNG that any image viewer shows. OUT.png defaults to the snapshot's name with
+// ".png" added (GRAFSHOT.000 -> GRAFSHOT.000.png), since the snapshot's own extension is its
+// number.
+//
+// Exit codes: 0 written, 1 the snapshot could not be read or is not a snapshot, 2 usage,
+// 3 the PNG could not be written.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/terminal/png_image.h"
+
+namespace {
+
+constexpr int kExitBadSnapshot = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitWriteFailed = 3;
+
+int Usage(const char* program) {
+  std::fprintf(stderr,
+               "usage: %s SNAPSHOT [OUT.png]\n"
+               "Converts a 16384-byte chart snapshot file into a 640x200 PNG.\n",
+               program);
+  return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace veldrix::platform;
+  if (argc < 2 || argc > 3) return Usage(argv[0]);
+  const std::string input = argv[1];
+  if (input == "-h" || input == "--help") {
+    Usage(argv[0]);
+    return 0;
+  }
+  const std::string output = argc == 3 ? argv[2] : input + ".png";
+
+  std::FILE* f = std::fopen(input.c_str(), "rb");
+  if (f == nullptr) {
+    std::fprintf(stderr, "snapshot2png: cannot read %s: %s\n", input.c_str(), std::strerror(errno));
+    return kExitBadSnapshot;
+  }
+  // One byte more than a snapshot holds, to tell a longer file from an exact one.
+  std::vector<uint8_t> bytes(kGraphicsBytes + 1);
+  const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+  const bool read_error = std::ferror(f) != 0;
+  const int read_errno = errno;
+  std::fclose(f);
+  if (read_error) {
+    std::fprintf(stderr, "snapshot2png: cannot read %s: %s\n", input.c_str(),
+                 std::strerror(read_errno));
+    return kExitBadSnapshot;
+  }
+  if (got != static_cast<size_t>(kGraphicsBytes)) {
+    std::fprintf(stderr,
+                 "snapshot2png: %s is not a chart snapshot: it holds %s%zu bytes, a snapshot "
+                 "holds exactly %d\n",
+                 input.c_str(), got > static_cast<size_t>(kGraphicsBytes) ? "more than " : "",
+                 got > static_cast<size_t>(kGraphicsBytes) ? got - 1 : got, kGraphicsBytes);
+    return kExitBadSnapshot;
+  }
+  const auto error = terminal::WritePngFile(
+      output, std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes));
+  if (error) {
+    std::fprintf(stderr, "snapshot2png: cannot write %s\n", error->c_str());
+    return kExitWriteFailed;
+  }
+  return 0;
+}
