@@ -1,0 +1,163 @@
+#include "table/file_picker.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "console/boxes.h"
+#include "console/keys.h"
+#include "console/video.h"
+#include "platform/key_codes.h"
+#include "table/continue_prompt.h"
+#include "table/directory_listing.h"
+#include "table/picker_moves.h"
+
+namespace veldrix::table {
+
+namespace {
+
+constexpr int kNameWidth = 12;
+constexpr int kNameAttribute = 3;        // cyan on black
+constexpr int kSelectedAttribute = 112;  // black on light grey
+constexpr int kWindowTop = 9;            // screen rows 9..16 show eight list rows
+constexpr int kWindowBottom = kWindowTop + kPickerWindowRows - 1;
+constexpr int kFirstColumn = 12;
+constexpr int kSlotSpacing = 15;
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+class PickerScreen {
+ public:
+  PickerScreen(console::Console& console, const std::vector<std::string>& names)
+      : console_(console), names_(names) {}
+
+  int ScreenRow(int item, int offset) const {
+    return kWindowTop - 1 + PickerListRow(item) - offset;
+  }
+  int ScreenColumn(int item) const { return kFirstColumn + (PickerSlot(item) - 1) * kSlotSpacing; }
+
+  void ShowItem(int item, int offset, int attribute) {
+    console::PRINTAT(console_, PickerCell(names_[item - 1]), 0, ScreenRow(item, offset),
+                     ScreenColumn(item), attribute);
+  }
+
+  // The Down key at the bottom: rows 10..17 move up onto 9..16 and the list row now at the
+  // bottom is printed there.
+  void ScrollRowsUp(int offset) {
+    console::MOVEBLK(console_, 0, kWindowTop + 1, 10, 59, kPickerWindowRows, 1, 1, ' ', 7);
+    int list_row = offset + kPickerWindowRows;
+    for (int item = (list_row - 1) * kPickerSlots + 1;
+         item <= std::min<int>(list_row * kPickerSlots, static_cast<int>(names_.size())); ++item)
+      ShowItem(item, offset, kNameAttribute);
+  }
+
+  // The Up key on a scrolled window: rows 8..15 move down onto 9..16 and the list row now at
+  // the top is printed there, each name followed by three blanks.
+  void ScrollRowsDown(int offset) {
+    console::MOVEBLK(console_, 0, kWindowTop - 1, 10, 59, kPickerWindowRows, 2, 1, ' ', 7);
+    int list_row = offset + 1;
+    for (int item = (list_row - 1) * kPickerSlots + 1; item <= list_row * kPickerSlots; ++item) {
+      console::PRINTAT(console_, PickerCell(names_[item - 1]) + "   ", 0, kWindowTop,
+                       ScreenColumn(item), kNameAttribute);
+    }
+  }
+
+ private:
+  console::Console& console_;
+  const std::vector<std::string>& names_;
+};
+
+std::optional<PickerMove> MoveForScan(uint8_t scan) {
+  switch (scan) {
+    case platform::scan::kLeft:
+      return PickerMove::kLeft;
+    case platform::scan::kRight:
+      return PickerMove::kRight;
+    case platform::scan::kUp:
+      return PickerMove::kUp;
+    case platform::scan::kDown:
+      return PickerMove::kDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string_view FilePattern(FileKind kind) {
+  switch (kind) {
+    case FileKind::kSylk:
+      return "*.SLK";
+    case FileKind::kDif:
+      return "*.DIF";
+    case FileKind::kTable:
+      break;
+  }
+  return "*.VEL";
+}
+
+std::string PickerSearchPattern(std::string_view folder, FileKind kind) {
+  return JoinPath(folder, FilePattern(kind));
+}
+
+std::string PickerCell(std::string_view name) {
+  std::string cell(name.substr(0, kNameWidth));
+  cell.resize(kNameWidth, ' ');
+  return cell;
+}
+
+PickedFile PickFromList(console::Console& console, TableState& state,
+                        const std::vector<std::string>& names, std::string_view folder) {
+  for (int row = 8; row <= 17; ++row) console::PRINTAT(console, std::string(63, ' '), 0, row, 9, 0);
+
+  if (names.empty()) {
+    console::PRINTAT(console, std::string(25, ' ') + "No Files Found" + std::string(24, ' '), 0, 12,
+                     9, kSelectedAttribute);
+    ContinuePrompt(console, 22, 28);
+    state.TableActive = console::kFalse;
+    return PickedFile{std::string(PickedFile::kAborted), {}};
+  }
+
+  PickerScreen screen(console, names);
+  PickerState picker{static_cast<int>(names.size()), 1, 0};
+  const int shown = std::min<int>(picker.count, kPickerWindowRows * kPickerSlots);
+  for (int item = 1; item <= shown; ++item) screen.ShowItem(item, 0, kNameAttribute);
+  screen.ShowItem(picker.selected, picker.offset, kSelectedAttribute);
+
+  for (;;) {
+    std::string key = console::PollKey(console);
+    if (key.empty()) continue;
+    if (key == "\r") {
+      const std::string& name = names[picker.selected - 1];
+      std::string text = name;
+      if (text.size() < kNameWidth) text.resize(kNameWidth, ' ');
+      return PickedFile{text, JoinPath(folder, name)};
+    }
+    if (key == "\x1b") return PickedFile{std::string(PickedFile::kAborted), {}};
+    if (key.size() != 2) continue;
+    std::optional<PickerMove> move = MoveForScan(static_cast<uint8_t>(key[1]));
+    if (!move) continue;
+
+    screen.ShowItem(picker.selected, picker.offset, kNameAttribute);
+    PickerStep step = NextPickerState(picker, *move);
+    picker = step.state;
+    if (step.scroll == PickerScroll::kUp) screen.ScrollRowsUp(picker.offset);
+    if (step.scroll == PickerScroll::kDown) screen.ScrollRowsDown(picker.offset);
+    screen.ShowItem(picker.selected, picker.offset, kSelectedAttribute);
+    if (*move != PickerMove::kDown)
+      console::PRINTAT(console, std::string(57, ' '), 0, kWindowBottom + 1, 12, 7);
+  }
+}
+
+PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind) {
+  const std::string& folder = console.startup.HomeDirectory;
+  std::vector<std::string> names =
+      DirectoryListing(PickerSearchPattern(folder, kind), kPickerAttributeMask);
+  return PickFromList(console, state, names, folder);
+}
+
+}  // namespace veldrix::table

@@ -1,0 +1,45 @@
+// The file picker: the matching files of the home folder in four columns, one chosen with the
+// arrow keys and Enter.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "table/active_table.h"
+
+namespace veldrix::table {
+
+enum class FileKind { kTable = 1, kSylk = 2, kDif = 3 };
+
+// "*.VEL", "*.SLK" or "*.DIF".
+std::string_view FilePattern(FileKind kind);
+
+// The search pattern for the kind's files in a folder ("" = the current folder).
+std::string PickerSearchPattern(std::string_view folder, FileKind kind);
+
+// The attribute mask of the search: read-only, hidden, system and archive files; no folders.
+inline constexpr int kPickerAttributeMask = 39;
+
+// What the picker gives: the chosen name as the table's file name (the listed name, padded with
+// blanks to 12 characters) and where to open it, or "ESC" and no path.
+struct PickedFile {
+  std::string text;
+  std::string path;
+  bool chosen() const { return text != kAborted; }
+  static constexpr std::string_view kAborted = "ESC";
+};
+
+// A listed name as the picker shows it: its first 12 characters, padded with blanks.
+std::string PickerCell(std::string_view name);
+
+// Runs the picker over `names` (already listed); the panel of DialogBackdrop(0) is showing.
+// No names: "No Files Found", a key, TableActive false and "ESC".
+PickedFile PickFromList(console::Console& console, TableState& state,
+                        const std::vector<std::string>& names, std::string_view folder);
+
+// Lists the kind's files of console.startup.HomeDirectory and runs the picker over them.
+PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind);
+
+}  // namespace veldrix::table
