@@ -1,0 +1,133 @@
+#include "table/dif_import.h"
+
+#include <string>
+
+#include "console/video.h"
+#include "table/continue_prompt.h"
+#include "table/import_messages.h"
+#include "table/item_reader.h"
+#include "table/numeric_value.h"
+
+namespace veldrix::table {
+
+namespace {
+
+bool BeginsWith(const std::string& text, std::string_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The count of a header line such as 0,5: the number after its first comma (the whole line when
+// it has none).
+double CountOf(const std::string& line) {
+  const size_t comma = line.find(',');
+  return NumericValue(comma == std::string::npos ? line : line.substr(comma + 1));
+}
+
+// Reads the data section into grid; true when the file fits the header's sizes.
+bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns) {
+  // Lines up to the title tuple's BOT; "EOD" or the end first means there is no data.
+  for (;;) {
+    if (reader.AtEnd()) return false;
+    const std::string line = reader.ReadLine();
+    if (line == "EOD") return false;
+    if (BeginsWith(line, "BOT")) break;
+  }
+
+  // Title tuple: the quoted title, then one empty string per data column.
+  reader.ReadLine();
+  const std::string title = reader.ReadLine();
+  if (!BeginsWith(title, "\"")) return false;
+  grid.Cell(0, 0) = WithoutEnds(title);
+  for (int c = 1; c <= columns; ++c) {
+    reader.ReadLine();
+    const std::string value = reader.ReadItem();
+    if (!value.empty() && value != "\"\"") return false;
+  }
+
+  // Column-label tuple; its first value is dropped.
+  reader.ReadLine();
+  reader.ReadLine();
+  for (int c = 0; c <= columns; ++c) {
+    reader.ReadLine();
+    const std::string label = reader.ReadLine();
+    if (c > 0) grid.Cell(0, c) = WithoutEnds(label);
+  }
+
+  for (int r = 1; r <= rows; ++r) {
+    // -1,0 / BOT / the label's type line / the label's value line. An "EOD" among them means
+    // the file holds fewer rows than its header says.
+    std::string line;
+    for (int i = 0; i < 4; ++i) {
+      line = reader.ReadLine();
+      if (line == "EOD") return false;
+    }
+    grid.Cell(r, 0) = WithoutEnds(line);
+    for (int c = 1; c <= columns; ++c) {
+      reader.ReadItem();  // type indicator
+      grid.Cell(r, c) = reader.ReadItem();
+      reader.ReadItem();  // the value line's indicator
+    }
+  }
+  // A row cut off by the end of the file would otherwise load with empty cells.
+  if (reader.read_past_end()) return false;
+
+  // After the rows: the end of the file, or "EOD" before any further tuple. A further tuple
+  // would make more tuples than the header says.
+  if (reader.AtEnd()) return true;
+  reader.ReadItem();
+  for (;;) {
+    if (reader.AtEnd()) return true;
+    const std::string line = reader.ReadLine();
+    if (line == "EOD") return true;
+    if (BeginsWith(line, "BOT")) return false;
+  }
+}
+
+}  // namespace
+
+void ImportDif(console::Console& console, TableState& state, ByteSource& source) {
+  console::Color(console, 14, 0);
+  state.TableActive = console::kFalse;
+  ShowReading(console, state.ActiveFileName);
+  ItemReader reader(source);
+  const std::string first = reader.ReadItem();
+  ShowAnalyzing(console, state.ActiveFileName);
+
+  bool accepted = BeginsWith(first, "TABLE");
+  if (accepted) {
+    // Header scan: up to "EOD", the end of the file, or the line after TUPLES.
+    bool have_vectors = false;
+    bool have_tuples = false;
+    while (!have_tuples && !reader.AtEnd()) {
+      const std::string line = reader.ReadLine();
+      if (line == "EOD") break;
+      if (BeginsWith(line, "VECTORS")) {
+        state.ColumnCount = RoundToInt16(CountOf(reader.ReadLine()) - 1);
+        have_vectors = true;
+      } else if (BeginsWith(line, "TUPLES")) {
+        state.RowCount = RoundToInt16(CountOf(reader.ReadLine()) - 2);
+        have_tuples = true;
+      }
+    }
+    const int rows = state.RowCount;
+    const int columns = state.ColumnCount;
+    // Without VECTORS before TUPLES the column count would be a leftover of an earlier table.
+    accepted = have_vectors && have_tuples && rows >= 1 && rows <= MaxTableSize && columns >= 1 &&
+               columns <= MaxTableSize;
+    if (accepted) {
+      TableGrid grid;
+      grid.Replace(rows, columns);
+      accepted = ReadDataSection(reader, grid, rows, columns);
+      if (accepted) {
+        state.ActiveTable = grid;
+        state.TableActive = console::kTrue;
+        ComputeTableStatistics(state);
+        state.TableExchanged = console::kFalse;
+      }
+    }
+  }
+  if (!accepted) ShowRefusalBox(console, "  This DIF file does not match   ");
+  ContinuePrompt(console, 22, 28);
+}
+
+}  // namespace veldrix::table
