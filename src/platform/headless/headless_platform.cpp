@@ -10,8 +10,10 @@
 namespace veldrix::platform::headless {
 
 uint32_t VirtualClock::Ticks() {
-  // 1193182 / 65536 ticks a second, counted from midnight.
-  return static_cast<uint32_t>(now_ms_ * 1193182 / 65536 / 1000);
+  // 1193182 / 65536 ticks a second, counted from midnight; the BIOS counter starts again at 0
+  // after 0x1800B0 ticks.
+  constexpr int64_t kTicksPerDay = 0x1800B0;
+  return static_cast<uint32_t>(now_ms_ * 1193182 / 65536 / 1000 % kTicksPerDay);
 }
 
 namespace {
@@ -168,7 +170,7 @@ std::optional<std::string> FakeSystem::GetEnv(const std::string& name) {
 }
 
 HeadlessPlatform::HeadlessPlatform()
-    : platform_{text, graphics, keyboard, speaker, clock, commands, printer, system,
-                DisplayHardware{}} {}
+    : platform_{text,     graphics, keyboard, speaker,          clock,
+                commands, printer,  system,   DisplayHardware{}} {}
 
 }  // namespace veldrix::platform::headless
