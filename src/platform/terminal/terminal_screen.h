@@ -9,6 +9,8 @@
 // (text drawing stops, the terminal is left cleared), EndGraphics takes it back.
 #pragma once
 
+#include <termios.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +71,8 @@ class TerminalScreen final : public TextDisplay {
   // The bytes that put the terminal back into its ordinary state (leave the alternate screen,
   // show the cursor, plain colours), for writing from a signal handler.
   const std::string& ResetSequence() const { return reset_sequence_; }
+  // The terminal modes from before Open, for the same purpose; false when there were none.
+  bool SavedModes(termios& modes) const;
 
  private:
   void SetUpColours();
@@ -99,6 +103,10 @@ class TerminalScreen final : public TextDisplay {
   bool too_small_ = false;
   int cursor_style_ = -1;  // the DECSCUSR style last sent
   int cursor_visibility_ = -1;
+  int cursor_row_ = -1;  // where the cursor was last placed
+  int cursor_column_ = -1;
+  termios saved_modes_{};
+  bool have_saved_modes_ = false;
   bool have_cursor_style_ = false;  // the terminal has Ss
   int colour_count_ = 0;
   bool sixteen_colours_ = false;

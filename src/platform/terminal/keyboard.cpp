@@ -1,0 +1,76 @@
+#include "platform/terminal/keyboard.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+
+#include "platform/terminal/terminal_signals.h"
+
+namespace veldrix::platform::terminal {
+
+namespace {
+
+int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void TerminalKeyboard::TakeResize() {
+  if (TakeResizeRequest()) screen_.HandleResize();
+}
+
+void TerminalKeyboard::TerminalLost() {
+  // The terminal has gone (the window was closed): end as a hang-up does.
+  raise(SIGHUP);
+}
+
+void TerminalKeyboard::ReadWaitingBytes() {
+  int fd = screen_.InputFd();
+  if (fd < 0) return;
+  for (;;) {
+    pollfd entry{fd, POLLIN, 0};
+    int ready = poll(&entry, 1, 0);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return;
+    if ((entry.revents & POLLIN) == 0) {
+      if (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) TerminalLost();
+      return;
+    }
+    char buffer[256];
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) TerminalLost();
+    if (n <= 0) return;
+    decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), NowMs());
+    if (n < static_cast<ssize_t>(sizeof buffer)) return;
+  }
+}
+
+std::optional<KeyPress> TerminalKeyboard::Poll() {
+  TakeResize();
+  ReadWaitingBytes();
+  return decoder_.Next(NowMs());
+}
+
+void TerminalKeyboard::WaitForInput(int timeout_ms) {
+  TakeResize();
+  int wait_ms = timeout_ms < 0 ? 0 : timeout_ms;
+  int pending_ms = decoder_.MsUntilTimeout(NowMs());
+  if (pending_ms >= 0 && pending_ms < wait_ms) wait_ms = pending_ms;
+  pollfd entries[2] = {{screen_.InputFd(), POLLIN, 0}, {ResizeWakeFd(), POLLIN, 0}};
+  int count = entries[1].fd >= 0 ? 2 : 1;
+  if (entries[0].fd < 0) {
+    // No terminal to wait on: still sleep, never spin.
+    entries[0] = entries[1];
+    count = entries[0].fd >= 0 ? 1 : 0;
+  }
+  poll(entries, static_cast<nfds_t>(count), wait_ms);
+  TakeResize();
+}
+
+}  // namespace veldrix::platform::terminal

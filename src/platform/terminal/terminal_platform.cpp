@@ -1,0 +1,68 @@
+#include "platform/terminal/terminal_platform.h"
+
+#include <cctype>
+
+#include "platform/terminal/printer_factory.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace veldrix::platform::terminal {
+
+namespace {
+
+DisplayHardware TerminalHardware() {
+  DisplayHardware hardware;
+  hardware.adapter_bits = 144;     // a colour VGA
+  hardware.equipment_word = 0x20;  // initial video mode bits: 80x25 colour
+  hardware.video_mode = 3;
+  hardware.columns = kTextColumns;
+  hardware.rows = kTextRows;
+  return hardware;
+}
+
+}  // namespace
+
+bool SettingIsOff(const std::optional<std::string>& value) {
+  if (!value) return false;
+  std::string lower;
+  for (char c : *value) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "off" || lower == "0" || lower == "no" || lower == "false";
+}
+
+TerminalPlatform::TerminalPlatform(const char* argv0)
+    : system_(argv0 != nullptr ? argv0 : ""),
+      printer_(MakePrinter(system_)),
+      platform_{screen_,   graphics_, keyboard_, speaker_,          clock_,
+                commands_, *printer_, system_,   TerminalHardware()} {}
+
+TerminalPlatform::~TerminalPlatform() {
+  Shutdown();
+}
+
+bool TerminalPlatform::Open(std::string& error) {
+  if (screen_.IsOpen()) return true;
+  // Before curses starts: it leaves alone the signals that already have handlers.
+  if (!InstallSignalHandlers()) {
+    error = "The program could not set up its signal handling.";
+    return false;
+  }
+  ScreenSettings settings;
+  settings.blink = !SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
+  speaker_.SetEnabled(!SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
+  if (!screen_.Open(settings, error)) {
+    RemoveSignalHandlers();
+    return false;
+  }
+  termios modes{};
+  bool have_modes = screen_.SavedModes(modes);
+  SetTerminalRestore(screen_.OutputFd(), have_modes ? &modes : nullptr, screen_.ResetSequence());
+  return true;
+}
+
+void TerminalPlatform::Shutdown() {
+  if (!screen_.IsOpen()) return;
+  ClearTerminalRestore();
+  screen_.Close();
+  RemoveSignalHandlers();
+}
+
+}  // namespace veldrix::platform::terminal

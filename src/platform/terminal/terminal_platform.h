@@ -1,0 +1,58 @@
+// Everything the program needs from a real terminal, wired into one Platform.
+//
+//   TerminalPlatform terminal(argv[0]);
+//   std::string error;
+//   if (!terminal.Open(error)) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
+//   int code = RunProgram(terminal.platform());
+//   terminal.Shutdown();  // the destructor does the same
+//
+// Settings from the environment: VELDRIX_BLINK=off shows blinking cells steady,
+// VELDRIX_SOUND=off keeps the bell quiet.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/terminal/graphics_display.h"
+#include "platform/terminal/keyboard.h"
+#include "platform/terminal/process_system.h"
+#include "platform/terminal/shell_commands.h"
+#include "platform/terminal/speaker.h"
+#include "platform/terminal/steady_clock.h"
+#include "platform/terminal/terminal_screen.h"
+
+namespace veldrix::platform::terminal {
+
+// True when a setting's value turns the feature off ("off", "0", "no", "false", any case).
+bool SettingIsOff(const std::optional<std::string>& value);
+
+class TerminalPlatform {
+ public:
+  explicit TerminalPlatform(const char* argv0);
+  ~TerminalPlatform();
+  TerminalPlatform(const TerminalPlatform&) = delete;
+  TerminalPlatform& operator=(const TerminalPlatform&) = delete;
+
+  // Opens the terminal and takes over the signals that must restore it. On failure returns
+  // false with a message for the user, and the terminal is as it was.
+  bool Open(std::string& error);
+  // Puts the terminal back as it was. Safe to call more than once.
+  void Shutdown();
+
+  Platform& platform() { return platform_; }
+  TerminalScreen& screen() { return screen_; }
+
+ private:
+  ProcessSystem system_;
+  TerminalScreen screen_;
+  TerminalKeyboard keyboard_{screen_};
+  TerminalGraphics graphics_{screen_};
+  TerminalSpeaker speaker_{screen_};
+  SteadyClock clock_;
+  ShellCommands commands_;
+  std::unique_ptr<Printer> printer_;
+  Platform platform_;
+};
+
+}  // namespace veldrix::platform::terminal
