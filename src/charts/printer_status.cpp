@@ -1,0 +1,27 @@
+#include "charts/printer_status.h"
+
+#include "console/print_screen.h"
+
+namespace veldrix::charts {
+
+int LPTSTAT(console::Console& console, int printer) {
+  if (printer != 1) return kPrinterNoPort;
+  const int port = console.platform.printer.Status();
+  // The back end reports 2 (or anything that is no status byte) when there is no printer.
+  if (port == kPrinterNoPort || port < 0 || port > 255) return kPrinterNoPort;
+  return (port & 248) ^ 200;
+}
+
+int BitIsSet(int value, int bit) {
+  if (bit < 0) return 0;
+  if (bit > 15) bit = 15;
+  const int mask = 1 << bit;
+  return (value & mask) == mask ? -1 : 0;
+}
+
+void PrintChartScreen(console::Console& console) {
+  console::PrintScreenService(console);
+  console.platform.printer.PrintText("\f\r\n");
+}
+
+}  // namespace veldrix::charts

@@ -1,0 +1,207 @@
+#include "charts/snapshot.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "charts/number_format.h"
+#include "charts/printer_fault_box.h"
+#include "console/boxes.h"
+#include "console/disk.h"
+#include "console/sound.h"
+#include "console/video.h"
+#include "table/active_table.h"
+#include "table/edit_field.h"
+
+namespace veldrix::charts {
+
+namespace {
+
+constexpr int kEvenHalfUsed = 8000;
+constexpr int kOddHalf = 8192;
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// The number after the greatest name of the series, or nothing when the series is full.
+// found says whether any file of the series exists.
+struct SeriesScan {
+  bool found = false;
+  bool full = false;
+  std::string next = "000";
+};
+
+SeriesScan ScanSeries(const std::string& base_name) {
+  std::vector<std::string> names(kSnapshotNameListSize);
+  int attribute = kSnapshotFindAttribute;
+  int count = 0;
+  GETDIR(names, base_name + ".*", attribute, 0, count);
+  SeriesScan scan;
+  if (count == 0) return scan;
+  scan.found = true;
+  // Byte order, a name that is a prefix of another first.
+  const std::string greatest = *std::max_element(names.begin() + 1, names.begin() + 1 + count);
+  const std::string last_three =
+      greatest.size() > 3 ? greatest.substr(greatest.size() - 3) : greatest;
+  const double number = table::NumericValue(last_three);
+  if (number == 999) {
+    scan.full = true;
+    return scan;
+  }
+  scan.next = SnapshotNumberText(RoundToInt32(number) + 1);
+  return scan;
+}
+
+void NotSavedBox(console::Console& console) {
+  ChartScreen screen(console);
+  PrinterFaultBox(screen, kSnapshotNotSavedMessage);
+  console::DELAY(console, 3);
+}
+
+}  // namespace
+
+std::string SnapshotNumberText(int n) {
+  std::string text = PlainIntegerText(n);
+  while (text.size() < 3) text.insert(text.begin(), '0');
+  return text;
+}
+
+bool IsUsableSnapshotName(std::string_view base_name) {
+  if (base_name.empty()) return false;
+  return base_name.find('/') == std::string_view::npos &&
+         base_name.find('\0') == std::string_view::npos;
+}
+
+int GETDIR(std::vector<std::string>& list, std::string_view pattern, int& attribute, int filter,
+           int& count) {
+  const int attribute_on_entry = attribute;
+  count = 0;
+  size_t i = 0;  // the list's lowest index is 0; names go from entry 1
+  console::FileSearch search;
+  std::string search_pattern(pattern);
+  search_pattern.push_back('\0');
+  int result = console::kDiskDone;
+  int operation = 1;
+  while (i + 1 < list.size()) {
+    std::string name;
+    int entry_attribute = attribute_on_entry;
+    result = console::FILEFIND(search, search_pattern, entry_attribute, name, operation);
+    operation = 2;
+    if (result != console::kDiskDone) break;
+    attribute = entry_attribute;
+    if (filter == 0 || (entry_attribute & filter) != 0) {
+      ++i;
+      ++count;
+      list[i] = name.substr(0, name.find('\0'));
+    }
+  }
+  attribute = attribute_on_entry;
+  if (result == console::kFileNotFound || result == console::kNoMoreEntries) return 0;
+  return result;
+}
+
+void FindNextSnapshotNumber(ChartState& charts) {
+  SeriesScan scan = ScanSeries(charts.SnapshotBaseName);
+  if (scan.full) {
+    // The new series follows its own existing files, so an earlier STARTNEW series is not
+    // overwritten. When that one is full too, it starts again from 000.
+    charts.SnapshotBaseName = std::string(kNewSeriesName);
+    scan = ScanSeries(charts.SnapshotBaseName);
+    if (scan.full) scan.next = "000";
+  }
+  charts.SnapshotNumber = scan.next;
+}
+
+std::vector<uint8_t> SnapshotImage(const console::Console& console) {
+  std::vector<uint8_t> image(console.graphics_memory.begin(), console.graphics_memory.end());
+  image.resize(kSnapshotBytes, 0);
+  std::fill(image.begin() + kEvenHalfUsed, image.begin() + kOddHalf, uint8_t{0});
+  std::fill(image.begin() + kOddHalf + kEvenHalfUsed, image.end(), uint8_t{0});
+  return image;
+}
+
+void SaveSnapshot(console::Console& console, ChartState& charts) {
+  if (charts.SnapshotEnabled == console::kFalse) {
+    ChartScreen screen(console);
+    PrinterFaultBox(screen, kNoFileNameMessage);
+    console::DELAY(console, 3);
+    return;
+  }
+  if (!IsUsableSnapshotName(charts.SnapshotBaseName)) {
+    NotSavedBox(console);
+    return;
+  }
+  std::vector<uint8_t> image = SnapshotImage(console);
+  std::string name = charts.SnapshotBaseName + "." + charts.SnapshotNumber;
+  name.push_back('\0');
+  int handle = -1;
+  if (console::FILEOPEN(1, name, 1, 0, handle) != console::kDiskDone) {
+    NotSavedBox(console);
+    return;
+  }
+  int count = kSnapshotBytes;
+  const int written = console::BLOCKIO(handle, 1, 0, console::MemoryBlock{image}, count);
+  const int closed = console::FILEOPEN(0, "", 0, 0, handle);
+  if (written != console::kDiskDone || count != kSnapshotBytes || closed != console::kDiskDone) {
+    // The number stays, so that the next F tries the same file again.
+    NotSavedBox(console);
+    return;
+  }
+  const double n = table::NumericValue(charts.SnapshotNumber);
+  if (n < 999) {
+    charts.SnapshotNumber = SnapshotNumberText(RoundToInt32(n) + 1);
+  } else {
+    charts.SnapshotEnabled = console::kFalse;
+  }
+}
+
+void SnapshotNameDialog(console::Console& console, ChartState& charts) {
+  const std::string blanks(60, ' ');
+  for (int row = 10; row <= 16; ++row) console::PRINTAT(console, blanks, 0, row, 10, 0);
+  console::PRINTAT(console, " Name SnapShot Disk File(s) ", 0, 6, 26, 15);
+  console::DRAWBOX(console, 0, 3, 15, 0, 13, 11, 16, 69);
+  console::PRINTAT(console, "[Enter] to Accept Default.  [Esc] to Abort.", 0, 14, 19, 15);
+  console::PRINTAT(console, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]", 0, 15, 13,
+                   15);
+  console::PRINTAT(console, "SnapShot file => ", 0, 10, 25, 11);
+
+  if (charts.SnapshotBaseName.empty()) {
+    charts.SnapshotBaseName = std::string(kDefaultSnapshotName);
+  } else if (table::NumericValue(charts.SnapshotNumber) == 999) {
+    charts.SnapshotBaseName = std::string(kNewSeriesName);
+  }
+  FindNextSnapshotNumber(charts);
+
+  std::string shown = charts.SnapshotBaseName;
+  if (shown.size() < 8) shown.append(8 - shown.size(), '_');
+  console::PRINTAT(console, shown + "." + charts.SnapshotNumber, 0, 10, 43, 14);
+
+  const table::FieldEdit edit = table::EditFieldText(console, std::string(8, '_'), 10, 43, 13);
+  if (edit.key == 27) return;
+
+  std::string text = edit.text;
+  const size_t dot = text.find('.');
+  if (dot != std::string::npos) text.resize(dot);
+  if (text.empty()) {
+    charts.SnapshotEnabled = console::kTrue;
+    return;
+  }
+  if (!IsUsableSnapshotName(text)) {
+    // A name reaching into another folder would put the files somewhere the user did not ask
+    // for; nothing changes.
+    console::PRINTAT(console, "  A file name cannot hold a \"/\"  ", 0, 12, 24, 14);
+    console::BEEP(console);
+    console::DELAY(console, 2);
+    return;
+  }
+  charts.SnapshotEnabled = console::kTrue;
+  charts.SnapshotBaseName = Upper(text);
+  FindNextSnapshotNumber(charts);
+  console::Color(console, 13, 0);
+  console::Locate(console, 10, 51);
+  console::Print(console, "." + charts.SnapshotNumber);
+}
+
+}  // namespace veldrix::charts
