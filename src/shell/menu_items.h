@@ -1,0 +1,33 @@
+// The item lists of the two menus, the marker symbols and the other fixed lists built at
+// start-up.
+//
+// An item's first letter, upper-cased, is its hot key; the item shows as that letter, ")" and
+// the rest of the text as stored ("quit" shows as Q)uit).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace veldrix::shell {
+
+using MenuItems = std::vector<std::string>;  // item i (1..n) is element i - 1
+
+const MenuItems& MainMenuItems();
+const MenuItems& GraphOptionsItems();
+
+// Main Menu items that other rules refer to by number.
+inline constexpr int kMainLookItem = 5;
+inline constexpr int kMainCreateGraphsItem = 7;
+inline constexpr int kGraphReturnItem = 7;
+
+// Character codes of the line chart's point markers, entries 1..12 (entry 0 unused).
+std::array<uint8_t, 13> BuiltInMarkerSymbols();
+// Area-fill tiles 1..12 (entry 0 unused): eight bytes each, top row first, leftmost pixel in
+// the most significant bit.
+std::array<std::array<uint8_t, 8>, 13> BuiltInTilePatterns();
+// Letters a..l for columns 1..12 (entry 0 unused).
+std::array<char, 13> BuiltInColumnLetters();
+
+}  // namespace veldrix::shell

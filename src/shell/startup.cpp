@@ -1,0 +1,125 @@
+#include "shell/startup.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "console/boxes.h"
+#include "console/disk.h"
+#include "console/keys.h"
+#include "console/sound.h"
+#include "console/video.h"
+#include "shell/menu_items.h"
+
+namespace veldrix::shell {
+
+using namespace veldrix::console;
+
+namespace {
+
+constexpr int kWarningSeconds = 15;
+
+void RemoveSimulator(Console& console) {
+  if (console.startup.CgaSimulator) console.platform.commands.Run("RMVCGA > NUL");
+}
+
+void PrintAt(Console& console, int row, int column, std::string_view text) {
+  Locate(console, row, column);
+  PrintLine(console, text);
+}
+
+// Shown for 15 seconds or until a key is pressed (the key is used up).
+void NoGraphicsWarning(Console& console) {
+  BEEP(console);
+  Color(console, 15, 0);
+  PrintAt(console, 8, 34, kWarningTitle);
+  Color(console, 7, 0);
+  PrintAt(console, 10, 8, kNoAdapterLine1);
+  PrintAt(console, 12, 16, kNoAdapterLine2);
+  Color(console, 15, 0);
+  PrintAt(console, 14, 26, kNoAdapterLine3);
+  Color(console, 7, 0);
+  PrintAt(console, 18, 13, kNoAdapterLine4);
+  const uint32_t wait_ticks = static_cast<uint32_t>(DelayTicks(kWarningSeconds));
+  const uint32_t start = console.platform.clock.Ticks();
+  while (TicksSince(console, start) < wait_ticks) {
+    if (!PollKey(console).empty()) break;
+  }
+  RemoveSimulator(console);
+  Color(console, 7, 0);
+  ClearScreen(console);
+  console.Present();
+}
+
+void ProgramFileNotFound(Console& console) {
+  BEEP(console);
+  Color(console, 7, 0);
+  PrintAt(console, 12, 10, kNotFoundLine1);
+  PrintLine(console, "");
+  Color(console, 15, 0);
+  PrintAt(console, 14, 18, kNotFoundLine2);
+  RemoveSimulator(console);
+  Color(console, 7, 0);
+  Locate(console, std::nullopt, std::nullopt, 1);
+  console.Present();
+}
+
+// Finds the program's own file, here or along PATH. The home folder is "" for the working
+// directory (what the PC wrote as its drive and directory, e.g. C:\CHARTS) and otherwise the
+// PATH entry exactly as PATH writes it.
+bool FindHomeDirectory(Console& console) {
+  const std::string program = console.platform.system.ProgramFileName();
+  FileSearch search;
+  int attribute = 0;
+  std::string found;
+  if (!program.empty() && FILEFIND(search, program, attribute, found, 1) == kDiskDone) {
+    console.startup.HomeDirectory.clear();
+    return true;
+  }
+  std::string directory;
+  if (program.empty() ||
+      FINDPATH(console.platform.system, program,
+               kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive, directory) != kDiskDone)
+    return false;
+  while (!directory.empty() && directory.back() == ' ') directory.pop_back();
+  console.startup.HomeDirectory = directory;
+  return true;
+}
+
+}  // namespace
+
+void InitialiseSharedValues(Console& console, ShellState& shell) {
+  shell.MainScreenStale = true;
+  shell.NoticePending = false;
+  shell.FreshStart = false;
+  console.startup.TilePatterns = BuiltInTilePatterns();
+}
+
+StartupOutcome StartupChecks(Console& console, ShellState& shell) {
+  SCRSLOT(console, 0, console.screen_save_buffer, slot_op::kInit, 0, 0, 0, 0, 0, 5, 16384);
+  SETVSEG(console, -1);
+  console.startup.CgaSimulator = false;
+  console.startup.AdapterCode = VIDCFG(console).adapters;
+  const int adapters = console.startup.AdapterCode;
+  if (std::find(std::begin(kHerculesBits), std::end(kHerculesBits), adapters) !=
+      std::end(kHerculesBits)) {
+    console.startup.CgaSimulator = true;
+    console.platform.commands.Run("SIMCGA > NUL");
+    console.platform.commands.Run("MONO > NUL");
+  }
+  ClearScreen(console);
+  if (adapters == kMonochromeOnly) {
+    NoGraphicsWarning(console);
+    return StartupOutcome::kNoGraphics;
+  }
+  if (!FindHomeDirectory(console)) {
+    ProgramFileNotFound(console);
+    return StartupOutcome::kProgramFileNotFound;
+  }
+  console.startup.MarkerSymbols = BuiltInMarkerSymbols();
+  console.startup.ColumnLetters = BuiltInColumnLetters();
+  shell.FreshStart = true;
+  return StartupOutcome::kReady;
+}
+
+}  // namespace veldrix::shell

@@ -1,0 +1,132 @@
+// A whole program over the headless back end, started in a temporary folder that holds a file
+// with the program's name, with recorders in place of the subsystems' operations.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/video.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/program.h"
+
+namespace veldrix::shell::testing {
+
+// Keeps every text screen shown, so that notices shown only for a while can be checked.
+class FrameLog final : public platform::TextDisplay {
+ public:
+  void Present(std::span<const uint8_t, platform::kTextPageBytes> page0,
+               const platform::Cursor& cursor, int border_colour) override {
+    std::array<uint8_t, platform::kTextPageBytes> page;
+    std::copy(page0.begin(), page0.end(), page.begin());
+    if (frames.empty() || frames.back() != page) frames.push_back(page);
+    last_cursor = cursor;
+    last_border = border_colour;
+  }
+  // The cells' characters of (row, column..column + length - 1) in some frame.
+  static std::string Text(const std::array<uint8_t, platform::kTextPageBytes>& page, int row,
+                          int column, size_t length) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+      text += static_cast<char>(
+          page[static_cast<size_t>((row - 1) * 160 + (column - 1 + static_cast<int>(i)) * 2)]);
+    return text;
+  }
+  bool Showed(int row, int column, const std::string& text) const {
+    for (const auto& page : frames)
+      if (Text(page, row, column, text.size()) == text) return true;
+    return false;
+  }
+  std::vector<std::array<uint8_t, platform::kTextPageBytes>> frames;
+  platform::Cursor last_cursor;
+  int last_border = 0;
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("veldrix-shell-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    old_folder_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    std::ofstream(folder_ / "veldrix2") << "program";
+    RecordOperations();
+  }
+  ~ShellTest() override {
+    std::filesystem::current_path(old_folder_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Runs the program on the keys; true when it ended by itself (not by running out of keys).
+  bool Run(const std::string& keys) {
+    if (!keys.empty()) machine.keyboard.Type(keys);
+    try {
+      status = RunProgram(program);
+      return true;
+    } catch (const platform::KeyScriptEnded&) {
+      return false;
+    }
+  }
+
+  void MakeTableActive() {
+    program.tables.ReplaceTable(2, 2);
+    program.tables.TableActive = console::kTrue;
+  }
+
+  // Every operation notes its name in `calls`.
+  void RecordOperations() {
+    MenuOperations& ops = program.operations;
+    ops.import_table_file = [this](int kind) {
+      calls.push_back("import" + std::to_string(kind));
+      if (import_activates) MakeTableActive();
+    };
+    ops.make_data_table = [this](int& create_graphs) {
+      calls.push_back("make");
+      create_graphs = graphs_from_make.empty() ? 0 : graphs_from_make.front();
+      if (!graphs_from_make.empty()) graphs_from_make.erase(graphs_from_make.begin());
+    };
+    auto note = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+    ops.list_table = note("list");
+    ops.exchange_rows_columns = note("exchange");
+    ops.bar_chart = note("bar");
+    ops.column_chart = note("column");
+    ops.line_chart = note("line");
+    ops.pie_chart = note("pie");
+    ops.snapshot_name = note("snapshot");
+    ops.save_table = note("save");
+  }
+
+  std::string Calls() const {
+    std::string all;
+    for (const std::string& c : calls) all += (all.empty() ? "" : " ") + c;
+    return all;
+  }
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  platform::headless::HeadlessPlatform machine;
+  FrameLog frames;
+  platform::Platform platform{frames,          machine.graphics, machine.keyboard,
+                              machine.speaker, machine.clock,    machine.commands,
+                              machine.printer, machine.system,   platform::DisplayHardware{}};
+  Program program{platform};
+  console::Console& con = program.console;
+  std::vector<std::string> calls;
+  bool import_activates = false;
+  std::vector<int> graphs_from_make;  // what each Make Data Table visit reports
+  int status = -1;
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path old_folder_;
+};
+
+}  // namespace veldrix::shell::testing
