@@ -1,0 +1,119 @@
+#include "table/import_step.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/furniture.h"
+#include "console/sound.h"
+#include "console/video.h"
+#include "table/byte_source.h"
+#include "table/continue_prompt.h"
+#include "table/dif_import.h"
+#include "table/import_messages.h"
+#include "table/sylk_import.h"
+#include "table/table_file.h"
+
+namespace veldrix::table {
+
+namespace {
+
+struct Heading {
+  std::string_view text;
+  int column;
+};
+
+Heading HeadingFor(FileKind kind) {
+  switch (kind) {
+    case FileKind::kSylk:
+      return {" SYLK File(s) ", 33};
+    case FileKind::kDif:
+      return {" DIF File(s) ", 34};
+    case FileKind::kTable:
+      break;
+  }
+  return {" Veldrix2 File(s) ", 31};
+}
+
+constexpr int kPanelColumn = 9;  // the inner panel's inside: columns 9-71
+constexpr int kPanelWidth = 63;
+
+// One line of the panel in black on light grey, the text centred (and cut to fit).
+void PanelBar(console::Console& console, int row, std::string_view text) {
+  std::string shown(text.substr(0, kPanelWidth - 2));
+  std::string bar(kPanelWidth, ' ');
+  bar.replace((kPanelWidth - shown.size()) / 2, shown.size(), shown);
+  console::PRINTAT(console, bar, 0, row, kPanelColumn, 112);
+}
+
+void ShowOpenFailure(console::Console& console, std::string_view name, std::string_view cause) {
+  for (int row = 8; row <= 17; ++row)
+    console::PRINTAT(console, std::string(kPanelWidth, ' '), 0, row, kPanelColumn, 0);
+  PanelBar(console, 11, "Cannot open " + TrimmedFileName(name));
+  PanelBar(console, 12, cause);
+  PanelBar(console, 13, "The table in memory is unchanged.");
+  console::BEEP(console);
+  ContinuePrompt(console, 22, 28);
+}
+
+}  // namespace
+
+std::string OpenPickedFile(const std::string& path, int& fd) {
+  // Not blocking: something that is not a plain file (a pipe put there after the listing)
+  // must not hang the program; it is refused below.
+  fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) return "The file is no longer there.";
+    if (error == EACCES || error == EPERM) return "Permission denied.";
+    return std::string(std::strerror(error)) + ".";
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    fd = -1;
+    return "It is not a plain file.";
+  }
+  return {};
+}
+
+void ImportTableFile(console::Console& console, TableState& state, FileKind kind) {
+  console::DialogBackdrop(console, 0);
+  Heading heading = HeadingFor(kind);
+  console::PRINTAT(console, heading.text, 0, 6, heading.column, 15);
+
+  const std::string remembered = state.ActiveFileName;
+  state.ActiveFileName.clear();
+  PickedFile picked = FilePicker(console, state, kind);
+  state.ActiveFileName = picked.text;
+  if (!picked.chosen()) {
+    state.ActiveFileName = remembered;
+    return;
+  }
+
+  int fd = -1;
+  std::string cause = OpenPickedFile(picked.path, fd);
+  if (!cause.empty()) {
+    ShowOpenFailure(console, picked.text, cause);
+    state.ActiveFileName = remembered;
+    return;
+  }
+  DescriptorByteSource source(fd);
+  switch (kind) {
+    case FileKind::kTable:
+      ReadTableFile(console, state, source);
+      break;
+    case FileKind::kSylk:
+      ImportSylk(console, state, source);
+      break;
+    case FileKind::kDif:
+      ImportDif(console, state, source);
+      break;
+  }
+  ::close(fd);
+}
+
+}  // namespace veldrix::table

@@ -1,0 +1,200 @@
+// The import step: picker, open, the kind's reader, and what is kept when nothing is read.
+#include "table/import_step.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "support/headless_console.h"
+#include "support/screen_dump.h"
+
+namespace veldrix::table {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HeadlessConsole;
+using testing::RowText;
+
+// Hands the scripted keys through and runs a hook just before the first Enter is taken, so a
+// test can change the folder between the listing and the open.
+class HookedKeyboard final : public platform::Keyboard {
+ public:
+  explicit HookedKeyboard(platform::Keyboard& inner) : inner_(inner) {}
+  std::optional<platform::KeyPress> Poll() override {
+    std::optional<platform::KeyPress> press = inner_.Poll();
+    if (press && press->key.scan == 28 && before_enter) {
+      before_enter();
+      before_enter = nullptr;
+    }
+    return press;
+  }
+  void WaitForInput(int timeout_ms) override { inner_.WaitForInput(timeout_ms); }
+  uint8_t ShiftState() override { return inner_.ShiftState(); }
+  std::function<void()> before_enter;
+
+ private:
+  platform::Keyboard& inner_;
+};
+
+class ImportStep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veldrix-import-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    console_.startup.HomeDirectory = folder_.string();
+    // A table that was there before, to see what survives.
+    state_.ReplaceTable(1, 1);
+    state_.ActiveTable.Cell(0, 0) = "Old";
+    state_.ActiveTable.Cell(1, 1) = "7";
+    state_.TableActive = console::kTrue;
+    state_.TableExchanged = console::kTrue;
+    state_.ActiveFileName = "OLD.VEL     ";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void AddFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  void Import(FileKind kind) {
+    h_.RunUntilKeysUsedUp([&] { ImportTableFile(console_, state_, kind); });
+  }
+  // Old table still there, still active, still under its name.
+  void ExpectOldTableKept() {
+    EXPECT_EQ(state_.ActiveFileName, "OLD.VEL     ");
+    EXPECT_EQ(state_.TableActive, console::kTrue);
+    EXPECT_EQ(state_.TableExchanged, console::kTrue);
+    EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Old");
+  }
+
+  fs::path folder_;
+  HeadlessConsole h_;
+  HookedKeyboard keyboard_{h_.machine.keyboard};
+  platform::Platform platform_{h_.machine.text,    h_.machine.graphics, keyboard_,
+                               h_.machine.speaker, h_.machine.clock,    h_.machine.commands,
+                               h_.machine.printer, h_.machine.system,   {}};
+  console::Console console_{platform_};
+  TableState state_;
+};
+
+TEST_F(ImportStep, ReadsThePickedTableFileUnderItsPaddedName) {
+  AddFile("A.VEL", "1,1\r\nOther\r\n");
+  AddFile("SALES.VEL", "1,2\r\nSales, Jan, Feb\r\nNorth, 5, 6\r\n");
+  h_.Type("Right Enter Enter");  // pick, then the reader's continue prompt
+  Import(FileKind::kTable);
+  EXPECT_EQ(state_.ActiveFileName, "SALES.VEL   ");
+  EXPECT_EQ(state_.TableActive, console::kTrue);
+  EXPECT_EQ(state_.TableExchanged, console::kFalse);
+  EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Sales");
+  EXPECT_EQ(state_.ActiveTable.Cell(1, 2), "6");
+}
+
+TEST_F(ImportStep, HeadingsNameTheKind) {
+  struct Case {
+    FileKind kind;
+    int column;
+    std::string heading;
+  };
+  const Case cases[] = {{FileKind::kTable, 31, " Veldrix2 File(s) "},
+                        {FileKind::kSylk, 33, " SYLK File(s) "},
+                        {FileKind::kDif, 34, " DIF File(s) "}};
+  AddFile("X.VEL", "");
+  AddFile("X.SLK", "");
+  AddFile("X.DIF", "");
+  for (const Case& c : cases) {
+    h_.Type("Esc");
+    Import(c.kind);
+    EXPECT_EQ(RowText(console_, 6, c.column, c.column + c.heading.size() - 1), c.heading);
+    EXPECT_EQ(testing::AttributeAt(console_, 6, c.column), 15);
+  }
+}
+
+TEST_F(ImportStep, SylkAndDifFilesGoToTheirOwnReaders) {
+  AddFile("WRONG.SLK", "not a spreadsheet\r\n");
+  h_.Type("Enter Enter");
+  Import(FileKind::kSylk);
+  EXPECT_EQ(RowText(console_, 19, 26, 49), "This is not a SYLK file.");
+  EXPECT_EQ(state_.TableActive, console::kFalse);
+  EXPECT_EQ(state_.ActiveFileName, "WRONG.SLK   ");
+
+  AddFile("WRONG.DIF", "not a spreadsheet\r\n");
+  h_.Type("Enter Enter");
+  Import(FileKind::kDif);
+  EXPECT_NE(RowText(console_, 20, 24, 60).find("the requirements of the program"),
+            std::string::npos);
+  EXPECT_EQ(state_.ActiveFileName, "WRONG.DIF   ");
+}
+
+TEST_F(ImportStep, EscKeepsEverything) {
+  AddFile("SALES.VEL", "1,1\r\nT, C\r\nR, 1\r\n");
+  h_.Type("Esc");
+  Import(FileKind::kTable);
+  ExpectOldTableKept();
+}
+
+TEST_F(ImportStep, NoFilesEndsTheTableButKeepsItsName) {
+  h_.Type("Enter");
+  Import(FileKind::kDif);
+  EXPECT_EQ(state_.ActiveFileName, "OLD.VEL     ");
+  EXPECT_EQ(state_.TableActive, console::kFalse);
+  EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Old");
+}
+
+TEST_F(ImportStep, AFileGoneAfterTheListingIsReportedAndTheOldTableStays) {
+  AddFile("GONE.VEL", "1,1\r\nT, C\r\nR, 1\r\n");
+  keyboard_.before_enter = [&] { fs::remove(folder_ / "GONE.VEL"); };
+  h_.Type("Enter \"x\"");
+  Import(FileKind::kTable);
+  ExpectOldTableKept();
+  EXPECT_NE(RowText(console_, 11).find("Cannot open GONE.VEL"), std::string::npos);
+  EXPECT_NE(RowText(console_, 12).find("The file is no longer there."), std::string::npos);
+  EXPECT_EQ(RowText(console_, 22, 28, 54), " Press [Enter] to Continue.");
+  EXPECT_EQ(h_.machine.speaker.cues.size(), 1u);
+  EXPECT_TRUE(h_.machine.keyboard.ScriptUsedUp());
+}
+
+TEST_F(ImportStep, SomethingThatIsNoLongerAPlainFileIsRefusedWithoutWaitingOnIt) {
+  AddFile("PIPE.VEL", "");
+  keyboard_.before_enter = [&] {
+    fs::remove(folder_ / "PIPE.VEL");
+    ASSERT_EQ(mkfifo((folder_ / "PIPE.VEL").c_str(), 0644), 0);
+  };
+  h_.Type("Enter \"x\"");
+  Import(FileKind::kTable);
+  ExpectOldTableKept();
+  EXPECT_NE(RowText(console_, 12).find("It is not a plain file."), std::string::npos);
+}
+
+TEST_F(ImportStep, AFileThatMayNotBeReadIsReported) {
+  AddFile("LOCKED.VEL", "1,1\r\nT, C\r\nR, 1\r\n");
+  fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(folder_ / "LOCKED.VEL", fs::perms::none);
+  // Run as an ordinary user in a child process, since permissions do not bind root.
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+        h_.Type("Enter \"x\"");
+        Import(FileKind::kTable);
+        bool reported = RowText(console_, 12).find("Permission denied.") != std::string::npos;
+        bool kept = state_.ActiveFileName == "OLD.VEL     " && state_.TableActive == -1;
+        _exit(reported && kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ImportStep, PickerScreenAfterAScroll) {
+  for (int i = 1; i <= 34; ++i) AddFile("T" + std::to_string(100 + i) + ".VEL", "");
+  // Down to list row 8, Down again to scroll, Left on the new bottom row, then Esc.
+  h_.Type("Down Down Down Down Down Down Down Down Left Esc");
+  Import(FileKind::kTable);
+  EXPECT_TRUE(testing::MatchesGolden("table_picker_scrolled", testing::DumpScreen(console_)));
+}
+
+}  // namespace
+}  // namespace veldrix::table
