@@ -23,6 +23,12 @@ double CountOf(const std::string& line) {
   return NumericValue(comma == std::string::npos ? line : line.substr(comma + 1));
 }
 
+// A label's value line holds at least its two quotes; a shorter one (V) is a number's, and a
+// label must be a text.
+bool IsTextLine(const std::string& line) {
+  return line.size() >= 2;
+}
+
 // Reads the data section into grid; true when the file fits the header's sizes.
 bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns) {
   // Lines up to the title tuple's BOT; "EOD" or the end first means there is no data.
@@ -50,7 +56,9 @@ bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns)
   for (int c = 0; c <= columns; ++c) {
     reader.ReadLine();
     const std::string label = reader.ReadLine();
-    if (c > 0) grid.Cell(0, c) = WithoutEnds(label);
+    if (c == 0) continue;
+    if (!IsTextLine(label)) return false;
+    grid.Cell(0, c) = WithoutEnds(label);
   }
 
   for (int r = 1; r <= rows; ++r) {
@@ -61,6 +69,7 @@ bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns)
       line = reader.ReadLine();
       if (line == "EOD") return false;
     }
+    if (!IsTextLine(line)) return false;
     grid.Cell(r, 0) = WithoutEnds(line);
     for (int c = 1; c <= columns; ++c) {
       reader.ReadItem();  // type indicator

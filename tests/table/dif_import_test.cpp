@@ -1,0 +1,114 @@
+#include "table/dif_import.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/headless_console.h"
+#include "support/screen_dump.h"
+#include "table/byte_source.h"
+
+namespace veldrix::table {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(VELDRIX_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TableState PreviousTable() {
+  TableState state;
+  state.ReplaceTable(1, 1);
+  state.ActiveTable.Cell(0, 0) = "Old";
+  state.ActiveTable.Cell(1, 1) = "5";
+  state.TableActive = console::kTrue;
+  state.TableExchanged = console::kTrue;
+  state.ActiveFileName = "RAIN.DIF    ";
+  return state;
+}
+
+bool Import(testing::HeadlessConsole& hc, TableState& state, const std::string& bytes) {
+  hc.Type("Enter");
+  MemoryByteSource source(bytes);
+  return hc.RunUntilKeysUsedUp([&] { ImportDif(hc.console, state, source); });
+}
+
+struct AcceptedCase {
+  const char* file;
+  const char* york_feb;  // the one cell the cases differ in
+  const char* york;
+};
+
+TEST(DifImportTest, ReadsTitleLabelsAndNumbersAsWritten) {
+  const AcceptedCase cases[] = {
+      {"dif_good.dif", "22", "York"},
+      {"dif_no_eod.dif", "22", "York"},         // the data is complete when the file ends
+      {"dif_string_in_data.dif", "0", "York"},  // a string's type line 1,0 gives the text 0
+  };
+  for (const auto& c : cases) {
+    testing::HeadlessConsole hc;
+    TableState state = PreviousTable();
+    ASSERT_TRUE(Import(hc, state, Fixture(c.file))) << c.file;
+    EXPECT_EQ(state.TableActive, console::kTrue) << c.file;
+    EXPECT_EQ(state.TableExchanged, console::kFalse);
+    ASSERT_EQ(state.RowCount, 3);
+    ASSERT_EQ(state.ColumnCount, 3);
+    const std::string expected[4][4] = {{"Rainfall mm", "Jan", "Feb", "Mar"},
+                                        {"Leeds", "11", "1.200000000E+01", "13"},
+                                        {c.york, "21", c.york_feb, "-23"},
+                                        {"Hull", "31", "32.5", "33"}};
+    for (int r = 0; r <= 3; ++r) {
+      for (int col = 0; col <= 3; ++col) {
+        EXPECT_EQ(state.ActiveTable.Cell(r, col), expected[r][col])
+            << c.file << " " << r << "," << col;
+      }
+    }
+    EXPECT_EQ(state.TableStatistics.MaxCellValue, 33);
+    EXPECT_EQ(state.TableStatistics.HasNegativeValue, console::kTrue);
+    EXPECT_EQ(testing::RowText(hc.console, 17, 12, 35), "Reading RAIN.DIF file...");
+    EXPECT_EQ(testing::RowText(hc.console, 17, 44, 64), "Analyzing RAIN.DIF...");
+    EXPECT_EQ(testing::RowText(hc.console, 22, 28, 55), " Press [Enter] to Continue. ");
+    EXPECT_TRUE(hc.machine.speaker.cues.empty());
+  }
+}
+
+struct RefusalCase {
+  const char* file;
+  int rows;  // RowCount and ColumnCount afterwards
+  int columns;
+};
+
+TEST(DifImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
+  const RefusalCase cases[] = {
+      {"dif_not_table.dif", 1, 1},       {"dif_too_many_columns.dif", 3, 13},
+      {"dif_no_tuples.dif", 1, 3},       {"dif_no_vectors.dif", 3, 1},
+      {"dif_huge_tuples.dif", 32767, 3}, {"dif_title_unquoted.dif", 3, 3},
+      {"dif_title_with_data.dif", 3, 3}, {"dif_fewer_tuples.dif", 3, 3},
+      {"dif_more_tuples.dif", 3, 3},     {"dif_truncated_row.dif", 3, 3},
+      {"dif_numeric_label.dif", 3, 3},
+  };
+  for (const auto& c : cases) {
+    testing::HeadlessConsole hc;
+    TableState state = PreviousTable();
+    const TableGrid before = state.ActiveTable;
+    ASSERT_TRUE(Import(hc, state, Fixture(c.file))) << c.file;
+    EXPECT_EQ(state.TableActive, console::kFalse) << c.file;
+    EXPECT_EQ(state.TableExchanged, console::kTrue) << c.file;
+    EXPECT_TRUE(state.ActiveTable == before) << c.file;
+    EXPECT_EQ(state.RowCount, c.rows) << c.file;
+    EXPECT_EQ(state.ColumnCount, c.columns) << c.file;
+    EXPECT_EQ(testing::RowText(hc.console, 19, 24, 58), "║  This DIF file does not match   ║")
+        << c.file;
+    EXPECT_EQ(testing::RowText(hc.console, 21, 24, 58), "╚═════════════════════════════════╝");
+    EXPECT_EQ(hc.machine.speaker.cues.size(), 1u) << c.file;
+    EXPECT_EQ(testing::RowText(hc.console, 22, 28, 55), " Press [Enter] to Continue. ");
+  }
+}
+
+}  // namespace
+}  // namespace veldrix::table

@@ -1,0 +1,127 @@
+#include "table/sylk_import.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/headless_console.h"
+#include "support/screen_dump.h"
+#include "table/byte_source.h"
+
+namespace veldrix::table {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(VELDRIX_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The table that was active before the import, so a refusal can be seen to leave it alone.
+TableState PreviousTable() {
+  TableState state;
+  state.ReplaceTable(1, 1);
+  state.ActiveTable.Cell(0, 0) = "Old";
+  state.ActiveTable.Cell(1, 1) = "5";
+  state.TableActive = console::kTrue;
+  state.TableExchanged = console::kTrue;
+  state.ActiveFileName = "SALES.SLK   ";
+  return state;
+}
+
+// Runs the reader on bytes with one key for the continue prompt; true when it returned.
+bool Import(testing::HeadlessConsole& hc, TableState& state, const std::string& bytes) {
+  hc.Type("Enter");
+  MemoryByteSource source(bytes);
+  return hc.RunUntilKeysUsedUp([&] { ImportSylk(hc.console, state, source); });
+}
+
+TEST(SylkImportTest, ReadsCellsRowByRowWithTitleAndLabels) {
+  for (const char* name : {"sylk_good.slk", "sylk_lf_only.slk"}) {
+    testing::HeadlessConsole hc;
+    TableState state = PreviousTable();
+    ASSERT_TRUE(Import(hc, state, Fixture(name))) << name;
+    EXPECT_EQ(state.TableActive, console::kTrue) << name;
+    EXPECT_EQ(state.TableExchanged, console::kFalse);
+    ASSERT_EQ(state.RowCount, 2);
+    ASSERT_EQ(state.ColumnCount, 3);
+    const char* expected[3][4] = {{"Coffee Sales", "Q1", "Q2", "Q3"},
+                                  {"North", "11", "12.5", "-13"},
+                                  {"South", "21", "2.2E1", "23"}};
+    for (int r = 0; r <= 2; ++r) {
+      for (int c = 0; c <= 3; ++c) {
+        EXPECT_EQ(state.ActiveTable.Cell(r, c), expected[r][c]) << name << " " << r << "," << c;
+      }
+    }
+    EXPECT_EQ(state.TableStatistics.MaxCellValue, 23);
+    EXPECT_EQ(state.TableStatistics.HasNegativeValue, console::kTrue);
+    EXPECT_EQ(testing::RowText(hc.console, 17, 12, 36), "Reading SALES.SLK file...");
+    EXPECT_EQ(testing::RowText(hc.console, 17, 44, 65), "Analyzing SALES.SLK...");
+    EXPECT_EQ(testing::RowText(hc.console, 22, 28, 55), " Press [Enter] to Continue. ");
+    EXPECT_TRUE(hc.machine.keyboard.ScriptUsedUp());
+  }
+}
+
+TEST(SylkImportTest, NumberLabelsAndCellsWithoutKAreKeptAsText) {
+  testing::HeadlessConsole hc;
+  TableState state = PreviousTable();
+  ASSERT_TRUE(Import(hc, state, Fixture("sylk_number_labels.slk")));
+  EXPECT_EQ(state.TableActive, console::kTrue);
+  EXPECT_EQ(state.ActiveTable.Cell(1, 0), "2019");
+  EXPECT_EQ(state.ActiveTable.Cell(2, 0), "2020");
+
+  testing::HeadlessConsole hc2;
+  TableState state2 = PreviousTable();
+  ASSERT_TRUE(Import(hc2, state2, Fixture("sylk_cell_without_k.slk")));
+  EXPECT_EQ(state2.TableActive, console::kTrue);
+  EXPECT_EQ(state2.ActiveTable.Cell(1, 1), "C;Y2;X2");
+}
+
+struct RefusalCase {
+  const char* file;
+  bool not_sylk;  // the identification message rather than the refusal box
+  int rows;       // RowCount afterwards
+  int columns;    // ColumnCount afterwards
+};
+
+TEST(SylkImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
+  const RefusalCase cases[] = {
+      {"sylk_not_sylk.slk", true, 1, 1},          {"sylk_no_bounds.slk", false, 0, 1},
+      {"sylk_bounds_last.slk", false, 0, 1},      {"sylk_too_many_rows.slk", false, 13, 3},
+      {"sylk_no_data_rows.slk", false, 0, 3},     {"sylk_huge_bounds.slk", false, 32767, 32767},
+      {"sylk_bounds_without_x.slk", false, 0, 1}, {"sylk_x_before_y.slk", false, 0, 1},
+      {"sylk_text_in_data.slk", false, 2, 3},     {"sylk_missing_cell.slk", false, 2, 3},
+      {"sylk_extra_cell.slk", false, 2, 3},       {"sylk_no_end.slk", false, 2, 3},
+      {"sylk_comma_in_text.slk", false, 2, 3},
+  };
+  for (const auto& c : cases) {
+    testing::HeadlessConsole hc;
+    TableState state = PreviousTable();
+    const TableGrid before = state.ActiveTable;
+    ASSERT_TRUE(Import(hc, state, Fixture(c.file))) << c.file;
+    EXPECT_EQ(state.TableActive, console::kFalse) << c.file;
+    EXPECT_EQ(state.TableExchanged, console::kTrue) << c.file;
+    EXPECT_TRUE(state.ActiveTable == before) << c.file;
+    EXPECT_EQ(state.RowCount, c.rows) << c.file;
+    EXPECT_EQ(state.ColumnCount, c.columns) << c.file;
+    if (c.not_sylk) {
+      EXPECT_EQ(testing::RowText(hc.console, 19, 26, 49), "This is not a SYLK file.");
+    } else {
+      EXPECT_EQ(testing::RowText(hc.console, 19, 24, 58), "║  This SYLK file does not match  ║")
+          << c.file;
+      EXPECT_EQ(testing::RowText(hc.console, 20, 24, 58), "╣ the requirements of the program ╠");
+      EXPECT_EQ(testing::RowText(hc.console, 18, 24, 58),
+                "╦" + std::string() + "═════════════════════════════════╦");
+      EXPECT_EQ(testing::AttributeAt(hc.console, 19, 30), 14 + 16 * 4);
+    }
+    EXPECT_EQ(hc.machine.speaker.cues.size(), 1u) << c.file;
+    EXPECT_EQ(testing::RowText(hc.console, 22, 28, 55), " Press [Enter] to Continue. ");
+  }
+}
+
+}  // namespace
+}  // namespace veldrix::table
