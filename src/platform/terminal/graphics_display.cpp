@@ -1,0 +1,71 @@
+#include "platform/terminal/graphics_display.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/terminal/terminal_screen.h"
+
+namespace veldrix::platform::terminal {
+
+TerminalGraphics::TerminalGraphics(TerminalScreen& screen)
+    : TerminalGraphics(screen, ProcessEnvironment()) {}
+
+TerminalGraphics::TerminalGraphics(TerminalScreen& screen, const std::vector<std::string>& env)
+    : screen_(screen), choice_(ChooseGraphics(env)) {}
+
+void TerminalGraphics::SetGraphicsMode(bool graphics) {
+  if (graphics) {
+    screen_.BeginGraphics();
+    graphics_ = true;
+    shown_valid_ = false;  // the terminal was cleared
+    return;
+  }
+  if (!graphics_) return;
+  if (choice_.protocol == GraphicsProtocol::kKitty) Write(kKittyDeleteAll);
+  graphics_ = false;
+  shown_valid_ = false;
+  screen_.EndGraphics();
+}
+
+void TerminalGraphics::PresentImage(std::span<const uint8_t, kGraphicsBytes> image) {
+  if (!graphics_) return;
+  TerminalGeometry geometry;
+  screen_.TerminalSize(geometry.rows, geometry.columns, geometry.pixel_width,
+                       geometry.pixel_height);
+  if (shown_valid_ && geometry == shown_geometry_ &&
+      std::equal(image.begin(), image.end(), shown_.begin())) {
+    return;
+  }
+  std::string out;
+  // A redraw at another size must not leave parts of the old image behind.
+  if (shown_valid_) out = "\x1b[0m\x1b[H\x1b[2J";
+  out += RenderChart(choice_.protocol, image, geometry, choice_.info.get());
+  Write(out);
+  std::copy(image.begin(), image.end(), shown_.begin());
+  shown_geometry_ = geometry;
+  shown_valid_ = true;
+}
+
+void TerminalGraphics::Write(const std::string& bytes) {
+  const int fd = screen_.OutputFd();
+  if (fd < 0) return;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{fd, POLLOUT, 0};
+      ::poll(&p, 1, 1000);  // a slow link (ssh) drains; never spins
+    } else {
+      return;  // the terminal is gone; nothing sensible is left to do
+    }
+  }
+}
+
+}  // namespace veldrix::platform::terminal

@@ -1,0 +1,334 @@
+#include "platform/terminal/graphics_render.h"
+
+#include <chafa.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/terminal/png_image.h"
+
+namespace veldrix::platform::terminal {
+
+namespace {
+
+// The chart's shape on the PC screen, in square pixels.
+constexpr int kShownWidth = kGraphicsWidth;
+constexpr int kShownHeight = 2 * kGraphicsHeight;
+constexpr int kSixelBand = 6;
+// libchafa's canvas cell for sixel output: only its product with the canvas size matters.
+constexpr int kSixelCellWidth = 8;
+
+void AppendCursorTo(std::string& out, int row, int column) {
+  out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
+
+std::string Base64(std::span<const uint8_t> data) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((data.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 2 < data.size(); i += 3) {
+    const uint32_t v = data[i] << 16 | data[i + 1] << 8 | data[i + 2];
+    out += kDigits[v >> 18 & 63];
+    out += kDigits[v >> 12 & 63];
+    out += kDigits[v >> 6 & 63];
+    out += kDigits[v & 63];
+  }
+  if (i + 1 == data.size()) {
+    const uint32_t v = data[i] << 16;
+    out += kDigits[v >> 18 & 63];
+    out += kDigits[v >> 12 & 63];
+    out += "==";
+  } else if (i + 2 == data.size()) {
+    const uint32_t v = data[i] << 16 | data[i + 1] << 8;
+    out += kDigits[v >> 18 & 63];
+    out += kDigits[v >> 12 & 63];
+    out += kDigits[v >> 6 & 63];
+    out += '=';
+  }
+  return out;
+}
+
+std::vector<uint8_t> ToRgb(const Bitmap& bitmap) {
+  std::vector<uint8_t> rgb(bitmap.pixels.size() * 3);
+  for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+    const uint8_t level = bitmap.pixels[i] ? 255 : 0;
+    rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = level;
+  }
+  return rgb;
+}
+
+std::string RenderSixel(const Bitmap& chart, const TerminalGeometry& geometry,
+                        ChafaTermInfo* info) {
+  const SixelLayout layout = LayoutSixel(geometry);
+  if (layout.image_width <= 0 || layout.image_height <= 0) return {};
+  const Bitmap content = ScaleBitmap(chart, layout.image_width, layout.content_height);
+  Bitmap padded(layout.image_width, layout.image_height);
+  std::copy(content.pixels.begin(), content.pixels.end(), padded.pixels.begin());
+  std::string sixel = EncodeSixel(padded, info);
+  if (sixel.empty()) return {};
+  std::string out;
+  AppendCursorTo(out, layout.placement.row, layout.placement.column);
+  out += sixel;
+  return out;
+}
+
+std::string RenderKitty(std::span<const uint8_t, kGraphicsBytes> memory,
+                        const TerminalGeometry& geometry) {
+  // C=1 keeps the cursor where it is, so the image may use the last row without scrolling.
+  const Placement p = FitInCells(geometry, geometry.rows);
+  const std::string data = Base64(EncodePng(memory));
+  std::string out = kKittyDeleteAll;
+  AppendCursorTo(out, p.row, p.column);
+  constexpr size_t kChunk = 4096;
+  for (size_t at = 0; at < data.size(); at += kChunk) {
+    const bool last = at + kChunk >= data.size();
+    out += "\x1b_G";
+    if (at == 0) {
+      out += "a=T,f=100,q=2,C=1,c=" + std::to_string(p.cell_columns) +
+             ",r=" + std::to_string(p.cell_rows) + ",";
+    }
+    out += last ? "m=0;" : "m=1;";
+    out.append(data, at, kChunk);
+    out += "\x1b\\";
+  }
+  return out;
+}
+
+std::string RenderIterm(std::span<const uint8_t, kGraphicsBytes> memory,
+                        const TerminalGeometry& geometry) {
+  // The cursor moves below the image: keep the last row free so that nothing scrolls.
+  const Placement p = FitInCells(geometry, geometry.rows - 1);
+  const std::vector<uint8_t> png = EncodePng(memory);
+  std::string out;
+  AppendCursorTo(out, p.row, p.column);
+  out += "\x1b]1337;File=inline=1;size=" + std::to_string(png.size()) +
+         ";width=" + std::to_string(p.cell_columns) + ";height=" + std::to_string(p.cell_rows) +
+         ";preserveAspectRatio=0:";
+  out += Base64(png);
+  out += "\a";
+  return out;
+}
+
+std::string RenderSymbols(const Bitmap& chart, const TerminalGeometry& geometry,
+                          ChafaTermInfo* info) {
+  const Placement p = FitInCells(geometry, geometry.rows);
+  if (p.cell_columns <= 0 || p.cell_rows <= 0) return {};
+  ChafaSymbolMap* map = chafa_symbol_map_new();
+  // The plain block elements only: libchafa's wider choice reaches for legacy-computing
+  // glyphs that most fonts lack.
+  chafa_symbol_map_add_by_tags(
+      map, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID |
+                                        CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_HALF |
+                                        CHAFA_SYMBOL_TAG_QUAD));
+  ChafaCanvasConfig* config = chafa_canvas_config_new();
+  chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SYMBOLS);
+  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_FGBG);
+  chafa_canvas_config_set_fg_color(config, 0xFFFFFF);
+  chafa_canvas_config_set_bg_color(config, 0x000000);
+  chafa_canvas_config_set_geometry(config, p.cell_columns, p.cell_rows);
+  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+  chafa_canvas_config_set_work_factor(config, 1.0f);
+  chafa_canvas_config_set_symbol_map(config, map);
+  ChafaCanvas* canvas = chafa_canvas_new(config);
+  const std::vector<uint8_t> rgb = ToRgb(chart);
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), chart.width, chart.height,
+                               chart.width * 3);
+  GString* text = chafa_canvas_print(canvas, info);
+
+  // In two-colour mode libchafa sends no colours; the chart is white on black whatever the
+  // terminal's own colours are.
+  std::string colours = "\x1b[0;1;37;40m";
+  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FG_DIRECT)) {
+    colours = "\x1b[0;38;2;255;255;255;48;2;0;0;0m";
+  } else if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FG_256)) {
+    colours = "\x1b[0;97;40m";
+  }
+  std::string out;
+  std::string_view lines(text->str, text->len);
+  // Each row goes to its own place: a newline after the last row would scroll the screen.
+  for (int row = 0; row < p.cell_rows && !lines.empty(); ++row) {
+    const size_t end = std::min(lines.find('\n'), lines.size());
+    AppendCursorTo(out, p.row + row, p.column);
+    out += colours;
+    out += lines.substr(0, end);
+    lines.remove_prefix(std::min(end + 1, lines.size()));
+  }
+  out += "\x1b[0m";
+  g_string_free(text, TRUE);
+  chafa_canvas_unref(canvas);
+  chafa_canvas_config_unref(config);
+  chafa_symbol_map_unref(map);
+  return out;
+}
+
+}  // namespace
+
+void CellSize(const TerminalGeometry& g, int& cell_width, int& cell_height) {
+  cell_width = 8;
+  cell_height = 16;
+  if (g.columns > 0 && g.rows > 0 && g.pixel_width >= 2 * g.columns &&
+      g.pixel_height >= 2 * g.rows) {
+    cell_width = g.pixel_width / g.columns;
+    cell_height = g.pixel_height / g.rows;
+  }
+}
+
+Bitmap ChartBitmap(std::span<const uint8_t, kGraphicsBytes> memory) {
+  const LinearBitmap linear = Deinterleave(memory);
+  Bitmap b(kGraphicsWidth, kGraphicsHeight);
+  for (int y = 0; y < kGraphicsHeight; ++y) {
+    for (int x = 0; x < kGraphicsWidth; ++x) {
+      b.At(x, y) = (linear[y * kRowBytes + x / 8] >> (7 - x % 8)) & 1;
+    }
+  }
+  return b;
+}
+
+Bitmap ScaleBitmap(const Bitmap& source, int width, int height) {
+  Bitmap out(std::max(width, 0), std::max(height, 0));
+  if (source.width <= 0 || source.height <= 0) return out;
+  // Source span of each output column: [first, last), at least one pixel wide.
+  std::vector<int> x0(out.width), x1(out.width);
+  for (int x = 0; x < out.width; ++x) {
+    x0[x] = static_cast<int>(static_cast<int64_t>(x) * source.width / out.width);
+    x1[x] = std::max(x0[x] + 1,
+                     static_cast<int>(static_cast<int64_t>(x + 1) * source.width / out.width));
+  }
+  for (int y = 0; y < out.height; ++y) {
+    const int y0 = static_cast<int>(static_cast<int64_t>(y) * source.height / out.height);
+    const int y1 = std::max(
+        y0 + 1, static_cast<int>(static_cast<int64_t>(y + 1) * source.height / out.height));
+    for (int x = 0; x < out.width; ++x) {
+      uint8_t v = 0;
+      for (int sy = y0; sy < y1 && !v; ++sy) {
+        for (int sx = x0[x]; sx < x1[x] && !v; ++sx) v = source.At(sx, sy);
+      }
+      out.At(x, y) = v;
+    }
+  }
+  return out;
+}
+
+Placement FitInCells(const TerminalGeometry& g, int usable_rows) {
+  int cw = 0, ch = 0;
+  CellSize(g, cw, ch);
+  Placement p;
+  const int rows = std::max(usable_rows, 1);
+  const int columns = std::max(g.columns, 1);
+  // Largest cell box with the chart's proportions: width/height = 640/400 in pixels.
+  // Columns limited: height = columns * cw * 400 / 640 / ch.
+  int fit_rows =
+      static_cast<int>((static_cast<int64_t>(columns) * cw * kShownHeight + kShownWidth * ch / 2) /
+                       (static_cast<int64_t>(kShownWidth) * ch));
+  if (fit_rows <= rows) {
+    p.cell_columns = columns;
+    p.cell_rows = std::max(fit_rows, 1);
+  } else {
+    p.cell_rows = rows;
+    p.cell_columns = std::clamp(
+        static_cast<int>((static_cast<int64_t>(rows) * ch * kShownWidth + kShownHeight * cw / 2) /
+                         (static_cast<int64_t>(kShownHeight) * cw)),
+        1, columns);
+  }
+  p.column = (columns - p.cell_columns) / 2;
+  p.row = (rows - p.cell_rows) / 2;
+  return p;
+}
+
+SixelLayout LayoutSixel(const TerminalGeometry& g) {
+  int cw = 0, ch = 0;
+  CellSize(g, cw, ch);
+  // The last row stays free: the cursor moves below a sixel image, and on the last row that
+  // would scroll the screen.
+  const int usable_rows = std::max(g.rows - 1, 1);
+  const int area_width = std::max(g.columns, 1) * cw;
+  const int area_height = usable_rows * ch;
+
+  SixelLayout layout;
+  int width = 0, height = 0;
+  const int whole = std::min(area_width / kShownWidth, area_height / kShownHeight);
+  if (whole >= 1) {
+    // Whole multiples keep every pixel the same size.
+    width = kShownWidth * whole;
+    height = kShownHeight * whole;
+  } else if (area_width >= kGraphicsWidth && area_height >= kGraphicsHeight) {
+    // Too small for 640 x 400 but not for 640 x 200: keep every pixel, stretch rows to fit.
+    width = kGraphicsWidth;
+    height = area_height;
+  } else if (static_cast<int64_t>(area_width) * kShownHeight <=
+             static_cast<int64_t>(area_height) * kShownWidth) {
+    width = area_width;
+    height = area_width * kShownHeight / kShownWidth;
+  } else {
+    height = area_height;
+    width = area_height * kShownWidth / kShownHeight;
+  }
+  width = std::max(width / kSixelCellWidth * kSixelCellWidth, kSixelCellWidth);
+  height = std::max(height, kSixelBand);
+  int padded = (height + kSixelBand - 1) / kSixelBand * kSixelBand;
+  if (padded > area_height && area_height >= kSixelBand) {
+    height = area_height / kSixelBand * kSixelBand;
+    padded = height;
+  }
+  layout.image_width = width;
+  layout.content_height = height;
+  layout.image_height = padded;
+  Placement& p = layout.placement;
+  p.cell_columns = (width + cw - 1) / cw;
+  p.cell_rows = (padded + ch - 1) / ch;
+  p.column = std::max((g.columns - p.cell_columns) / 2, 0);
+  p.row = std::max((usable_rows - p.cell_rows) / 2, 0);
+  return layout;
+}
+
+std::string EncodeSixel(const Bitmap& bitmap, ChafaTermInfo* info) {
+  if (info == nullptr || !chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS) ||
+      bitmap.width % kSixelCellWidth != 0 || bitmap.height % kSixelBand != 0 || bitmap.width <= 0 ||
+      bitmap.height <= 0) {
+    return {};
+  }
+  ChafaCanvasConfig* config = chafa_canvas_config_new();
+  chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SIXELS);
+  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_FGBG);
+  chafa_canvas_config_set_fg_color(config, 0xFFFFFF);
+  chafa_canvas_config_set_bg_color(config, 0x000000);
+  // Canvas cells x cell size = the bitmap's size exactly, so libchafa does not resample.
+  chafa_canvas_config_set_geometry(config, bitmap.width / kSixelCellWidth,
+                                   bitmap.height / kSixelBand);
+  chafa_canvas_config_set_cell_geometry(config, kSixelCellWidth, kSixelBand);
+  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+  ChafaCanvas* canvas = chafa_canvas_new(config);
+  const std::vector<uint8_t> rgb = ToRgb(bitmap);
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), bitmap.width, bitmap.height,
+                               bitmap.width * 3);
+  GString* text = chafa_canvas_print(canvas, info);
+  std::string out(text->str, text->len);
+  g_string_free(text, TRUE);
+  chafa_canvas_unref(canvas);
+  chafa_canvas_config_unref(config);
+  return out;
+}
+
+std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
+                        const TerminalGeometry& geometry, ChafaTermInfo* info) {
+  switch (protocol) {
+    case GraphicsProtocol::kKitty:
+      return RenderKitty(memory, geometry);
+    case GraphicsProtocol::kIterm:
+      return RenderIterm(memory, geometry);
+    case GraphicsProtocol::kSixel:
+      if (std::string out = RenderSixel(ChartBitmap(memory), geometry, info); !out.empty()) {
+        return out;
+      }
+      [[fallthrough]];  // the terminal info cannot send sixels after all
+    case GraphicsProtocol::kSymbols:
+      return RenderSymbols(ChartBitmap(memory), geometry, info);
+  }
+  return {};
+}
+
+}  // namespace veldrix::platform::terminal

@@ -1,0 +1,95 @@
+// Turning the 640x200 chart into the bytes a terminal shows it with.
+//
+// Four ways, by what the terminal understands: sixel (encoded by libchafa), the kitty and
+// iTerm2 image protocols (our own 1-bit PNG, about 1 KB, where libchafa would send some
+// 690 KB of raw pixels), and Unicode block symbols (libchafa) for every other terminal.
+//
+// Pixels on the PC screen were twice as tall as wide, so the chart is shown with the
+// proportions of 640 x 400 square pixels, fitted into the terminal and centred.
+//
+// Sixel is drawn at the terminal's own pixel size. libchafa reproduces the pixels exactly only
+// when the image it is given is exactly the size it emits and that height is a multiple of 6
+// (one sixel band); otherwise it resamples and thin chart lines break up. So the chart is
+// scaled here first (whole multiples where they fit; never dropping a line when shrinking)
+// and padded with black rows to a band boundary.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+typedef struct ChafaTermInfo ChafaTermInfo;
+
+namespace veldrix::platform::terminal {
+
+enum class GraphicsProtocol { kSymbols, kSixel, kKitty, kIterm };
+
+// The terminal's size in cells and pixels (pixels 0 when the terminal does not tell).
+struct TerminalGeometry {
+  int rows = 25;
+  int columns = 80;
+  int pixel_width = 0;
+  int pixel_height = 0;
+  bool operator==(const TerminalGeometry&) const = default;
+};
+
+// The size of one cell in pixels; 8 x 16 when the terminal does not tell.
+void CellSize(const TerminalGeometry& geometry, int& cell_width, int& cell_height);
+
+// A 1-bit picture of any size, one byte (0 or 1) per pixel, rows top to bottom.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+  Bitmap() = default;
+  Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h) {}
+  uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  uint8_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  bool operator==(const Bitmap&) const = default;
+};
+
+// The graphics memory (PC layout) as a 640 x 200 bitmap.
+Bitmap ChartBitmap(std::span<const uint8_t, kGraphicsBytes> memory);
+
+// Scales to width x height. Growing repeats pixels; shrinking sets a pixel when any source
+// pixel it covers is set, so a one-pixel line never disappears.
+Bitmap ScaleBitmap(const Bitmap& source, int width, int height);
+
+// Where and how large the image goes: the top-left cell (0-based) and the cells it covers.
+struct Placement {
+  int row = 0;
+  int column = 0;
+  int cell_rows = 0;
+  int cell_columns = 0;
+};
+
+// The sixel image: the chart scaled to content_height rows, then padded with black to
+// image_height, a multiple of 6.
+struct SixelLayout {
+  Placement placement;
+  int image_width = 0;
+  int content_height = 0;
+  int image_height = 0;
+};
+SixelLayout LayoutSixel(const TerminalGeometry& geometry);
+
+// Cells for a picture of 640 x 400 square pixels, fitted into rows x columns cells of the
+// given pixel size and centred.
+Placement FitInCells(const TerminalGeometry& geometry, int usable_rows);
+
+// The sixel bytes (DCS ... ST) libchafa makes of the bitmap, whose width must be a multiple
+// of 8 and height a multiple of 6. Empty when the terminal info lacks the sixel sequences.
+std::string EncodeSixel(const Bitmap& bitmap, ChafaTermInfo* info);
+
+// Complete output for one chart: cursor placement, the image, the cursor parked afterwards.
+// info is libchafa's description of the terminal (used for sixel and symbols).
+std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
+                        const TerminalGeometry& geometry, ChafaTermInfo* info);
+
+// Removes every image the kitty protocol placed (text clearing does not).
+inline constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
+
+}  // namespace veldrix::platform::terminal
