@@ -16,8 +16,10 @@ namespace {
 using disk_internal::CutAtTerminator;
 using disk_internal::ResultForErrno;
 
+// A missing directory is "path not found" to DOS, not "file not found".
 int Outcome(int status) {
-  return status == 0 ? kDiskDone : ResultForErrno(errno);
+  if (status == 0) return kDiskDone;
+  return errno == ENOENT ? kPathNotFound : ResultForErrno(errno);
 }
 
 }  // namespace

@@ -19,11 +19,25 @@ using disk_internal::CutAtTerminator;
 using disk_internal::ResultForErrno;
 using disk_internal::Transfer;
 
+// Whether the folder a file name points into is there (DOS tells "path not found" from "file
+// not found"; Linux says ENOENT for both).
+bool FolderExists(const std::string& name) {
+  size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return true;
+  std::string folder = slash == 0 ? std::string("/") : name.substr(0, slash);
+  struct stat info {};
+  return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // Opens name with flags; only plain files are accepted (a directory or a pipe is no file the
 // program can use, and opening a pipe would wait for a writer).
 int OpenPlainFile(const std::string& name, int flags, mode_t mode, int& handle) {
   int fd = open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
-  if (fd < 0) return ResultForErrno(errno);
+  if (fd < 0) {
+    int error = errno;
+    if (error == ENOENT && !FolderExists(name)) return kPathNotFound;
+    return ResultForErrno(error);
+  }
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
@@ -111,6 +125,13 @@ int BLOCKIO(int handle, int operation, uint32_t position, MemoryBlock memory, in
   size_t wanted = static_cast<size_t>(std::clamp(count, 0, 0xFFFF));
   wanted = std::min(wanted, memory.bytes.size());  // never past the memory handed in
   count = 0;
+
+  // DOS refuses a transfer the handle was not opened for with "access denied"; Linux would say
+  // "bad handle".
+  int flags = fcntl(handle, F_GETFL);
+  if (flags < 0) return ResultForErrno(errno);
+  int access_mode = flags & O_ACCMODE;
+  if (access_mode == (reading ? O_WRONLY : O_RDONLY)) return kAccessDenied;
 
   if (position != 0 && lseek(handle, static_cast<off_t>(position), SEEK_SET) < 0)
     return ResultForErrno(errno);
