@@ -1,0 +1,136 @@
+#include "keyboard_table/title_and_labels.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "console/boxes.h"
+#include "console/video.h"
+#include "keyboard_table/grid_editor.h"
+#include "keyboard_table/grid_layout.h"
+#include "table/edit_field.h"
+
+namespace veldrix::keyboard_table {
+
+namespace {
+
+using console::PRINTAT;
+
+constexpr int kTitleField = 45;
+constexpr int kFrame = 13;
+constexpr int kPanelHeading = 78;
+constexpr int kPanelText = 79;
+
+std::string Ch(int code) {
+  return std::string(1, static_cast<char>(code));
+}
+std::string Repeat(int code, int count) {
+  return std::string(static_cast<size_t>(count), static_cast<char>(code));
+}
+
+void DrawTitleScreen(console::Console& console) {
+  console::DRAWBOX(console, 7, 2, kFrame, 0, 1, 1, 25, 80);
+  console::DRAWBOX(console, 7, 2, kFrame, 0, 17, 40, 25, 80);
+  PRINTAT(console, Ch(185), 0, 17, 80, kFrame);
+  PRINTAT(console, Ch(202), 0, 25, 40, kFrame);
+  DrawEditCommandsPanel(console);
+  console::Locate(console, 2, 32);
+  console::Print(console, "Title of Table:");
+}
+
+// Asks until a non-empty title is accepted (true) or the user leaves with Esc (false).
+bool AskTitle(console::Console& console, std::string& title) {
+  for (;;) {
+    int pad = std::max(0, kTitleField - static_cast<int>(title.size()));
+    std::string field = title + std::string(static_cast<size_t>(pad), '_');
+    console::Locate(console, 4, 18);
+    console::Print(console, field);
+    if (!title.empty()) {
+      console::Color(console, 14, 0);
+      console::Locate(console, 6, 25);
+      console::Print(console, "Press [Enter] to Accept Title.");
+    }
+    table::FieldEdit edit = table::EditFieldText(console, field, 4, 18, 15);
+    if (edit.key == 27) return false;
+    if (!edit.text.empty()) {
+      title = edit.text;
+      return true;
+    }
+    // Clearing the field and confirming empties the title; the question comes again.
+    title.clear();
+  }
+}
+
+void DrawGridScreen(console::Console& console) {
+  console::Locate(console, std::nullopt, std::nullopt, 0);
+  console::DRAWBOX(console, 15, 2, kFrame, 0, 8, 5, 16, 78);
+  PRINTAT(console, Ch(200) + Repeat(205, 78) + Ch(188), 0, 6, 1, kFrame);
+  for (int row = 7; row <= 16; ++row) {
+    PRINTAT(console, " ", 0, row, 1, kFrame);
+    PRINTAT(console, " ", 0, row, 80, kFrame);
+  }
+  PRINTAT(console, "Use Row #1 for Column Labels - Use Column \"A\" for Row Labels", 0, 7, 11, 14);
+  PRINTAT(console, Ch(201) + Repeat(205, 40), 0, 17, 1, kFrame);
+  PRINTAT(console, Ch(187), 0, 17, 80, kFrame);
+}
+
+}  // namespace
+
+GridSettings KeyboardGridSettings() {
+  GridLayout layout = ReadGridLayout();
+  return GridSettings{kKeyboardTableSize,
+                      kKeyboardTableSize,
+                      std::move(layout.positions),
+                      std::move(layout.masks),
+                      GridWindow{10, 7, 15, 76},
+                      -1,
+                      14,
+                      15,
+                      1};
+}
+
+void DrawGeneralCommandsPanel(console::Console& console) {
+  PRINTAT(console, Ch(181) + std::string(18, ' ') + Ch(198), 0, 17, 10, kFrame);
+  PRINTAT(console, " GENERAL COMMANDS ", 0, 17, 11, kPanelHeading);
+  const std::string lines[] = {
+      " [Enter] moves to column at right.    ",
+      " [Tab] moves to column at left.       ",
+      " < or > keys moves start/end of row.  ",
+      " " + Ch(24) + " or " + Ch(25) + " moves up or down one row.     ",
+      " [PgUp] or [PgDn] top/bottom column.  ",
+      " [Ctrl]+[PgUp] moves to beginning.    ",
+      " [Ctrl]+[PgDn] moves to end of table. ",
+  };
+  int row = 18;
+  for (const std::string& line : lines) PRINTAT(console, line, 0, row++, 2, kPanelText);
+  PRINTAT(console, Ch(203), 0, 17, 40, kFrame);
+  for (int r = 18; r <= 24; ++r) PRINTAT(console, Ch(186), 0, r, 40, kFrame);
+  PRINTAT(console, Ch(202), 0, 25, 40, kFrame);
+}
+
+void DrawEditCommandsPanel(console::Console& console) {
+  PRINTAT(console, Ch(181) + std::string(15, ' ') + Ch(198), 0, 17, 52, kFrame);
+  PRINTAT(console, " EDIT COMMANDS ", 0, 17, 53, kPanelHeading);
+  const std::string lines[] = {
+      " [Esc] to quit/return to prior Menu.   ",
+      " " + Ch(17) + "- or -" + Ch(16) + " move left/right one space.   ",
+      " [Ctrl]" + Ch(17) + "- or [Ctrl]-" + Ch(16) + " word left/right. ",
+      " [Home] or [End] start or end of input.",
+      " [Ins] toggles insert" + Ch(220) + " or overtype" + Ch(219) + ".   ",
+      " [Del] or Backspace key to delete.     ",
+      " [Ctrl]+[End] deletes to end of line.  ",
+  };
+  int row = 18;
+  for (const std::string& line : lines) PRINTAT(console, line, 0, row++, 41, kPanelText);
+}
+
+void TitleAndLabelsEntry(console::Console& console, KeyboardTableState& state) {
+  DrawTitleScreen(console);
+  if (!AskTitle(console, state.KeyboardTitle)) return;
+  DrawGridScreen(console);
+  GridSettings settings = KeyboardGridSettings();
+  DrawGeneralCommandsPanel(console);
+  SSINPUT(console, settings, state.KeyboardTable, state.GridPosition);
+}
+
+}  // namespace veldrix::keyboard_table
