@@ -178,6 +178,7 @@ std::optional<KeyPress> CsiKey(const std::vector<int>& params, char final_byte) 
     case 'F':
       return NamedKey(Named::kEnd, mods);
     case 'E':
+    case 'G':  // the Linux console
       return NamedKey(Named::kCentre, mods);
     case 'P':
       return NamedKey(Named::kF1, mods);
