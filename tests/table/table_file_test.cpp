@@ -1,0 +1,261 @@
+#include "table/table_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/headless_console.h"
+#include "support/screen_dump.h"
+#include "table/byte_source.h"
+
+namespace veldrix::table {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A fresh folder for one test, removed afterwards.
+class TableFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(VELDRIX_BINARY_DIR) / "table_file_test" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+  fs::path folder_;
+};
+
+TableState TwoByThree() {
+  TableState state;
+  state.ReplaceTable(2, 3);
+  const char* cells[3][4] = {
+      {"Budget", "Rent", "Food", ""}, {"May", "700", "250.5", "-3"}, {"June", "700", "1E3", "4"}};
+  for (int r = 0; r <= 2; ++r) {
+    for (int c = 0; c <= 3; ++c) state.ActiveTable.Cell(r, c) = cells[r][c];
+  }
+  return state;
+}
+
+TEST_F(TableFileTest, WritesCountsAndCellsLineByLine) {
+  const fs::path file = folder_ / "BUDGET.VEL";
+  const TableFileWriteResult result = WriteTableFile(TwoByThree(), file.string());
+  ASSERT_TRUE(result.ok) << result.cause;
+  EXPECT_EQ(ReadBytes(file),
+            "2,3\r\n"
+            "Budget, Rent, Food, \r\n"
+            "May, 700, 250.5, -3\r\n"
+            "June, 700, 1E3, 4\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"BUDGET.VEL"});
+}
+
+// Reads bytes as a table file with one key for the prompt.
+bool Read(testing::HeadlessConsole& hc, TableState& state, const std::string& bytes) {
+  hc.Type("Enter");
+  MemoryByteSource source(bytes);
+  return hc.RunUntilKeysUsedUp([&] { ReadTableFile(hc.console, state, source); });
+}
+
+TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
+  TableState state = TwoByThree();
+  state.ActiveTable.Cell(1, 0) = "  padded  ";
+  state.ActiveTable.Cell(2, 0) = "\"quoted\" label";
+  state.ActiveTable.Cell(0, 2) = "Food, drink";
+  const fs::path file = folder_ / "LOSSY.VEL";
+  ASSERT_TRUE(WriteTableFile(state, file.string()).ok);
+
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  FileByteSource source(f);
+  testing::HeadlessConsole hc;
+  TableState back;
+  back.ActiveFileName = "LOSSY.VEL";
+  hc.Type("Enter");
+  ASSERT_TRUE(hc.RunUntilKeysUsedUp([&] { ReadTableFile(hc.console, back, source); }));
+  std::fclose(f);
+
+  ASSERT_EQ(back.TableActive, console::kTrue);
+  const char* expected[3][4] = {
+      {"Budget", "Rent", "Food", "drink"},  // the comma split the cell, later cells shift
+      {"", "padded", "700", "250.5"},       // blanks around "padded" are gone
+      {"-3", "quoted", "label", "700"}};    // the quoted part became an item of its own
+  for (int r = 0; r <= 2; ++r) {
+    for (int c = 0; c <= 3; ++c) {
+      EXPECT_EQ(back.ActiveTable.Cell(r, c), expected[r][c]) << r << "," << c;
+    }
+  }
+
+  // Without those three kinds of cell the round trip is exact, empty cells included.
+  TableState plain = TwoByThree();
+  ASSERT_TRUE(WriteTableFile(plain, file.string()).ok);
+  testing::HeadlessConsole hc2;
+  TableState back2;
+  ASSERT_TRUE(Read(hc2, back2, ReadBytes(file)));
+  EXPECT_TRUE(back2.ActiveTable == plain.ActiveTable);
+  EXPECT_EQ(back2.TableStatistics.MaxCellValue, 1000);
+  EXPECT_EQ(back2.TableStatistics.HasNegativeValue, console::kTrue);
+}
+
+TEST_F(TableFileTest, AcceptsAnyLayoutOfTheRightItems) {
+  const std::string files[] = {
+      "1 , 2\r\nT, A, B\r\nR, 1, 2\r\n",
+      "1\r\n2\r\nT\r\nA\r\nB\r\nR\r\n1\r\n2\r\n",
+      "1,2\nT,A,B,R,1,2",
+      "1,2\rT,A,B\rR,1,2\r\nextra, text, never read",
+      "1,2\r\nT,A,B\r\nR,1,2\x1A garbage after Ctrl+Z",
+      "1.4,2.5\r\nT,A,B\r\nR,1,2\r\n",  // counts are rounded, halves to even
+  };
+  for (const auto& bytes : files) {
+    testing::HeadlessConsole hc;
+    TableState state;
+    state.TableExchanged = console::kTrue;
+    ASSERT_TRUE(Read(hc, state, bytes)) << bytes;
+    EXPECT_EQ(state.TableActive, console::kTrue) << bytes;
+    EXPECT_EQ(state.TableExchanged, console::kFalse);
+    EXPECT_EQ(state.RowCount, 1);
+    EXPECT_EQ(state.ColumnCount, 2);
+    EXPECT_EQ(state.ActiveTable.Cell(0, 0), "T");
+    EXPECT_EQ(state.ActiveTable.Cell(1, 2), "2") << bytes;
+    // The prompt was shown and the screen then cleared.
+    EXPECT_EQ(testing::RowText(hc.console, 22, 1, 80), std::string(80, ' '));
+  }
+}
+
+struct RefusalCase {
+  std::string bytes;
+  int rows;  // the counts afterwards
+  int columns;
+};
+
+TEST_F(TableFileTest, RefusedFilesKeepTheGridAndTheFilesCounts) {
+  const RefusalCase cases[] = {
+      {"0,5\r\n", 0, 5},
+      {"13,2\r\n", 13, 2},
+      {"4\r\nhello, world\r\n", 4, 0},
+      {"-1,3\r\n", -1, 3},
+      {"70000,99999999999\r\n", 32767, 32767},
+      {"", 0, 0},
+      {std::string("\0\x01\xFF\xFE,\x7F", 6), 0, 0},
+      {"ID;PWXL;N;E\r\nB;Y3;X4\r\n", 0, 0},  // a file of another kind
+      {"2,2\r\nT,A,B\r\nR,1,2\r\n", 2, 2},   // ends before its last row
+      {"1,2\r\nT,A,B\r\nR,1", 1, 2},         // ends before its last cell
+  };
+  for (const auto& c : cases) {
+    testing::HeadlessConsole hc;
+    TableState state = TwoByThree();
+    state.TableActive = console::kTrue;
+    state.ActiveFileName = "BAD.VEL     ";
+    const TableGrid before = state.ActiveTable;
+    ASSERT_TRUE(Read(hc, state, c.bytes)) << c.bytes;
+    EXPECT_EQ(state.TableActive, console::kFalse) << c.bytes;
+    EXPECT_TRUE(state.ActiveTable == before) << c.bytes;
+    EXPECT_EQ(state.RowCount, c.rows) << c.bytes;
+    EXPECT_EQ(state.ColumnCount, c.columns) << c.bytes;
+    EXPECT_EQ(testing::RowText(hc.console, 19, 47, 72), "Cannot use this data file.");
+    EXPECT_EQ(testing::RowText(hc.console, 11, 33, 65),
+              std::string() + "════════════════════════════════╝");
+    EXPECT_EQ(testing::AttributeAt(hc.console, 11, 33), 3);
+    EXPECT_EQ(testing::RowText(hc.console, 17, 12, 34), "Reading BAD.VEL file...");
+    EXPECT_EQ(testing::RowText(hc.console, 17, 46, 73), " Press [Enter] to Continue. ");
+    EXPECT_EQ(testing::AttributeAt(hc.console, 17, 53), 132);
+    EXPECT_EQ(hc.machine.speaker.cues.size(), 1u);
+  }
+}
+
+// The old file, which a failed save must leave exactly as it was.
+constexpr char kOldFile[] = "1,1\r\nOld, L\r\nR, 5\r\n";
+
+TEST_F(TableFileTest, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
+  const fs::path file = folder_ / "KEEP.VEL";
+  WriteBytes(file, kOldFile);
+
+  // A name the file system refuses.
+  const std::string too_long = (folder_ / std::string(300, 'N')).string();
+  TableFileWriteResult result = WriteTableFile(TwoByThree(), too_long);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.cause.find("File name too long"), std::string::npos) << result.cause;
+
+  // A folder that does not exist.
+  result = WriteTableFile(TwoByThree(), (folder_ / "missing" / "X.VEL").string());
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.cause.find("No such file or directory"), std::string::npos) << result.cause;
+
+  // A directory standing where the file should go.
+  fs::create_directory(folder_ / "SUBDIR.VEL");
+  WriteBytes(folder_ / "SUBDIR.VEL" / "inside", "x");
+  result = WriteTableFile(TwoByThree(), (folder_ / "SUBDIR.VEL").string());
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.cause.empty());
+
+  // The disk filling up while writing (a file size limit stands in for a full disk).
+  struct rlimit old_limit {};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 10;
+  auto* old_handler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  result = WriteTableFile(TwoByThree(), file.string());
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.cause.find("Cannot write"), std::string::npos) << result.cause;
+
+  EXPECT_EQ(ReadBytes(file), kOldFile);
+  std::vector<std::string> entries = FolderEntries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"KEEP.VEL", "SUBDIR.VEL"}));
+}
+
+TEST_F(TableFileTest, ReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  const fs::path file = folder_ / "KEEP.VEL";
+  WriteBytes(file, kOldFile);
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  const TableFileWriteResult result = WriteTableFile(TwoByThree(), file.string());
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.cause.find("Permission denied"), std::string::npos) << result.cause;
+  EXPECT_EQ(ReadBytes(file), kOldFile);
+}
+
+TEST_F(TableFileTest, ReplacingAFileKeepsItsMode) {
+  const fs::path file = folder_ / "MODE.VEL";
+  WriteBytes(file, kOldFile);
+  ::chmod(file.c_str(), 0640);
+  ASSERT_TRUE(WriteTableFile(TwoByThree(), file.string()).ok);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+}  // namespace
+}  // namespace veldrix::table
