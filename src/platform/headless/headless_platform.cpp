@@ -49,8 +49,11 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
       i = end + 1;
       continue;
     }
+    // A word ends at a blank or where quoted text starts, as in Down"X".
     size_t end = i;
-    while (end < script.size() && !std::isspace(static_cast<unsigned char>(script[end]))) ++end;
+    while (end < script.size() && script[end] != '"' &&
+           !std::isspace(static_cast<unsigned char>(script[end])))
+      ++end;
     std::string_view word = script.substr(i, end - i);
     i = end;
     if (word.starts_with("Wait(") && word.ends_with(")")) {
@@ -59,7 +62,8 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
         error = "bad pause: " + std::string(word);
         return false;
       }
-      steps.push_back(ScriptStep{KeyPress{}, ms});
+      // A step with no pause is a key: Wait(0) must not turn into a key (0, 0).
+      if (ms > 0) steps.push_back(ScriptStep{KeyPress{}, ms});
       continue;
     }
     if (word.starts_with("Key(") && word.ends_with(")")) {
