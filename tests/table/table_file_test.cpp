@@ -37,14 +37,15 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 class TableFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(VELDRIX_BINARY_DIR) / "table_file_test" /
+    folder_ = fs::temp_directory_path() /
+              ("veldrix_table_file_test_" + std::to_string(::getpid())) /
               ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
   void TearDown() override {
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
+    fs::remove_all(folder_.parent_path());
   }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
