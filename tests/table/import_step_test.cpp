@@ -1,6 +1,7 @@
 // The import step: picker, open, the kind's reader, and what is kept when nothing is read.
 #include "table/import_step.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,7 +179,9 @@ TEST_F(ImportStep, AFileThatMayNotBeReadIsReported) {
   // Run as an ordinary user in a child process, since permissions do not bind root.
   EXPECT_EXIT(
       {
-        if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+          _exit(3);
         h_.Type("Enter \"x\"");
         Import(FileKind::kTable);
         bool reported = RowText(console_, 12).find("Permission denied.") != std::string::npos;

@@ -1,0 +1,138 @@
+#include "table/save_table.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/boxes.h"
+#include "console/disk.h"
+#include "console/keys.h"
+#include "console/sound.h"
+#include "console/video.h"
+#include "table/continue_prompt.h"
+#include "table/edit_field.h"
+#include "table/save_table_names.h"
+#include "table/table_file.h"
+
+namespace veldrix::table {
+
+namespace {
+
+constexpr int kBrightWhite = 15;
+constexpr int kLightCyan = 11;
+constexpr int kYellow = 14;
+constexpr int kLightMagenta = 13;
+constexpr int kLightRed = 12;
+constexpr int kBlinkingRed = 132;
+constexpr int kNameRow = 10;
+constexpr int kNameColumn = 41;
+
+void Print(console::Console& console, std::string_view text, int row, int column, int attr) {
+  console::PRINTAT(console, text, 0, row, column, attr);
+}
+
+void ClearRows(console::Console& console, int first, int last) {
+  for (int row = first; row <= last; ++row) Print(console, std::string(60, ' '), row, 10, 0);
+}
+
+void DrawDialog(console::Console& console, std::string_view proposal) {
+  ClearRows(console, 10, 16);
+  Print(console, " Save Table to Disk File ", 6, 28, kBrightWhite);
+  console::DRAWBOX(console, 0, 3, kBrightWhite, 0, 13, 11, 16, 69);
+  Print(console, "[Enter] to Accept Default.  [Esc] to Abort.", 14, 19, kBrightWhite);
+  Print(console, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]", 15, 13, kBrightWhite);
+  Print(console, "Save file => ", kNameRow, 28, kLightCyan);
+  Print(console, proposal, kNameRow, kNameColumn, kYellow);
+}
+
+// What the directory holds under exactly this name (the search itself ignores case).
+struct ExistingFile {
+  bool exists = false;
+  bool read_only = false;
+};
+
+ExistingFile LookUp(const std::string& name) {
+  std::string_view base = name;
+  if (size_t slash = base.rfind('/'); slash != std::string_view::npos)
+    base = base.substr(slash + 1);
+  console::FileSearch search;
+  std::string found;
+  int attribute = console::kAttrArchive;
+  int result = console::FILEFIND(search, name + '\0', attribute, found, 1);
+  while (result == console::kDiskDone) {
+    if (found == base) return {true, (attribute & console::kAttrReadOnly) != 0};
+    attribute = console::kAttrArchive;
+    result = console::FILEFIND(search, name + '\0', attribute, found, 2);
+  }
+  return {};
+}
+
+enum class WarningAnswer { kContinue, kRedo, kAbort };
+
+WarningAnswer OverwriteWarning(console::Console& console) {
+  ClearRows(console, 13, 16);
+  Print(console, "WARNING", 11, 37, kBlinkingRed);
+  Print(console, "- This File Already Exists -", 12, 27, kLightRed);
+  Print(console, "If You Continue, You Will Over-Write It", 13, 21, kLightRed);
+  Print(console, "Press [C] to Continue, [R] to Redo, [Esc] to Abort.", 15, 15, kBrightWhite);
+  console::BEEP(console);
+  for (;;) {
+    std::string key = console::PollKey(console);
+    if (key == "\x1b") return WarningAnswer::kAbort;
+    if (key == "C" || key == "c") return WarningAnswer::kContinue;
+    if (key == "R" || key == "r") return WarningAnswer::kRedo;
+  }
+}
+
+std::string Centred(std::string_view text, int width) {
+  std::string shown(text.substr(0, static_cast<size_t>(width)));
+  std::string line(static_cast<size_t>(width), ' ');
+  line.replace((line.size() - shown.size()) / 2, shown.size(), shown);
+  return line;
+}
+
+void ShowSaveFailure(console::Console& console, std::string_view cause) {
+  ClearRows(console, 11, 16);
+  Print(console, Centred("The table was not saved.", 60), 12, 10, kLightRed);
+  Print(console, Centred(cause, 60), 13, 10, kBrightWhite);
+  console::BEEP(console);
+  ContinuePrompt(console, 15, 27);
+}
+
+}  // namespace
+
+void SaveTableDialog(console::Console& console, TableState& state) {
+  for (;;) {
+    std::string proposal = ProposedSaveName(state.ActiveFileName);
+    DrawDialog(console, proposal);
+    FieldEdit edit = EditFieldText(console, proposal, kNameRow, kNameColumn, kLightMagenta);
+    if (edit.key == 27) return;
+
+    std::string name = NormalisedSaveName(edit.text);
+    std::string padded = PaddedSaveName(name);
+    Print(console, padded, kNameRow, kNameColumn, kYellow);
+    if (IsEmptySaveName(padded)) continue;
+
+    ExistingFile existing = LookUp(name);
+    if (existing.exists) {
+      WarningAnswer answer = OverwriteWarning(console);
+      if (answer == WarningAnswer::kAbort) return;
+      if (answer == WarningAnswer::kRedo) continue;
+      // Replacing the file would go round its protection: the write goes to a new file that
+      // takes the old one's place, which a read-only file must not allow.
+      if (existing.read_only) {
+        ShowSaveFailure(console, "Cannot save as " + name + ": the file is read-only");
+        return;
+      }
+    }
+
+    TableFileWriteResult written = WriteTableFile(state, name);
+    if (!written.ok) {
+      ShowSaveFailure(console, written.cause);
+      return;
+    }
+    state.ActiveFileName = name;
+    return;
+  }
+}
+
+}  // namespace veldrix::table

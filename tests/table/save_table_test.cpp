@@ -1,0 +1,271 @@
+// The Save Table dialog: names proposed and made, the overwrite warning, and failed saves.
+#include "table/save_table.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/furniture.h"
+#include "support/headless_console.h"
+#include "support/screen_dump.h"
+#include "table/save_table_names.h"
+#include "table/table_file.h"
+
+namespace veldrix::table {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HeadlessConsole;
+using testing::RowText;
+
+TEST(SaveNames, Proposals) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"DATA.SLK    ", "DATA.VEL____"},  // as the picker gives it
+      {"DATA.VEL    ", "DATA.VEL____"},
+      {"TEMPFILE.VEL", "TEMPFILE.VEL"},
+      {"", "VEL_________"},
+      {"NODOT", "VEL_________"},
+      {"data.vel", "data.VEL____"},  // not upper-cased until it is typed back
+      {"TRAVEL", "TRAVEL______"},
+      {"A.B.C", "A.VEL_______"},
+      {"quarterly-sales.VEL", "quarterly-sales.VEL"},
+  };
+  for (const auto& [active, proposal] : cases)
+    EXPECT_EQ(ProposedSaveName(active), proposal) << "ActiveFileName \"" << active << "\"";
+}
+
+TEST(SaveNames, TypedNames) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"report", "REPORT.VEL"},
+      {"ABCDEFGHI", "ABCDEFGH.VEL"},  // 9 to 12 characters keep their first 8
+      {"abcdefghijkl", "ABCDEFGH.VEL"},
+      {"ABCDEFGH", "ABCDEFGH.VEL"},
+      {"data.txt", "DATA.VEL"},
+      {"a.b.c", "A.VEL"},
+      {"data.vel", "DATA.VEL"},  // "vel" is not "VEL": replaced, then upper-cased
+      {"DATA.VEL", "DATA.VEL"},
+      {"TRAVEL", "TRAVEL"},  // ends in VEL: kept, no extension
+      {"data.", "DATA.VEL"},
+      {"AB_CD", "AB_CD.VEL"},  // fill characters between real ones stay
+      {"", ".VEL"},
+      {".hidden", ".VEL"},
+  };
+  for (const auto& [typed, saved] : cases)
+    EXPECT_EQ(NormalisedSaveName(typed), saved) << "typed \"" << typed << "\"";
+  EXPECT_TRUE(IsEmptySaveName(PaddedSaveName(NormalisedSaveName(""))));
+  EXPECT_TRUE(IsEmptySaveName(PaddedSaveName(NormalisedSaveName(".x"))));
+  EXPECT_FALSE(IsEmptySaveName(PaddedSaveName(NormalisedSaveName("x"))));
+}
+
+class SaveDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veldrix-save-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+    state_.ReplaceTable(2, 1);
+    state_.ActiveTable.Cell(0, 0) = "Sales";
+    state_.ActiveTable.Cell(0, 1) = "Jan";
+    state_.ActiveTable.Cell(1, 0) = "North";
+    state_.ActiveTable.Cell(1, 1) = "5";
+    state_.ActiveTable.Cell(2, 0) = "South";
+    state_.ActiveTable.Cell(2, 1) = "-2";
+    state_.TableActive = console::kTrue;
+    state_.ActiveFileName = "DATA.SLK    ";
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  // Returns true when the dialog returned by itself (not stopped by the end of the keys).
+  bool Save(std::string_view keys) {
+    h_.Type(keys);
+    return h_.RunUntilKeysUsedUp([&] {
+      console::DialogBackdrop(h_.console, 0);
+      SaveTableDialog(h_.console, state_);
+    });
+  }
+  std::string Contents(const std::string& name) {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::vector<std::string> Files() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_, previous_;
+  HeadlessConsole h_;
+  TableState state_;
+};
+
+TEST_F(SaveDialog, TheScreenWaitingForTheName) {
+  EXPECT_FALSE(Save(""));
+  EXPECT_TRUE(testing::MatchesGolden("table_save_dialog", testing::DumpScreen(h_.console)));
+}
+
+TEST_F(SaveDialog, EnterSavesTheProposalAndMakesItTheTablesName) {
+  EXPECT_TRUE(Save("Enter"));
+  EXPECT_EQ(state_.ActiveFileName, "DATA.VEL");
+  EXPECT_EQ(Contents("DATA.VEL"), TableFileText(state_));
+  EXPECT_EQ(Files(), std::vector<std::string>{"DATA.VEL"});
+  EXPECT_EQ(RowText(h_.console, 10, 41, 52), "DATA.VEL____");
+}
+
+TEST_F(SaveDialog, ATypedNameIsSavedNormalised) {
+  EXPECT_TRUE(Save("Ctrl+End \"report\" Enter"));
+  EXPECT_EQ(state_.ActiveFileName, "REPORT.VEL");
+  EXPECT_EQ(Files(), std::vector<std::string>{"REPORT.VEL"});
+  EXPECT_EQ(RowText(h_.console, 10, 41, 52), "REPORT.VEL__");
+}
+
+TEST_F(SaveDialog, EscInTheFieldChangesNothing) {
+  EXPECT_TRUE(Save("Ctrl+End \"other\" Esc"));
+  EXPECT_EQ(state_.ActiveFileName, "DATA.SLK    ");
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(SaveDialog, AnEmptyNameShowsTheDialogAgain) {
+  EXPECT_TRUE(Save("Ctrl+End Enter Esc"));
+  EXPECT_TRUE(Files().empty());
+  // Shown afresh with the proposal from the unchanged name.
+  EXPECT_EQ(RowText(h_.console, 10, 41, 52), "DATA.VEL____");
+  EXPECT_EQ(state_.ActiveFileName, "DATA.SLK    ");
+}
+
+TEST_F(SaveDialog, AnExistingFileIsReplacedOnlyAfterC) {
+  std::ofstream(folder_ / "DATA.VEL") << "old";
+  EXPECT_FALSE(Save("Enter"));
+  EXPECT_TRUE(
+      testing::MatchesGolden("table_save_overwrite_warning", testing::DumpScreen(h_.console)));
+  EXPECT_EQ(h_.machine.speaker.cues.size(), 1u);
+
+  struct Case {
+    std::string keys;
+    bool replaced;
+    std::string name_after;
+  };
+  const Case cases[] = {
+      {"Enter Esc", false, "DATA.SLK    "},
+      {"Enter \"x\" Esc", false, "DATA.SLK    "},  // other keys are ignored
+      {"Enter \"r\" Esc", false, "DATA.SLK    "},  // redo, then Esc in the field
+      {"Enter \"c\"", true, "DATA.VEL"},
+  };
+  for (const Case& c : cases) {
+    state_.ActiveFileName = "DATA.SLK    ";
+    std::ofstream(folder_ / "DATA.VEL") << "old";
+    EXPECT_TRUE(Save(c.keys)) << c.keys;
+    EXPECT_EQ(Contents("DATA.VEL"), c.replaced ? TableFileText(state_) : "old") << c.keys;
+    EXPECT_EQ(state_.ActiveFileName, c.name_after) << c.keys;
+  }
+}
+
+TEST_F(SaveDialog, RedoProposesFromTheUnchangedName) {
+  std::ofstream(folder_ / "REPORT.VEL") << "old";
+  EXPECT_FALSE(Save("Ctrl+End \"report\" Enter \"R\""));
+  EXPECT_EQ(RowText(h_.console, 10, 41, 52), "DATA.VEL____");
+  EXPECT_EQ(RowText(h_.console, 14, 19, 61), "[Enter] to Accept Default.  [Esc] to Abort.");
+  EXPECT_EQ(Contents("REPORT.VEL"), "old");
+}
+
+TEST_F(SaveDialog, ANameOnlyDifferingInCaseIsNoReasonToWarn) {
+  std::ofstream(folder_ / "data.vel") << "old";
+  EXPECT_TRUE(Save("Enter"));
+  EXPECT_EQ(Contents("data.vel"), "old");
+  EXPECT_EQ(Contents("DATA.VEL"), TableFileText(state_));
+}
+
+// A failed save shows its cause, keeps the table's name and leaves no file behind.
+void ExpectFailureShown(HeadlessConsole& h, const TableState& state, std::string_view cause) {
+  EXPECT_NE(RowText(h.console, 12).find("The table was not saved."), std::string::npos);
+  EXPECT_NE(RowText(h.console, 13).find(cause), std::string::npos) << RowText(h.console, 13);
+  EXPECT_EQ(RowText(h.console, 15, 27, 53), " Press [Enter] to Continue.");
+  EXPECT_EQ(state.ActiveFileName, "DATA.SLK    ");
+}
+
+TEST_F(SaveDialog, ANameInAFolderThatDoesNotExist) {
+  EXPECT_TRUE(Save("Ctrl+End \"nope/x\" Enter Enter"));
+  ExpectFailureShown(h_, state_, "No such file or directory");
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(SaveDialog, ANameThatIsAFolder) {
+  fs::create_directory(folder_ / "DATA.VEL");
+  EXPECT_TRUE(Save("Enter Enter"));
+  ExpectFailureShown(h_, state_, "DATA.VEL");
+  EXPECT_EQ(Files(), std::vector<std::string>{"DATA.VEL"});
+  EXPECT_TRUE(fs::is_directory(folder_ / "DATA.VEL"));
+}
+
+// Permissions do not bind root: these run as an ordinary user in a child process.
+void BecomeOrdinaryUser() {
+  if (geteuid() != 0) return;
+  if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+}
+
+TEST_F(SaveDialog, AReadOnlyFolder) {
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+  EXPECT_EXIT(
+      {
+        BecomeOrdinaryUser();
+        Save("Enter Enter");
+        bool shown = RowText(h_.console, 13).find("Permission denied") != std::string::npos;
+        _exit(shown && state_.ActiveFileName == "DATA.SLK    " && Files().empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SaveDialog, AReadOnlyFileIsNotReplaced) {
+  std::ofstream(folder_ / "DATA.VEL") << "old";
+  fs::permissions(folder_, fs::perms::all);
+  fs::permissions(folder_ / "DATA.VEL", fs::perms::owner_read | fs::perms::others_read);
+  EXPECT_EXIT(
+      {
+        BecomeOrdinaryUser();
+        Save("Enter \"C\" Enter");
+        bool shown = RowText(h_.console, 13).find("read-only") != std::string::npos;
+        _exit(shown && state_.ActiveFileName == "DATA.SLK    " && Contents("DATA.VEL") == "old"
+                  ? 0
+                  : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SaveDialog, AFullDiskKeepsTheOldFile) {
+  std::ofstream(folder_ / "DATA.VEL") << "old";
+  // A file size limit fails the write as a full disk would.
+  EXPECT_EXIT(
+      {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = {};
+        limit.rlim_cur = limit.rlim_max = 4;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        Save("Enter \"C\" Enter");
+        bool shown = RowText(h_.console, 13).find("Cannot write DATA.VEL") != std::string::npos;
+        _exit(shown && state_.ActiveFileName == "DATA.SLK    " && Contents("DATA.VEL") == "old" &&
+                      Files().size() == 1
+                  ? 0
+                  : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace veldrix::table
