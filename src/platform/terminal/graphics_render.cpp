@@ -133,9 +133,15 @@ std::string RenderSymbols(const Bitmap& chart, const TerminalGeometry& geometry,
   chafa_canvas_config_set_work_factor(config, 1.0f);
   chafa_canvas_config_set_symbol_map(config, map);
   ChafaCanvas* canvas = chafa_canvas_new(config);
-  const std::vector<uint8_t> rgb = ToRgb(chart);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), chart.width, chart.height,
-                               chart.width * 3);
+  // A cell stands for some 8 x 8 chart pixels, and libchafa matches symbols by average
+  // brightness: one-pixel lines and sparse fill patterns would fade to blanks. Shrinking first
+  // to the quadrants of the cells, a quadrant lit when any pixel under it is, keeps every line
+  // (half a cell thick) and turns fill patterns solid.
+  const Bitmap points = ScaleBitmap(chart, std::min(chart.width, p.cell_columns * 2),
+                                    std::min(chart.height, p.cell_rows * 2));
+  const std::vector<uint8_t> rgb = ToRgb(points);
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), points.width, points.height,
+                               points.width * 3);
   GString* text = chafa_canvas_print(canvas, info);
 
   // In two-colour mode libchafa sends no colours; the chart is white on black whatever the
