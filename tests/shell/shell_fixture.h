@@ -47,9 +47,10 @@ class FrameLog final : public platform::TextDisplay {
   int last_border = 0;
 };
 
-class ShellTest : public ::testing::Test {
- protected:
-  ShellTest() {
+// Runs each test in its own temporary folder holding a file with the program's name.
+class TempFolder {
+ public:
+  TempFolder() {
     folder_ = std::filesystem::temp_directory_path() /
               ("veldrix-shell-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -58,15 +59,26 @@ class ShellTest : public ::testing::Test {
     old_folder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     std::ofstream(folder_ / "veldrix2") << "program";
-    RecordOperations();
   }
-  ~ShellTest() override {
+  ~TempFolder() {
     std::filesystem::current_path(old_folder_);
     std::filesystem::remove_all(folder_);
   }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path old_folder_;
+};
+
+// One program over the headless back end, with recorders in place of the operations.
+struct ShellRun {
+  ShellRun() { RecordOperations(); }
+  ShellRun(const ShellRun&) = delete;
+  ShellRun& operator=(const ShellRun&) = delete;
 
   // Runs the program on the keys; true when it ended by itself (not by running out of keys).
-  bool Run(const std::string& keys) {
+  bool RunKeys(const std::string& keys) {
     if (!keys.empty()) machine.keyboard.Type(keys);
     try {
       status = RunProgram(program);
@@ -110,8 +122,6 @@ class ShellTest : public ::testing::Test {
     return all;
   }
 
-  const std::filesystem::path& folder() const { return folder_; }
-
   platform::headless::HeadlessPlatform machine;
   FrameLog frames;
   platform::Platform platform{frames,          machine.graphics, machine.keyboard,
@@ -123,10 +133,8 @@ class ShellTest : public ::testing::Test {
   bool import_activates = false;
   std::vector<int> graphs_from_make;  // what each Make Data Table visit reports
   int status = -1;
-
- private:
-  std::filesystem::path folder_;
-  std::filesystem::path old_folder_;
 };
+
+class ShellTest : public ::testing::Test, protected TempFolder, public ShellRun {};
 
 }  // namespace veldrix::shell::testing
