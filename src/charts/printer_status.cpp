@@ -6,10 +6,10 @@ namespace veldrix::charts {
 
 int LPTSTAT(console::Console& console, int printer) {
   if (printer != 1) return kPrinterNoPort;
-  const int port = console.platform.printer.Status();
-  // The back end reports 2 (or anything that is no status byte) when there is no printer.
-  if (port == kPrinterNoPort || port < 0 || port > 255) return kPrinterNoPort;
-  return (port & 248) ^ 200;
+  const int status = console.platform.printer.Status();
+  // Anything that is no status byte at all counts as no printer.
+  if (status < 0 || status > 255) return kPrinterNoPort;
+  return status;
 }
 
 int BitIsSet(int value, int bit) {

@@ -17,9 +17,14 @@ inline constexpr int kPrinterNoPort = 2;
 // Any of these refuses printing: busy, out of paper, error, no port (and bit 0, never set).
 inline constexpr int kPrinterRefusedMask = 171;
 
-// The status of printer n (only printer 1 exists): the port's status byte with its low three
-// bits cleared and bits 7, 6 and 3 inverted, or 2 when there is no such printer.
+// The status of printer n (only printer 1 exists), in the layout above; 2 when there is no
+// such printer. The platform's printer already reports this layout (a back end that reads a
+// real port's status register converts it with PrinterStatusFromPortByte).
 int LPTSTAT(console::Console& console, int printer);
+
+// A PC printer port's status register byte in the layout above: the low three bits cleared,
+// bits 7 (not busy), 6 (no acknowledge) and 3 (no error) inverted.
+constexpr int PrinterStatusFromPortByte(int port_byte) { return (port_byte & 248) ^ 200; }
 
 // -1 when bit n of the 16-bit value is 1, else 0; a bit number of 15 or more tests bit 15.
 int BitIsSet(int value, int bit);
