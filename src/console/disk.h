@@ -94,6 +94,8 @@ int FINDPATH(platform::System& system, std::string_view name, int attribute,
 
 // ---- FILEOPEN ----
 
+// Handles are the file descriptors FILEOPEN opened; FILEOPEN and BLOCKIO refuse any other
+// number with 262, so that a handle left over from a failed open cannot reach the terminal.
 // An empty name closes handle. Otherwise operation 1 creates (or empties) the file (attribute
 // bit 1: read-only) and opens it for reading and writing; 0 and 2 open an existing file with
 // access 0 read, 1 write, 2 both; 3 does the same and then stands on the last byte of a file

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <set>
 #include <string>
 
 #include "console/disk.h"
@@ -18,6 +19,18 @@ namespace {
 using disk_internal::CutAtTerminator;
 using disk_internal::ResultForErrno;
 using disk_internal::Transfer;
+
+// The descriptors FILEOPEN has opened and not yet closed. Only these are closed or transferred
+// through: a caller that goes on with a handle after a failed open must not reach the
+// terminal's descriptors (0-2 and the back end's own) and write a screen image into them.
+std::set<int>& OpenHandles() {
+  static std::set<int> handles;
+  return handles;
+}
+
+bool IsOpenHandle(int handle) {
+  return OpenHandles().contains(handle);
+}
 
 // Whether the folder a file name points into is there (DOS tells "path not found" from "file
 // not found"; Linux says ENOENT for both).
@@ -44,6 +57,7 @@ int OpenPlainFile(const std::string& name, int flags, mode_t mode, int& handle) 
     return kAccessDenied;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  OpenHandles().insert(fd);
   handle = fd;
   return kDiskDone;
 }
@@ -72,7 +86,9 @@ int TransferAll(int fd, Transfer direction, uint8_t* bytes, size_t size, size_t&
 int FILEOPEN(int operation, std::string_view name, int access, int attribute, int& handle) {
   name = CutAtTerminator(name);
   if (name.empty()) {
-    if (close(handle) != 0) return ResultForErrno(errno);
+    if (!IsOpenHandle(handle)) return kInvalidHandle;
+    OpenHandles().erase(handle);
+    if (close(handle) != 0) return ResultForErrno(errno, Transfer::kWrite);
     return kDiskDone;
   }
   std::string file(name);
@@ -105,6 +121,7 @@ int FILEOPEN(int operation, std::string_view name, int access, int attribute, in
         off_t size = lseek(fd, 0, SEEK_END);
         if (size < 0 || lseek(fd, size > 0 ? size - 1 : 0, SEEK_SET) < 0) {
           result = ResultForErrno(errno);
+          OpenHandles().erase(fd);
           close(fd);
           return result;
         }
@@ -126,6 +143,7 @@ int BLOCKIO(int handle, int operation, uint32_t position, MemoryBlock memory, in
   wanted = std::min(wanted, memory.bytes.size());  // never past the memory handed in
   count = 0;
 
+  if (!IsOpenHandle(handle)) return kInvalidHandle;
   // DOS refuses a transfer the handle was not opened for with "access denied"; Linux would say
   // "bad handle".
   int flags = fcntl(handle, F_GETFL);

@@ -366,6 +366,22 @@ TEST_F(FileIo, ReadsFromAPositionAndCountsWhatItGot) {
   EXPECT_EQ(BLOCKIO(handle, 0, 0, MemoryBlock{memory}, count), kInvalidHandle);
 }
 
+TEST_F(FileIo, TouchesOnlyHandlesItOpened) {
+  // A caller going on after a failed open must not reach the terminal's descriptors.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::vector<uint8_t> screen(16, 0x55);
+  for (int handle : {0, 1, 2, fds[1], -1}) {
+    int count = 16;
+    EXPECT_EQ(BLOCKIO(handle, 1, 0, MemoryBlock{screen}, count), kInvalidHandle) << handle;
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kInvalidHandle) << handle;
+  }
+  EXPECT_NE(fcntl(fds[1], F_GETFD), -1);  // still open
+  close(fds[0]);
+  close(fds[1]);
+}
+
 TEST_F(FileIo, OperationThreeStandsOnTheLastByte) {
   WriteWhole(folder_ / "TABLE.VEL", "ABC\x1A");
   WriteWhole(folder_ / "EMPTY.VEL", "");
@@ -403,16 +419,6 @@ TEST_F(FileIo, RefusesWhatItCannotOpen) {
   }
 }
 
-TEST(FullDisk, WritesNothingAndSaysSo) {
-  int handle = open("/dev/full", O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(handle, 0);
-  std::vector<uint8_t> screen(16384, 0x55);
-  int count = 16384;
-  EXPECT_EQ(BLOCKIO(handle, 1, 0, MemoryBlock{screen}, count), kDeviceWriteFault);
-  EXPECT_EQ(count, 0);
-  close(handle);
-}
-
 TEST_F(FileIo, AFullDiskGivesTheShortCount) {
   // A file size limit stands in for a disk that fills up part way through the block.
   EXPECT_EXIT(
@@ -427,7 +433,11 @@ TEST_F(FileIo, AFullDiskGivesTheShortCount) {
         std::vector<uint8_t> screen(16384, 0x55);
         int count = 16384;
         int result = BLOCKIO(handle, 1, 0, MemoryBlock{screen}, count);
-        std::_Exit(result == kDeviceWriteFault && count == 10000 ? 0 : 1);
+        if (result != kDeviceWriteFault || count != 10000) std::_Exit(1);
+        // Full from the start: nothing written.
+        count = 16384;
+        result = BLOCKIO(handle, 1, 0, MemoryBlock{screen}, count);
+        std::_Exit(result == kDeviceWriteFault && count == 0 ? 0 : 4);
       },
       ::testing::ExitedWithCode(0), "");
 }
