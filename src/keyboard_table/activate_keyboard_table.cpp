@@ -1,0 +1,103 @@
+#include "keyboard_table/activate_keyboard_table.h"
+
+#include <cstdint>
+#include <string>
+
+#include "console/boxes.h"
+#include "console/sound.h"
+#include "console/video.h"
+#include "table/numeric_value.h"
+
+namespace veldrix::keyboard_table {
+
+namespace {
+
+constexpr int kNoticeColours = 79;  // white on red
+
+// Adds a cell to a running total, filling an empty cell with "0" first.
+int32_t AddCell(int32_t total, std::string& cell) {
+  if (cell.empty()) cell = "0";
+  return table::RoundToInt32(static_cast<double>(total) + table::NumericValue(cell));
+}
+
+std::string WithoutOuterBlanks(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+void ShowErrorNotice(console::Console& console, const char* text) {
+  console::DRAWBOX(console, kNoticeColours, 2, kNoticeColours, 0, 9, 15, 19, 64);
+  console::PRINTAT(console, "Your data fields are incomplete.", 0, 11, 26, kNoticeColours);
+  console::PRINTAT(console, text, 0, 13, 22, kNoticeColours);
+  console::BEEP(console);
+  console::DELAY(console, 3);
+}
+
+}  // namespace
+
+KeyboardTableCheck CheckKeyboardTable(TextGrid& kt) {
+  KeyboardTableCheck check;
+  // Counts come from this table's labels alone; with no label at all both are 0.
+  for (int i = 1; i <= kKeyboardTableSize; ++i) {
+    if (!kt.Cell(i, 1).empty()) check.rows = i - 1;
+    if (!kt.Cell(1, i).empty()) check.columns = i - 1;
+  }
+  const int R = check.rows;
+  const int C = check.columns;
+  if (kt.Cell(2, 2).empty()) {
+    check.NoData = true;
+    return check;
+  }
+  for (int j = 2; j <= C + 1; ++j) {
+    int32_t total = 0;
+    for (int i = 1; i <= R + 1; ++i) total = AddCell(total, kt.Cell(i, j));
+    if (total == 0) check.ZeroColumnTotal = check.CheckFailed = true;
+  }
+  if (!check.ZeroColumnTotal) {
+    for (int i = 2; i <= R + 1; ++i) {
+      int32_t total = 0;
+      for (int j = 1; j <= C + 1; ++j) total = AddCell(total, kt.Cell(i, j));
+      if (total == 0) check.ZeroRowTotal = check.CheckFailed = true;
+    }
+    if (R + C == 2) check.TooFewPoints = check.CheckFailed = true;
+  }
+  // A table without a data row or a data column has nothing to chart.
+  if (!check.CheckFailed && (R == 0 || C == 0)) check.NoData = true;
+  return check;
+}
+
+const char* CheckFailureText(const KeyboardTableCheck& check) {
+  if (check.TooFewPoints) return "YOU MUST HAVE AT LEAST TWO DATA POINTS!";
+  if (check.ZeroColumnTotal) return "YOU CANNOT HAVE A COLUMN ADD UP TO ZERO.";
+  if (check.ZeroRowTotal) return " YOU CANNOT HAVE ANY ROW ADD UP TO ZERO. ";
+  if (check.NoData || check.CheckFailed) return "YOU MUST HAVE DATA TO MAKE GRAPH ACTIVE.";
+  return nullptr;
+}
+
+bool ActivateKeyboardTable(console::Console& console, KeyboardTableState& state,
+                           table::TableState& table) {
+  TextGrid& kt = state.KeyboardTable;
+  KeyboardTableCheck check = CheckKeyboardTable(kt);
+  if (const char* failure = CheckFailureText(check)) {
+    ShowErrorNotice(console, failure);
+    return false;
+  }
+  table.ReplaceTable(check.rows, check.columns);
+  for (int i = 0; i <= check.rows; ++i) {
+    for (int j = 0; j <= check.columns; ++j) table.ActiveTable.Cell(i, j) = kt.Cell(i + 1, j + 1);
+  }
+  table.ActiveTable.Cell(0, 0) = WithoutOuterBlanks(state.KeyboardTitle);
+  table.TableActive = console::kTrue;
+  table.TableExchanged = console::kFalse;
+  table::ComputeTableStatistics(table);
+  table.ActiveFileName = "TEMPFILE.VEL";
+
+  console::DRAWBOX(console, 7, 2, 15, 0, 10, 20, 12, 60);
+  console::PRINTAT(console, "Keyboard Data is now the Active File", 0, 11, 23, 15);
+  console::DELAY(console, 2);
+  return true;
+}
+
+}  // namespace veldrix::keyboard_table

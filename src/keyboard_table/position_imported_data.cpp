@@ -1,0 +1,197 @@
+#include "keyboard_table/position_imported_data.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "console/boxes.h"
+#include "console/keys.h"
+#include "console/sound.h"
+#include "console/video.h"
+#include "platform/key_codes.h"
+
+namespace veldrix::keyboard_table {
+
+namespace {
+
+namespace scan = platform::scan;
+using console::PRINTAT;
+
+constexpr int kScreen = 31;
+constexpr int kFrame = 12;
+constexpr int kText = 15;
+constexpr int kMap = 3;
+constexpr int kHighlight = 112;
+
+std::string Ch(int code) {
+  return std::string(1, static_cast<char>(code));
+}
+
+bool IsExtended(const std::string& key, uint8_t scan_code) {
+  return key.size() == 2 && key[0] == '\0' && static_cast<uint8_t>(key[1]) == scan_code;
+}
+
+int MapRow(int row) {
+  return row + 4;
+}
+int MapColumn(int column) {
+  return 3 + 6 * (column - 1);
+}
+
+void DrawFrames(console::Console& console) {
+  console::DRAWBOX(console, kScreen, 2, kScreen, 0, 1, 1, 25, 80);
+  console::DRAWBOX(console, 0, 2, kFrame, 0, 4, 2, 18, 79);
+}
+
+void DrawHint(console::Console& console, bool label_row, bool label_column) {
+  if (label_row && label_column) {
+    PRINTAT(console, "Row and column labels were picked for import - You cannot move the highlight",
+            0, 21, 3, kText);
+  } else if (label_row) {
+    PRINTAT(console,
+            "Use -" + Ch(16) + " " + Ch(17) + "- to move highlighted block to desired location.", 0,
+            21, 14, kText);
+  } else if (label_column) {
+    PRINTAT(console,
+            "Use " + Ch(24) + " " + Ch(25) + " to move highlighted block to desired location.", 0,
+            21, 15, kText);
+  } else {
+    PRINTAT(console,
+            "Use -" + Ch(16) + " " + Ch(24) + " " + Ch(17) + "- " + Ch(25) +
+                " to move highlighted block to desired location.",
+            0, 21, 11, kText);
+  }
+}
+
+void DrawMap(console::Console& console, const TextGrid& keyboard_table, const BlockBounds& b) {
+  for (int r = 1; r <= kKeyboardTableSize; ++r) {
+    for (int c = 1; c <= kKeyboardTableSize; ++c) {
+      std::string text;
+      if (r == 1 && c == 1) {
+        text = "      ";
+      } else {
+        text = keyboard_table.Cell(r, c).empty() ? "____" : "DATA";
+        if (c != kKeyboardTableSize) text += "  ";
+      }
+      PRINTAT(console, text, 0, MapRow(r), MapColumn(c), kMap);
+    }
+  }
+  for (int r = b.top + 1; r <= b.bottom + 1; ++r) {
+    for (int c = b.left + 1; c <= b.right + 1; ++c) {
+      int width = (c == b.right + 1 || c == kKeyboardTableSize) ? 4 : 6;
+      console::SETATTR(console, 0, MapRow(r), MapColumn(c), kHighlight, width);
+    }
+  }
+}
+
+// Column where a title centred on column 40 starts.
+int CentredColumn(const std::string& title) {
+  return 40 - static_cast<int>(std::nearbyint(static_cast<double>(title.size()) / 2.0));
+}
+
+void AskForTitle(console::Console& console, const std::string& active_title,
+                 std::string& keyboard_title) {
+  DrawFrames(console);
+  const char* question = "Do you wish to Import this Title into your Keyboard Data Table [Y/N]?";
+  if (keyboard_title.empty()) {
+    PRINTAT(console,
+            "Your Keyboard Data Table has no Title.  The Title for the Active Table is:", 0, 9, 4,
+            kText);
+    PRINTAT(console, active_title, 0, 11, CentredColumn(active_title), 14);
+    PRINTAT(console, question, 0, 13, 6, kText);
+  } else {
+    PRINTAT(console, "Your Keyboard Data Table is Titled:", 0, 7, 23, kText);
+    PRINTAT(console, keyboard_title, 0, 9, CentredColumn(keyboard_title), 14);
+    PRINTAT(console, "The Title for the Active Table is:", 0, 11, 23, kText);
+    PRINTAT(console, active_title, 0, 13, CentredColumn(active_title), 14);
+    PRINTAT(console, question, 0, 15, 6, kText);
+  }
+  for (;;) {
+    std::string key = console::PollKey(console);
+    if (key.size() == 1)
+      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (key == "Y") {
+      keyboard_title = active_title;
+      return;
+    }
+    if (key == "N" || key == "\x1b") return;
+  }
+}
+
+void CopyBlock(const table::TableGrid& active_table, TextGrid& keyboard_table,
+               const BlockBounds& origin, const BlockBounds& at) {
+  for (int i = at.top; i <= at.bottom; ++i) {
+    for (int j = at.left; j <= at.right; ++j) {
+      if (i == 0 && j == 0) continue;  // the title never lands on the corner cell
+      keyboard_table.Cell(i + 1, j + 1) =
+          active_table.Cell(origin.top + i - at.top, origin.left + j - at.left);
+    }
+  }
+}
+
+}  // namespace
+
+bool MoveImportBlock(BlockBounds& block, bool label_row, bool label_column,
+                     const std::string& key) {
+  if (IsExtended(key, scan::kUp)) {
+    if (block.top <= 1) return false;
+    --block.top;
+    --block.bottom;
+  } else if (IsExtended(key, scan::kDown)) {
+    if (label_row || block.bottom >= table::MaxTableSize) return false;
+    ++block.top;
+    ++block.bottom;
+  } else if (IsExtended(key, scan::kLeft)) {
+    if (block.left <= 1) return false;
+    --block.left;
+    --block.right;
+  } else if (IsExtended(key, scan::kRight)) {
+    if (label_column || block.right >= table::MaxTableSize) return false;
+    ++block.left;
+    ++block.right;
+  }
+  return true;
+}
+
+void PositionImportedData(console::Console& console, const table::TableGrid& active_table,
+                          TextGrid& keyboard_table, const BlockBounds& import_block,
+                          std::string& keyboard_title) {
+  if (import_block == BlockBounds{}) return;
+  const bool label_row = import_block.top == 0;
+  const bool label_column = import_block.left == 0;
+  BlockBounds at = import_block;
+
+  console::ClearScreen(console);
+  DrawFrames(console);
+  PRINTAT(console,
+          Ch(205) + Ch(181) + " Position Imported Data into Keyboard Created Table " + Ch(198) +
+              Ch(205),
+          0, 1, 13, kScreen);
+  console::DRAWBOX(console, 0, 2, kFrame, 0, 20, 2, 24, 79);
+  DrawHint(console, label_row, label_column);
+  PRINTAT(console, "The word DATA in a cell means the Keyboard Table has data in that cell.", 0, 22,
+          6, kText);
+  PRINTAT(console, "Press [Enter] to process.   [Esc] to Abort.", 0, 23, 20, kText);
+  DrawMap(console, keyboard_table, at);
+
+  for (;;) {
+    std::string key = console::PollKey(console);
+    if (key.empty()) continue;
+    if (key == "\x1b") return;
+    if (key == "\r") {
+      const std::string& active_title = active_table.Cell(0, 0);
+      if (active_title != keyboard_title) AskForTitle(console, active_title, keyboard_title);
+      CopyBlock(active_table, keyboard_table, import_block, at);
+      return;
+    }
+    bool arrow = IsExtended(key, scan::kUp) || IsExtended(key, scan::kDown) ||
+                 IsExtended(key, scan::kLeft) || IsExtended(key, scan::kRight);
+    if (!arrow) continue;
+    if (MoveImportBlock(at, label_row, label_column, key)) {
+      DrawMap(console, keyboard_table, at);
+    } else {
+      console::ERRBUZZ(console);
+    }
+  }
+}
+
+}  // namespace veldrix::keyboard_table
