@@ -1,0 +1,141 @@
+// The wait after a chart: printing with the printer's status, snapshots, and any other key.
+#include "charts/chart_key_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "chart_picture.h"
+#include "charts/chart_screen.h"
+#include "charts/printer_status.h"
+#include "support/headless_console.h"
+#include "temp_folder.h"
+
+namespace veldrix::charts {
+namespace {
+
+TEST(PrinterStatus, PortByteConversion) {
+  EXPECT_EQ(PrinterStatusFromPortByte(223), 16);   // ready: selected only
+  EXPECT_EQ(PrinterStatusFromPortByte(127), 176);  // busy, out of paper, selected
+  EXPECT_EQ(PrinterStatusFromPortByte(208), 24);   // selected, error
+}
+
+TEST(PrinterStatus, BitIsSet) {
+  EXPECT_EQ(BitIsSet(-32768, 15), -1);
+  EXPECT_EQ(BitIsSet(-32768, 20), -1);
+  EXPECT_EQ(BitIsSet(32767, 15), 0);
+  EXPECT_EQ(BitIsSet(5, 1), 0);
+  EXPECT_EQ(BitIsSet(5, 2), -1);
+  EXPECT_EQ(BitIsSet(5, 0), -1);
+}
+
+class ChartKeyLoopTest : public ::testing::Test {
+ protected:
+  testing::TempFolder folder;
+  testing::HeadlessConsole h;
+  ChartState charts;
+
+  std::string MessageRow() {
+    ChartScreen screen(h.console);
+    return testing::CellText(screen, 11, 29, 22);
+  }
+  bool BoxDrawn() {
+    ChartScreen screen(h.console);
+    return screen.Pixel(223, 79) && screen.Pixel(400, 79) && screen.Pixel(223, 88);
+  }
+};
+
+TEST_F(ChartKeyLoopTest, PrinterStatusDecidesBetweenPrintingAndAMessage) {
+  struct Case {
+    const char* what;
+    int status;  // as the platform's printer reports it
+    bool printed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"ready (port byte 223)", 16, true, ""},
+      {"ready with acknowledge", 16 + 64, true, ""},
+      {"busy and out of paper (port byte 127)", 176, false, "     Out of Paper     "},
+      {"error (port byte 208)", 24, false, "    Printer Not On    "},
+      {"no port", 2, false, " Printer Not Available"},
+      {"paper before error", 32 + 8 + 16, false, "     Out of Paper     "},
+      {"busy alone: the box without a message", 128 + 16, false, std::string(22, ' ')},
+      {"no status byte at all", -1, false, " Printer Not Available"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::HeadlessConsole run;
+    run.machine.printer.status = c.status;
+    run.Type("\"p\"");
+    const int64_t start = run.machine.clock.NowMs();
+    ChartKeyLoop(run.console, charts);
+    EXPECT_EQ(run.machine.printer.pages.size(), c.printed ? 1u : 0u);
+    ChartScreen screen(run.console);
+    if (c.printed) {
+      ASSERT_EQ(run.machine.printer.texts.size(), 1u);
+      EXPECT_EQ(run.machine.printer.texts[0], "\f\r\n");
+      EXPECT_FALSE(screen.Pixel(223, 79)) << "no box over a printed chart";
+    } else {
+      EXPECT_TRUE(run.machine.printer.texts.empty());
+      EXPECT_TRUE(screen.Pixel(223, 79) && screen.Pixel(400, 88));
+      EXPECT_EQ(testing::CellText(screen, 11, 29, 22), c.message);
+      EXPECT_GE(run.machine.clock.NowMs() - start, 2900) << "shown for 3 seconds";
+    }
+  }
+}
+
+TEST_F(ChartKeyLoopTest, ThePrintedPageIsTheChartScreen) {
+  h.machine.printer.status = 16;
+  ChartScreen screen(h.console);
+  CanvasLine(screen, 0, 0, 639, 199);
+  h.Type("\"P\"");
+  ChartKeyLoop(h.console, charts);
+  ASSERT_EQ(h.machine.printer.pages.size(), 1u);
+  EXPECT_EQ(h.machine.printer.pages[0], h.console.graphics_memory);
+}
+
+TEST_F(ChartKeyLoopTest, AnyOtherKeyEndsTheWaitAtOnce) {
+  h.machine.printer.status = 16;
+  h.Type("Wait(500) \"x\" \"p\"");
+  ChartKeyLoop(h.console, charts);
+  EXPECT_TRUE(h.machine.printer.pages.empty());
+  EXPECT_FALSE(BoxDrawn());
+  h.Type("Esc");
+  ChartKeyLoop(h.console, charts);  // takes the waiting p
+  EXPECT_EQ(h.machine.printer.pages.size(), 1u);
+  h.Type("Down");
+  ChartKeyLoop(h.console, charts);  // Esc
+  ChartKeyLoop(h.console, charts);  // Down, an extended key
+  EXPECT_EQ(h.machine.printer.pages.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+}
+
+TEST_F(ChartKeyLoopTest, FWritesTheSnapshotOrSaysThereIsNoName) {
+  h.Type("\"f\"");
+  ChartKeyLoop(h.console, charts);
+  EXPECT_EQ(MessageRow(), "     No File Name     ");
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+
+  testing::HeadlessConsole clean;
+  charts.SnapshotBaseName = "GRAFSHOT";
+  charts.SnapshotNumber = "000";
+  charts.SnapshotEnabled = console::kTrue;
+  clean.Type("\"F\"");
+  ChartKeyLoop(clean.console, charts);
+  EXPECT_EQ(std::filesystem::file_size("GRAFSHOT.000"), 16384u);
+  EXPECT_EQ(charts.SnapshotNumber, "001");
+}
+
+TEST_F(ChartKeyLoopTest, WaitsWithoutSpinningAndShowsTheChart) {
+  h.console.SetGraphicsMode(true);
+  h.Type("Wait(2000) \"x\"");
+  ChartKeyLoop(h.console, charts);
+  // Empty polls sleep (virtual time passes), and each shows the graphics screen.
+  EXPECT_GE(h.machine.clock.NowMs(), 2000);
+  EXPECT_GT(h.machine.graphics.presents, 0);
+  EXPECT_LT(h.machine.graphics.presents, 400);
+}
+
+}  // namespace
+}  // namespace veldrix::charts
