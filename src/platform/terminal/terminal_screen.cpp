@@ -174,8 +174,9 @@ void TerminalScreen::Close() {
   if (screen_ == nullptr) return;
   set_term(screen_);
   if (have_cursor_style_ && cursor_style_ >= 0) {
+    // Written straight to the terminal: putp would go to stdout, which may be elsewhere.
     std::string reset = Capability("Se");
-    putp(reset.c_str());
+    WriteAll(output_fd_, reset.data(), reset.size());
   }
   curs_set(1);
   endwin();
@@ -244,7 +245,9 @@ void TerminalScreen::EndGraphics() {
 void TerminalScreen::Bell() {
   if (screen_ == nullptr) return;
   set_term(screen_);
-  beep();
+  std::string bell = Capability("bel");
+  if (bell.empty()) bell = "\a";
+  WriteAll(output_fd_, bell.data(), bell.size());
 }
 
 void TerminalScreen::DrawCell(int row, int column, uint8_t code, uint8_t attribute) {
