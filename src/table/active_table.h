@@ -41,7 +41,7 @@ class TableGrid {
   bool operator==(const TableGrid& other) const;
 
  private:
-  std::array<std::array<std::string, MaxTableSize + 1>, MaxTableSize + 1> cells_{};
+  std::array<std::array<std::string, MaxTableSize + 1>, MaxTableSize + 1> cells_;
   int rows_ = 0;
   int columns_ = 0;
   std::string scratch_;
