@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "charts/chart_state.h"
 #include "console/console.h"
+#include "keyboard_table/keyboard_table_state.h"
 #include "platform/platform.h"
 #include "shell/menu_operations.h"
 #include "shell/shell_state.h"
@@ -24,6 +26,8 @@ struct Program {
 
   console::Console console;
   table::TableState tables;
+  keyboard_table::KeyboardTableState keyboard;
+  charts::ChartState charts;
   ShellState shell;
   MenuOperations operations;
 };
