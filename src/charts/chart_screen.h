@@ -98,7 +98,7 @@ class ChartScreen {
   PixelRect view_;
   bool has_view_ = false;
   std::optional<WorldWindow> window_;
-  // In the caller's coordinates; BASIC-like, the centre of the screen at first.
+  // In the caller's coordinates; the centre of the screen until something is drawn.
   double current_x_ = 320;
   double current_y_ = 100;
 };
@@ -119,10 +119,10 @@ void CanvasBox(ChartScreen& screen, double x1, double y1, double x2, double y2);
 // pixel (x, y) takes bit 7 - x % 8 of tile byte y % 8. Nothing happens on a colour-1 seed.
 // The region is bounded by the colour-1 pixels present before the fill and by the view.
 void CanvasFill(ChartScreen& screen, double seed_x, double seed_y, const Tile& tile);
-// Elliptic arc, horizontal radius r, vertical radius r * 107 / 256, counter-clockwise on the
-// screen from |start| to |end| (radians, 0 along +x, pi/2 straight up). A negative start or end
-// also draws the radius line from the centre to that end; with |start| == |end| only the
-// radius lines are drawn.
+// Elliptic arc around (cx, cy), horizontal radius r pixels, vertical radius r * 107 / 256,
+// counter-clockwise on the screen from |start| to |end| (radians, 0 along +x, pi/2 straight up). A
+// negative start or end also draws the radius line from the centre to that end; with |start| ==
+// |end| only the radius lines are drawn.
 void CanvasArc(ChartScreen& screen, double cx, double cy, double r, double start, double end);
 // Sets the pixel and makes it the current point.
 void CanvasPoint(ChartScreen& screen, double x, double y);

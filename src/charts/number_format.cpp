@@ -40,10 +40,6 @@ int32_t RoundToInt32(double value) {
   return static_cast<int32_t>(rounded);
 }
 
-int ToIntHalfEven(double value) {
-  return RoundToInt32(value);
-}
-
 int32_t FloorToInt32(double value) {
   if (std::isnan(value)) return 0;
   const double floored = std::floor(value);

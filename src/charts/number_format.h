@@ -14,7 +14,6 @@ namespace veldrix::charts {
 double RoundHalfEven(double value);
 // The same, stored in a 32-bit integer (saturating at its limits).
 int32_t RoundToInt32(double value);
-int ToIntHalfEven(double value);
 // Rounded towards minus infinity, saturating at the 32-bit limits.
 int32_t FloorToInt32(double value);
 

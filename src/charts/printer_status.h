@@ -24,7 +24,9 @@ int LPTSTAT(console::Console& console, int printer);
 
 // A PC printer port's status register byte in the layout above: the low three bits cleared,
 // bits 7 (not busy), 6 (no acknowledge) and 3 (no error) inverted.
-constexpr int PrinterStatusFromPortByte(int port_byte) { return (port_byte & 248) ^ 200; }
+constexpr int PrinterStatusFromPortByte(int port_byte) {
+  return (port_byte & 248) ^ 200;
+}
 
 // -1 when bit n of the 16-bit value is 1, else 0; a bit number of 15 or more tests bit 15.
 int BitIsSet(int value, int bit);
