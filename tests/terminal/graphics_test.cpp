@@ -166,3 +166,39 @@ TEST(ImageProtocols, KittyAndItermCarryOurPngAndSayWhereItGoes) {
 
 }  // namespace
 }  // namespace veldrix::platform::terminal
+
+namespace veldrix::platform::terminal {
+namespace {
+
+TEST(ImageProtocols, EveryTerminalSizeGetsAnImageThatFitsInIt) {
+  std::array<uint8_t, kGraphicsBytes> memory{};
+  memory[0] = 0x80;
+  GraphicsChoice sixel = ChooseGraphics({"TERM=foot"});
+  // clang-format off
+  const TerminalGeometry sizes[] = {
+    {1, 1, 0, 0}, {2, 3, 0, 0}, {10, 20, 0, 0}, {25, 80, 3, 2},  // nonsense pixel sizes
+    {24, 80, 0, 0}, {60, 240, 2400, 1200}, {25, 80, 640, 400},
+  };
+  // clang-format on
+  for (const TerminalGeometry& g : sizes) {
+    SCOPED_TRACE(testing::Message()
+                 << g.columns << "x" << g.rows << " " << g.pixel_width << "x" << g.pixel_height);
+    const SixelLayout layout = LayoutSixel(g);
+    int cw = 0, ch = 0;
+    CellSize(g, cw, ch);
+    EXPECT_GT(layout.image_width, 0);
+    EXPECT_EQ(layout.image_height % 6, 0);
+    EXPECT_LE(layout.placement.column + layout.placement.cell_columns, std::max(g.columns, 1));
+    if (g.rows >= 2 && layout.image_height >= 6 && ch >= 6) {
+      EXPECT_LE(layout.placement.row + layout.placement.cell_rows, g.rows - 1)
+          << "the last row stays free";
+    }
+    for (GraphicsProtocol p : {GraphicsProtocol::kSixel, GraphicsProtocol::kSymbols,
+                               GraphicsProtocol::kKitty, GraphicsProtocol::kIterm}) {
+      EXPECT_FALSE(RenderChart(p, memory, g, sixel.info.get()).empty()) << Name(p);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace veldrix::platform::terminal
