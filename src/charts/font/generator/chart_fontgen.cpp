@@ -5,8 +5,8 @@
 //
 // The 8x9 console font suits because its letters sit in rows 0-6 and row 7 is blank; its ninth
 // row only joins box-drawing characters to the cell below, which an 8x8 cell cannot do anyway.
-// The font must be in code page 437 order; when it carries a Unicode table, a few landmark
-// codes are checked against it so that a font in another code page is refused.
+// The font must be in code page 437 order: a few landmark codes are checked against its
+// Unicode table, so that a font in another code page (or one without a table) is refused.
 #include <zlib.h>
 
 #include <cstdint>
@@ -74,11 +74,17 @@ int main(int argc, char** argv) {
   const size_t table = 4 + static_cast<size_t>(glyphs) * rows;
   if (bytes.size() < table) return Fail(std::string(font_path) + " is cut short");
 
-  if (mode & 2) {
+  if (!(mode & 2)) {
+    return Fail(std::string(font_path) +
+                " has no Unicode table, so its code page cannot be checked; use a font that "
+                "has one, such as console-data's default8x9.psf.gz");
+  }
+  {
     const std::map<int, int> unicode = FirstUnicodeOfGlyphs(bytes, table, glyphs);
-    // Code page 437 landmarks: smiling face, C cedilla, light shade, double down and right.
-    const std::pair<int, int> landmarks[] = {
-        {0x01, 0x263A}, {0x80, 0x00C7}, {0xB0, 0x2591}, {0xC9, 0x2554}};
+    // Code page 437 landmarks: smiling face, C cedilla, light shade, double down and right,
+    // and two that other code pages (850 and its kin) put elsewhere: cent sign, alpha.
+    const std::pair<int, int> landmarks[] = {{0x01, 0x263A}, {0x80, 0x00C7}, {0xB0, 0x2591},
+                                             {0xC9, 0x2554}, {0x9B, 0x00A2}, {0xE0, 0x03B1}};
     for (const auto& [code, expected] : landmarks) {
       auto found = unicode.find(code);
       if (found == unicode.end() || found->second != expected) {
