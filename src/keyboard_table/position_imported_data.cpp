@@ -62,7 +62,8 @@ void DrawHint(console::Console& console, bool label_row, bool label_column) {
   }
 }
 
-void DrawMap(console::Console& console, const TextGrid& keyboard_table, const BlockBounds& b) {
+void DrawMap(console::Console& console, const TextGrid& keyboard_table,
+             const table::TableBlock& b) {
   for (int r = 1; r <= kKeyboardTableSize; ++r) {
     for (int c = 1; c <= kKeyboardTableSize; ++c) {
       std::string text;
@@ -118,7 +119,7 @@ void AskForTitle(console::Console& console, const std::string& active_title,
 }
 
 void CopyBlock(const table::TableGrid& active_table, TextGrid& keyboard_table,
-               const BlockBounds& origin, const BlockBounds& at) {
+               const table::TableBlock& origin, const table::TableBlock& at) {
   for (int i = at.top; i <= at.bottom; ++i) {
     for (int j = at.left; j <= at.right; ++j) {
       if (i == 0 && j == 0) continue;  // the title never lands on the corner cell
@@ -130,7 +131,7 @@ void CopyBlock(const table::TableGrid& active_table, TextGrid& keyboard_table,
 
 }  // namespace
 
-bool MoveImportBlock(BlockBounds& block, bool label_row, bool label_column,
+bool MoveImportBlock(table::TableBlock& block, bool label_row, bool label_column,
                      const std::string& key) {
   if (IsExtended(key, scan::kUp)) {
     if (block.top <= 1) return false;
@@ -153,12 +154,12 @@ bool MoveImportBlock(BlockBounds& block, bool label_row, bool label_column,
 }
 
 void PositionImportedData(console::Console& console, const table::TableGrid& active_table,
-                          TextGrid& keyboard_table, const BlockBounds& import_block,
+                          TextGrid& keyboard_table, const table::TableBlock& import_block,
                           std::string& keyboard_title) {
-  if (import_block == BlockBounds{}) return;
+  if (import_block == table::TableBlock{}) return;
   const bool label_row = import_block.top == 0;
   const bool label_column = import_block.left == 0;
-  BlockBounds at = import_block;
+  table::TableBlock at = import_block;
 
   console::ClearScreen(console);
   DrawFrames(console);

@@ -8,28 +8,23 @@
 #include "console/console.h"
 #include "keyboard_table/keyboard_table_state.h"
 #include "table/active_table.h"
+#include "table/browse_moves.h"
 
 namespace veldrix::keyboard_table {
 
-// A block in active-table indices (row 0 the column labels, column 0 the row labels). The
-// right column may be one less than the left one: an empty block.
-struct BlockBounds {
-  int top = 0;
-  int left = 0;
-  int bottom = 0;
-  int right = 0;
-  bool operator==(const BlockBounds&) const = default;
-};
+// Blocks are in active-table indices (row 0 the column labels, column 0 the row labels);
+// active cell (r, c) lands on keyboard cell (r + 1, c + 1).
 
 // Moves the block one step by key (a key string); false when the move is refused. A block
 // holding the label row stays in the keyboard's label row, one holding the label column in
 // column "A"; other blocks stay inside the data cells.
-bool MoveImportBlock(BlockBounds& block, bool label_row, bool label_column, const std::string& key);
+bool MoveImportBlock(table::TableBlock& block, bool label_row, bool label_column,
+                     const std::string& key);
 
 // Runs the screen; returns after Enter (cells copied) or Esc (nothing changed). A block that is
 // the title cell alone returns at once.
 void PositionImportedData(console::Console& console, const table::TableGrid& active_table,
-                          TextGrid& keyboard_table, const BlockBounds& import_block,
+                          TextGrid& keyboard_table, const table::TableBlock& import_block,
                           std::string& keyboard_title);
 
 }  // namespace veldrix::keyboard_table

@@ -1,0 +1,178 @@
+#include "keyboard_table/make_data_table_menu.h"
+
+#include <cctype>
+#include <string>
+
+#include "console/boxes.h"
+#include "console/keys.h"
+#include "console/sound.h"
+#include "console/video.h"
+#include "keyboard_table/activate_keyboard_table.h"
+#include "keyboard_table/import_active_file.h"
+#include "keyboard_table/title_and_labels.h"
+#include "platform/key_codes.h"
+
+namespace veldrix::keyboard_table {
+
+namespace {
+
+namespace scan = platform::scan;
+using console::PRINTAT;
+
+constexpr int kItemCount = 6;
+
+std::string Ch(int code) {
+  return std::string(1, static_cast<char>(code));
+}
+
+std::string UpperCased(std::string key) {
+  for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return key;
+}
+
+bool IsExtended(const std::string& key, uint8_t scan_code) {
+  return key.size() == 2 && key[0] == '\0' && static_cast<uint8_t>(key[1]) == scan_code;
+}
+
+void DrawMenuScreen(console::Console& console) {
+  console::DRAWBOX(console, 0, 2, 10, 0, 7, 26, 20, 59);
+  PRINTAT(console, "Make Data Table Menu", 0, 8, 33, 11);
+  std::string line(26, static_cast<char>(196));
+  PRINTAT(console, line, 0, 9, 30, 9);
+  PRINTAT(console, line, 0, 17, 30, 9);
+  for (int row = 8; row <= 21; ++row) PRINTAT(console, "  ", 0, row, 60, 7);
+  PRINTAT(console, std::string(34, ' '), 0, 21, 28, 7);
+  PRINTAT(console, "K  E  I  M  C  R  " + Ch(205) + Ch(16), 0, 19, 31, 11);
+}
+
+void DrawItems(console::Console& console, int current) {
+  for (int i = 1; i <= kItemCount; ++i) {
+    console::Color(console, 13, 0);
+    console::Locate(console, 10 + i, 30, 0);
+    console::Print(console, kMakeDataTableItems[static_cast<size_t>(i - 1)]);
+  }
+  for (int i = 1; i <= kItemCount; ++i) {
+    console::Color(console, 11, 0);
+    console::Locate(console, 10 + i, 30, 0);
+    console::Print(console, kMakeDataTableItems[static_cast<size_t>(i - 1)].substr(0, 2));
+  }
+  std::string_view item = kMakeDataTableItems[static_cast<size_t>(current - 1)];
+  console::Color(console, 0, 7);
+  console::Locate(console, 10 + current, 30, 0);
+  console::Print(console, item);
+  console::Color(console, 11, 0);
+  console::Locate(console, 19, 53, 0);
+  console::Print(console, item.substr(0, 1));
+}
+
+void Rebuild(console::Console& console, int current) {
+  console::RestoreScreen(console, 1);
+  DrawMenuScreen(console);
+  DrawItems(console, current);
+}
+
+void EraseKeyboardTable(console::Console& console, KeyboardTableState& state) {
+  if (state.KeyboardTitle.empty()) return;
+  console::DRAWBOX(console, 7, 2, 15, 0, 10, 12, 12, 69);
+  PRINTAT(console, "Erasure means your data will be lost - Continue [Y/N]?", 0, 11, 14, 15);
+  for (;;) {
+    std::string key = UpperCased(console::PollKey(console));
+    if (key == "N" || key == "\x1b") return;
+    if (key == "Y") break;
+  }
+  state.KeyboardTable.Clear();
+  state.KeyboardTitle.clear();
+}
+
+class Menu {
+ public:
+  Menu(console::Console& console, KeyboardTableState& state, table::TableState& table)
+      : console_(console), state_(state), table_(table) {}
+
+  MakeDataTableResult Run() {
+    DrawMenuScreen(console_);
+    DrawItems(console_, current_);
+    for (;;) {
+      std::string key = UpperCased(console::PollKey(console_));
+      if (key.empty()) continue;
+      if (key == "\r") {
+        if (current_ == kItemCount) return result_;
+        if (RunCommand(current_)) return result_;
+      } else if (key == "\x1b" || key == "R") {
+        return result_;
+      } else if (IsExtended(key, scan::kUp)) {
+        current_ = current_ == 1 ? kItemCount : current_ - 1;
+        DrawItems(console_, current_);
+      } else if (IsExtended(key, scan::kDown)) {
+        current_ = current_ == kItemCount ? 1 : current_ + 1;
+        DrawItems(console_, current_);
+      } else if (key.size() == 1) {
+        size_t hot = std::string_view("KEIMC").find(key[0]);
+        if (hot != std::string_view::npos && RunCommand(static_cast<int>(hot) + 1)) {
+          return result_;
+        }
+      }
+    }
+  }
+
+ private:
+  // Runs command `item` (1-5); true when it leaves the menu.
+  bool RunCommand(int item) {
+    current_ = item;
+    if (item != 1) DrawItems(console_, current_);
+    switch (item) {
+      case 1:
+        console::Color(console_, std::nullopt, std::nullopt, 8);
+        TitleAndLabelsEntry(console_, state_);
+        console::Color(console_, std::nullopt, std::nullopt, 4);
+        break;
+      case 2:
+        EraseKeyboardTable(console_, state_);
+        break;
+      case 3:
+        if (table_.TableActive != console::kFalse) {
+          ImportActiveFile(console_, state_, table_);
+        } else {
+          NoActiveFileNotice(console_, "No Active File - No Data to Import");
+        }
+        break;
+      case 4:
+        ActivateKeyboardTable(console_, state_, table_);
+        break;
+      case 5:
+        if (table_.TableActive != console::kFalse) {
+          result_.CreateGraphsRequested = console::kTrue;
+          result_.MainScreenStale = console::kTrue;
+          return true;
+        }
+        NoActiveFileNotice(console_, "No Active File - No Data to Graph");
+        break;
+    }
+    Rebuild(console_, current_);
+    return false;
+  }
+
+  console::Console& console_;
+  KeyboardTableState& state_;
+  table::TableState& table_;
+  int current_ = 1;
+  MakeDataTableResult result_;
+};
+
+}  // namespace
+
+void NoActiveFileNotice(console::Console& console, std::string_view text) {
+  console::DRAWBOX(console, 7, 2, 15, 0, 10, 20, 12, 60);
+  int column = text == "No Active File - No Data to Graph" ? 24 : 23;
+  PRINTAT(console, text, 0, 11, column, 15);
+  console::BEEP(console);
+  console::DELAY(console, 2);
+}
+
+MakeDataTableResult MakeDataTableMenu(console::Console& console, KeyboardTableState& state,
+                                      table::TableState& table) {
+  Menu menu(console, state, table);
+  return menu.Run();
+}
+
+}  // namespace veldrix::keyboard_table

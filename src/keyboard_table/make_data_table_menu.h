@@ -1,0 +1,37 @@
+// The Make Data Table menu: type the keyboard table in, erase it, import part of the active
+// table into it, make it the active table, go on to the charts, or return.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "console/console.h"
+#include "keyboard_table/keyboard_table_state.h"
+#include "table/active_table.h"
+
+namespace veldrix::keyboard_table {
+
+inline constexpr std::array<std::string_view, 6> kMakeDataTableItems{
+    "K)eyboard data entry",        "E)rase keyboard table",     "I)mport active file",
+    "M)ake keyboard table active", "C)reate graphs/disk files", "R)eturn to Main Menu"};
+
+struct MakeDataTableResult {
+  // -1 when the user asked for the charts with a table active: the caller recomputes the
+  // table statistics, goes to the Graph Options Menu and, when that menu is left, calls
+  // MakeDataTableMenu again. 0 otherwise.
+  int CreateGraphsRequested = console::kFalse;
+  // -1 together with CreateGraphsRequested: the Main Menu screen has to be built again rather
+  // than restored when it is next shown.
+  int MainScreenStale = console::kFalse;
+};
+
+// Runs the menu until R, Esc, Enter on R)eturn, or C with a table active. Called with the
+// border colour already 8; the caller restores its own screen afterwards. Between commands
+// the menu rebuilds its screen on top of the Main Menu screen kept in screen slot 1.
+MakeDataTableResult MakeDataTableMenu(console::Console& console, KeyboardTableState& state,
+                                      table::TableState& table);
+
+// The two-second notice for a command that needs an active table.
+void NoActiveFileNotice(console::Console& console, std::string_view text);
+
+}  // namespace veldrix::keyboard_table
