@@ -18,6 +18,17 @@ inline std::string Crop(const charts::ChartScreen& screen, int x1, int y1, int x
   return picture;
 }
 
+// The whole screen as a plain PBM image (P1), one text line a pixel row, for golden files
+// (testing::MatchesGolden) that any image viewer shows and a diff can point into.
+inline std::string ToPbm(const charts::ChartScreen& screen) {
+  std::string image = "P1\n640 200\n";
+  for (int y = 0; y < charts::kScreenHeight; ++y) {
+    for (int x = 0; x < charts::kScreenWidth; ++x) image += screen.Pixel(x, y) ? '1' : '0';
+    image += '\n';
+  }
+  return image;
+}
+
 // The 8 glyph rows of text cell (row, column).
 inline charts::Glyph CellGlyph(const charts::ChartScreen& screen, int row, int column) {
   charts::Glyph glyph{};
