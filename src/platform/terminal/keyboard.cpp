@@ -44,7 +44,8 @@ void TerminalKeyboard::ReadWaitingBytes() {
     char buffer[256];
     ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0) TerminalLost();
+    // End of file, or EIO once the terminal's other side has closed.
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) TerminalLost();
     if (n <= 0) return;
     decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), NowMs());
     if (n < static_cast<ssize_t>(sizeof buffer)) return;

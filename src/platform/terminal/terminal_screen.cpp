@@ -135,6 +135,9 @@ bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);  // keys are decoded from the raw bytes
   meta(stdscr, TRUE);
+  // Curses would put off drawing while keys wait to be read; the program draws only what it
+  // means to show, and a postponed update would stay missing until the next change.
+  typeahead(-1);
   curs_set(0);
   cursor_visibility_ = 0;
   SetUpColours();
@@ -177,6 +180,12 @@ void TerminalScreen::Close() {
     // Written straight to the terminal: putp would go to stdout, which may be elsewhere.
     std::string reset = Capability("Se");
     WriteAll(output_fd_, reset.data(), reset.size());
+  }
+  if (Capability("rmcup").empty()) {
+    // No alternate screen to leave (the Linux console): do not leave the program's last screen
+    // under the shell's prompt.
+    erase();
+    refresh();
   }
   curs_set(1);
   endwin();
