@@ -96,6 +96,9 @@ TEST(TerminalGraphicsOnAPty, SendsTheChartOnlyWhenItOrTheSizeChanged) {
     EXPECT_EQ(CountImages(pty.Settled()), 1);
     graphics.PresentImage(chart);
     EXPECT_EQ(CountImages(pty.Settled()), 1) << "an unchanged chart is not sent again";
+    graphics.SetGraphicsMode(true);  // already in graphics: the screen stays as it is
+    graphics.PresentImage(chart);
+    EXPECT_EQ(CountImages(pty.Settled()), 1);
 
     chart[8192 + 5] = 0x81;
     graphics.PresentImage(chart);

@@ -108,12 +108,15 @@ TEST_F(FolderPrinting, EachChartIsTheNextNumberedPngPrintedBlackOnWhite) {
   EXPECT_EQ(files, 4);
 }
 
-TEST_F(FolderPrinting, AMissingFolderIsNoPrinterAndAReadOnlyOneIsNotOn) {
+TEST_F(FolderPrinting, AMissingFolderIsNoPrinter) {
   FolderPrinter missing((dir / "nowhere").string());
   EXPECT_EQ(missing.Status(), kStatusNoPrinter);
   EXPECT_NE(missing.PrintScreen(chart), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+}
 
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+TEST_F(FolderPrinting, AReadOnlyFolderIsNotOn) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root, which may write into any folder";
   chmod(dir.c_str(), 0555);
   FolderPrinter read_only(dir.string());
   EXPECT_EQ(read_only.Status(), kStatusSelected | kStatusError);

@@ -18,6 +18,9 @@ TerminalGraphics::TerminalGraphics(TerminalScreen& screen, const std::vector<std
 
 void TerminalGraphics::SetGraphicsMode(bool graphics) {
   if (graphics) {
+    // Already showing graphics (a chart drawn in several views): PresentImage sends what
+    // changed; clearing here would only make the chart flicker.
+    if (graphics_) return;
     screen_.BeginGraphics();
     graphics_ = true;
     shown_valid_ = false;  // the terminal was cleared
