@@ -1,0 +1,183 @@
+#include "table/browse_table.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "console/boxes.h"
+#include "console/keys.h"
+#include "console/sound.h"
+#include "console/video.h"
+
+namespace veldrix::table {
+
+namespace {
+
+// A centred start column: base - length / 2, halves to the even neighbour.
+int CentredColumn(int base, size_t length) {
+  return static_cast<int>(std::nearbyint(base - static_cast<double>(length) / 2.0));
+}
+
+constexpr int kLabelAttribute = 11;      // light cyan on black
+constexpr int kDataAttribute = 14;       // yellow on black
+constexpr int kSelectedAttribute = 112;  // black on light grey
+constexpr int kBlankAttribute = 7;
+constexpr int kBannerAttribute = 79;  // bright white on red
+constexpr int kTextAttribute = 15;
+constexpr int kShapeBeforeAnchor = 13;
+constexpr int kShapeAfterAnchor = 0x0507;
+constexpr int kSlots = 6;
+constexpr int kLastColumn = 78;  // slot 5 has room up to here
+
+void Print(console::Console& console, std::string_view text, int row, int column, int attr) {
+  console::PRINTAT(console, text, 0, row, column, attr);
+}
+
+int SlotWidth(int slot) {
+  return slot == kSlots - 1 ? kLastColumn - BrowseSlotColumn(slot) + 1 : 13;
+}
+
+class TableView {
+ public:
+  TableView(console::Console& console, const TableState& table, int title_row)
+      : console_(console), table_(table), title_row_(title_row) {}
+
+  int ScreenRow(int row) const { return title_row_ + 2 + row; }
+
+  // The table column shown in a slot, or -1 when the slot is empty.
+  int ColumnInSlot(const BrowseState& state, int slot) const {
+    int column = slot == 0 ? 0 : FirstViewColumn(state) + slot - 1;
+    return column <= table_.ColumnCount ? column : -1;
+  }
+
+  void DrawTitle() {
+    const std::string& title = table_.ActiveTable.Cell(0, 0);
+    Print(console_, std::string(76, ' '), title_row_ + 1, 3, kLabelAttribute);
+    Print(console_, title, title_row_, CentredColumn(41, title.size()), kLabelAttribute);
+  }
+
+  // Every row of the grid as the state shows it. The first drawing writes each cell as it is;
+  // later ones pad cells to their slot, so that nothing of a longer cell stays behind.
+  void DrawGrid(const BrowseState& state, bool pad) {
+    for (int row = 0; row <= table_.RowCount; ++row) {
+      Print(console_, std::string(75, ' '), ScreenRow(row), 4, kBlankAttribute);
+      for (int slot = 0; slot < kSlots; ++slot) {
+        int column = ColumnInSlot(state, slot);
+        if (column < 0) break;
+        DrawCell(state, row, column, slot, pad);
+      }
+    }
+  }
+
+  // Where the hardware cursor stands for the state.
+  int CursorColumn(const BrowseState& state) const {
+    int slot = state.column == 0 ? 0 : state.column - FirstViewColumn(state) + 1;
+    if (!state.past_end) return BrowseSlotColumn(slot);
+    return slot + 1 < kSlots ? BrowseSlotColumn(slot + 1) : kLastColumn + 1;
+  }
+
+ private:
+  void DrawCell(const BrowseState& state, int row, int column, int slot, bool pad) {
+    const bool highlighted = IsHighlighted(state, row, column);
+    int attribute = kDataAttribute;
+    if (row == 0 || column == 0) attribute = kLabelAttribute;
+    if (highlighted) attribute = kSelectedAttribute;
+    // The title stands on its own line; its slot stays blank.
+    std::string text =
+        row == 0 && column == 0 ? std::string() : table_.ActiveTable.Cell(row, column);
+    const size_t width = static_cast<size_t>(SlotWidth(slot));
+    if ((pad || highlighted) && text.size() < width) text.resize(width, ' ');
+    Print(console_, text, ScreenRow(row), BrowseSlotColumn(slot), attribute);
+  }
+
+  console::Console& console_;
+  const TableState& table_;
+  int title_row_;
+};
+
+void DrawImportBanner(console::Console& console) {
+  console::DRAWBOX(console, 0, 2, kBannerAttribute, 0, 21, 2, 25, 79);
+  Print(console, "\xCD\xB5 Import Data \xC6\xCD", 21, 32, kBannerAttribute);
+  Print(console, "Use -\x10 \x18 \x11- \x19 to move cursor to upper-left of your selection.", 22,
+        11, kTextAttribute);
+  Print(console, "Then press [Enter].  Use -\x10 \x19 to highlight your selection.", 23, 13,
+        kTextAttribute);
+  Print(console, "Press [Enter] at the lower-right of your selection.   [Esc] to Abort.", 24, 7,
+        kTextAttribute);
+}
+
+void DrawBrowseBanner(console::Console& console, const TableState& table) {
+  console::DRAWBOX(console, 0, 2, kBannerAttribute, 0, 22, 2, 25, 79);
+  Print(console, "\xCD\xB5 Browse Data \xC6\xCD", 22, 32, kBannerAttribute);
+  if (table.ColumnCount > 5) {
+    Print(console, "Use -\x10 and \x11- to move cursor and view all of the table.", 23, 14,
+          kTextAttribute);
+  }
+  Print(console, "Press [Esc] to Continue.", 24, 28, kTextAttribute);
+  if (table.RowCount > 7) {
+    if (table.TableExchanged == console::kFalse) {
+      Print(console, "\xB5 Row and column values match the original table. \xC6", 25, 16,
+            kBannerAttribute);
+    } else {
+      Print(console, "\xB5 Row and column values have been exchanged in memory. \xC6", 25, 13,
+            kBannerAttribute);
+    }
+  }
+}
+
+}  // namespace
+
+int BrowseSlotColumn(int slot) {
+  return 4 + 13 * slot;
+}
+
+void BrowseTable(console::Console& console, const TableState& state, int title_row,
+                 bool import_mode, BrowseSelection& selection) {
+  TableView view(console, state, title_row);
+  BrowseState browse;
+  browse.rows = state.RowCount;
+  browse.columns = state.ColumnCount;
+  browse.import_mode = import_mode;
+  if (import_mode) selection.ImportBlock = {};
+
+  view.DrawTitle();
+  view.DrawGrid(browse, false);
+  if (import_mode)
+    DrawImportBanner(console);
+  else
+    DrawBrowseBanner(console, state);
+
+  if (!import_mode && state.ColumnCount <= 5) {
+    // Everything is in sight: only Esc does anything.
+    for (;;) {
+      console::KeyTriple key =
+          console::GETKEY(console, kShapeBeforeAnchor, 0, view.ScreenRow(0), BrowseSlotColumn(0));
+      if (key.ascii == 27 || key.scan == kExitEsc) return;
+    }
+  }
+
+  for (;;) {
+    int shape = browse.anchor_set ? kShapeAfterAnchor : kShapeBeforeAnchor;
+    console::KeyTriple key =
+        console::GETKEY(console, shape, 0, view.ScreenRow(browse.row), view.CursorColumn(browse));
+    BrowseStep step = NextBrowseState(browse, BrowseKeyForScan(key.scan));
+    if (step.exit_key != 0) {
+      selection.BrowseExitKey = step.exit_key;
+      if (import_mode) selection.ImportBlock = step.state.block;
+      return;
+    }
+    if (step.buzz) {
+      console::ERRBUZZ(console);
+      continue;
+    }
+    if (step.state == browse) continue;
+    const bool entering_past_end = step.state.past_end && !browse.past_end;
+    browse = step.state;
+    if (import_mode) selection.ImportBlock = browse.block;
+    view.DrawGrid(browse, true);
+    if (entering_past_end)
+      Print(console, " ", view.ScreenRow(browse.row), view.CursorColumn(browse), kBlankAttribute);
+  }
+}
+
+}  // namespace veldrix::table

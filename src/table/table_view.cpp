@@ -1,0 +1,57 @@
+#include "table/table_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/boxes.h"
+#include "console/video.h"
+#include "table/browse_table.h"
+
+namespace veldrix::table {
+
+namespace {
+
+// A centred start column: base - length / 2, halves to the even neighbour.
+int CentredColumn(int base, size_t length) {
+  return static_cast<int>(std::nearbyint(base - static_cast<double>(length) / 2.0));
+}
+
+constexpr int kFrameAttribute = 111;  // white on brown
+constexpr int kBandAttribute = 76;    // light red on red
+
+}  // namespace
+
+int TableViewBackdrop(console::Console& console, const TableState& state) {
+  console::Color(console, std::nullopt, std::nullopt, 8);
+  console::ClearScreen(console);
+  for (int row = 1; row <= 25; ++row)
+    console::PRINTAT(console, std::string(80, '\xDB'), 0, row, 1, 8);
+  const int top = state.RowCount > 9 ? 1 : 5;
+  console::DRAWBOX(console, 0, 2, kFrameAttribute, 0, top, 1, top + state.RowCount + 10, 80);
+  for (int row = top + 1; row <= top + state.RowCount + 9; ++row)
+    console::PRINTAT(console, std::string(78, '\xDD'), 0, row, 2, kBandAttribute);
+  console::DRAWBOX(console, 0, 2, kFrameAttribute, 0, top + 2, 2, top + state.RowCount + 8, 79);
+
+  console::Color(console, 15);
+  console::Locate(console, top + 1, CentredColumn(36, state.ActiveFileName.size()));
+  console::Print(console, " File:  " + state.ActiveFileName + " ");
+  return top;
+}
+
+void ListTable(console::Console& console, TableState& state) {
+  if (state.TableActive == console::kFalse) return;
+  const int top = TableViewBackdrop(console, state);
+  console::Locate(console, state.RowCount + top + 9);
+  if (state.TableExchanged == console::kFalse) {
+    console::Locate(console, std::nullopt, 17);
+    console::Print(console, " Row and column values match the original table. ");
+  } else {
+    console::Locate(console, std::nullopt, 15);
+    console::Print(console, " Row and column values have been exchanged in memory. ");
+  }
+  console::Locate(console, top + 4);
+  BrowseSelection unused;
+  BrowseTable(console, state, top + 4, false, unused);
+}
+
+}  // namespace veldrix::table

@@ -1,0 +1,99 @@
+// Exchanging rows and columns: the transposed grid, the flag, and the notice.
+#include "table/exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/headless_console.h"
+#include "support/screen_dump.h"
+
+namespace veldrix::table {
+namespace {
+
+using testing::RowText;
+
+// The text on the screen where `expected` should stand.
+std::string TextAt(const console::Console& console, int row, int column,
+                   const std::string& expected) {
+  return RowText(console, row, column, column + static_cast<int>(expected.size()) - 1);
+}
+
+// Every cell different: "r,c" of where it stood in the original table.
+TableState MakeTable(int rows, int columns) {
+  TableState state;
+  state.ReplaceTable(rows, columns);
+  for (int r = 0; r <= rows; ++r)
+    for (int c = 0; c <= columns; ++c)
+      state.ActiveTable.Cell(r, c) = std::to_string(r) + "," + std::to_string(c);
+  state.ActiveTable.Cell(0, 0) = "Title";
+  state.TableActive = console::kTrue;
+  state.TableStatistics = {905, console::kTrue, 20.0 / 905};
+  return state;
+}
+
+TEST(ExchangeRowsColumns, TransposesEveryShape) {
+  for (auto [rows, columns] :
+       {std::pair{5, 3}, std::pair{1, 1}, std::pair{12, 1}, std::pair{1, 12}, std::pair{12, 12}}) {
+    TableState state = MakeTable(rows, columns);
+    TransposeTable(state);
+    ASSERT_EQ(state.RowCount, columns);
+    ASSERT_EQ(state.ColumnCount, rows);
+    EXPECT_EQ(state.ActiveTable.rows(), columns);
+    EXPECT_EQ(state.ActiveTable.columns(), rows);
+    EXPECT_EQ(state.ActiveTable.Cell(0, 0), "Title");
+    for (int i = 0; i <= state.RowCount; ++i) {
+      for (int j = 0; j <= state.ColumnCount; ++j) {
+        if (i + j == 0) continue;
+        EXPECT_EQ(state.ActiveTable.Cell(i, j), std::to_string(j) + "," + std::to_string(i))
+            << rows << "x" << columns << " cell " << i << "," << j;
+      }
+    }
+    EXPECT_EQ(state.TableExchanged, console::kTrue);
+  }
+}
+
+TEST(ExchangeRowsColumns, TwiceGivesTheTableBackAndTheFlagAsItWas) {
+  const TableState original = MakeTable(4, 7);
+  TableState state = original;
+  TransposeTable(state);
+  TransposeTable(state);
+  EXPECT_EQ(state.ActiveTable, original.ActiveTable);
+  EXPECT_EQ(state.RowCount, 4);
+  EXPECT_EQ(state.ColumnCount, 7);
+  EXPECT_EQ(state.TableExchanged, console::kFalse);
+}
+
+TEST(ExchangeRowsColumns, NoticeNamesOldAndNewCountsForTwoSeconds) {
+  testing::HeadlessConsole h;
+  TableState state = MakeTable(5, 3);
+  ExchangeRowsColumns(h.console, state);
+  const std::string previous = "Previous table had values for 5 rows and 3 columns.";
+  const std::string now = "New table has exchanged values for 3 rows and 5 columns.";
+  EXPECT_EQ(TextAt(h.console, 11, 15, previous), previous);
+  EXPECT_EQ(TextAt(h.console, 12, 13, now), now);
+  EXPECT_EQ(testing::AttributeAt(h.console, 11, 15), 15);
+  EXPECT_EQ(RowText(h.console, 10, 10, 10), "╔");
+  EXPECT_EQ(RowText(h.console, 13, 71, 71), "╝");
+  EXPECT_EQ(testing::AttributeAt(h.console, 11, 11), 7);  // inside of the box
+  EXPECT_EQ(h.machine.clock.NowMs() >= 1900 && h.machine.clock.NowMs() < 2200, true)
+      << h.machine.clock.NowMs();
+  EXPECT_EQ(state.RowCount, 3);
+  EXPECT_EQ(state.ColumnCount, 5);
+  // The statistics do not depend on the orientation.
+  EXPECT_EQ(state.TableStatistics.MaxCellValue, 905);
+  EXPECT_EQ(state.TableStatistics.HasNegativeValue, console::kTrue);
+}
+
+TEST(ExchangeRowsColumns, TwoDigitCountsKeepTheirLeadingBlank) {
+  testing::HeadlessConsole h;
+  TableState state = MakeTable(12, 1);
+  ExchangeRowsColumns(h.console, state);
+  const std::string previous = "Previous table had values for 12 rows and 1 columns.";
+  const std::string now = "New table has exchanged values for 1 rows and 12 columns.";
+  EXPECT_EQ(TextAt(h.console, 11, 15, previous), previous);
+  EXPECT_EQ(TextAt(h.console, 12, 13, now), now);
+}
+
+}  // namespace
+}  // namespace veldrix::table
