@@ -70,6 +70,7 @@ const KeyCase kCases[] = {
     {"xterm", "Ctrl+C", "\x03", 3, 46, kC},
     {"xterm", "Ctrl+Z", "\x1a", 26, 44, kC},
     {"xterm", "Alt+X (Esc prefix)", "\x1bx", 0, 45, kA},
+    {"xterm", "Alt+Shift+X", "\x1bX", 0, 45, kA | kS},
     {"xterm", "Alt+1", "\x1b" "1", 0, 120, kA},
     {"xterm", "application cursor Up", "\x1bOA", 0, 72, 0},
     {"xterm", "application Home", "\x1bOH", 0, 71, 0},

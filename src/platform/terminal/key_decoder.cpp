@@ -90,6 +90,7 @@ std::optional<KeyPress> CharacterKey(int code, int mods) {
   if (code < 0 || code > 126) return std::nullopt;
   uint8_t c = static_cast<uint8_t>(code);
   bool alt = (mods & (kModAlt | kModMeta)) != 0;
+  if (c >= 'A' && c <= 'Z') mods |= kModShift;
   bool ctrl = (mods & kModCtrl) != 0;
   if (alt) {
     if (c >= '1' && c <= '9')
