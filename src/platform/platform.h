@@ -115,8 +115,9 @@ class CommandInterpreter {
   virtual void Run(const std::string& command) = 0;
 };
 
-// Printer status byte, in the layout of the PC printer port's status register as the program
-// reads it: bit 3 not on line, bit 5 out of paper, bit 7 busy; 2 means no printer at all.
+// Printer status in the layout the program reads: a 1 bit always means the condition is
+// present. 16 selected (on line), 8 not on / error, 32 out of paper, 128 busy; 2 alone means
+// there is no printer at all. A ready printer is 16.
 class Printer {
  public:
   virtual ~Printer() = default;

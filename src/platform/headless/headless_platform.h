@@ -100,7 +100,7 @@ class RecordingPrinter final : public Printer {
   int Status() override { return status; }
   int PrintScreen(std::span<const uint8_t, kGraphicsBytes> image) override;
   int PrintText(const std::string& text) override;
-  int status = 144;  // selected, not busy
+  int status = 16;  // selected, ready
   int print_result = 0;
   std::vector<std::array<uint8_t, kGraphicsBytes>> pages;
   std::vector<std::string> texts;
