@@ -40,6 +40,12 @@ TEST_F(TitleEntry, EnterOnAnEmptyFieldAsksAgainAndEscKeepsTheTitle) {
   EXPECT_EQ(state.GridPosition.CurrentRow, 0);  // the grid was never shown
 }
 
+TEST_F(TitleEntry, AnArrowKeyAcceptsTheTitleLikeEnter) {
+  EXPECT_FALSE(Run("\"Sales\" Down"));
+  EXPECT_EQ(state.KeyboardTitle, "Sales");
+  EXPECT_EQ(state.GridPosition.CurrentRow, 1);
+}
+
 TEST_F(TitleEntry, ClearingATitleEmptiesItAndAsksAgain) {
   state.KeyboardTitle = "Sales";
   EXPECT_FALSE(Run("Ctrl+End Enter"));
