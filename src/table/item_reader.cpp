@@ -91,10 +91,8 @@ std::string ItemReader::ReadBare(bool blank_ends) {
 
 void ItemReader::SkipSeparator(bool skip_blanks) {
   if (skip_blanks) SkipBlanks();
-  item_due_ = false;
   if (Peek() == ',') {
     Advance();
-    item_due_ = true;
   } else {
     SkipLineEnd();
   }
@@ -103,8 +101,7 @@ void ItemReader::SkipSeparator(bool skip_blanks) {
 bool ItemReader::StartItem() {
   SkipBlanks();
   if (!AtEnd()) return true;
-  if (!item_due_) read_past_end_ = true;
-  item_due_ = false;
+  read_past_end_ = true;
   return false;
 }
 
@@ -136,7 +133,6 @@ int32_t ItemReader::ReadNumberItem() {
 }
 
 std::string ItemReader::ReadLine() {
-  item_due_ = false;
   if (AtEnd()) {
     read_past_end_ = true;
     return {};

@@ -30,8 +30,8 @@ class ItemReader {
 
   explicit ItemReader(ByteSource& source) : source_(source) {}
 
-  // One text item. At the end of the file it gives an empty text and notes read_past_end()
-  // (unless a comma just before the end promised this last, empty, item).
+  // One text item. At the end of the file it gives an empty text and notes read_past_end():
+  // a file cut short after a comma must not pass for one whose last cell is empty.
   std::string ReadItem();
   // One number item: like a text item, but a blank also ends it. Gives the text's NumericValue
   // (0 when it is not a number) rounded to the nearest integer, halves to even, saturated.
@@ -67,8 +67,6 @@ class ItemReader {
   size_t total_read_ = 0;
   bool ended_ = false;
   bool read_past_end_ = false;
-  // The last item ended with a comma, so one more (perhaps empty) item is due even at the end.
-  bool item_due_ = false;
 };
 
 }  // namespace veldrix::table

@@ -64,11 +64,10 @@ TEST(ItemReaderTest, LinesAndItemsMixOnOneStream) {
   EXPECT_TRUE(reader.read_past_end());
 }
 
-TEST(ItemReaderTest, ACommaBeforeTheEndPromisesOneEmptyItem) {
+TEST(ItemReaderTest, AnItemAskedForAtTheEndIsNoted) {
   MemoryByteSource source("a, ");
   ItemReader reader(source);
   EXPECT_EQ(reader.ReadItem(), "a");
-  EXPECT_EQ(reader.ReadItem(), "");
   EXPECT_FALSE(reader.read_past_end());
   EXPECT_EQ(reader.ReadItem(), "");
   EXPECT_TRUE(reader.read_past_end());
