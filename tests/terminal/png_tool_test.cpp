@@ -1,0 +1,100 @@
+// snapshot2png, run as the user runs it: a snapshot becomes the PNG of its chart; wrong input
+// gets a message and an exit code, and no file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/terminal/png_image.h"
+
+namespace veldrix::platform::terminal {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTool = fs::path(VELDRIX_BINARY_DIR) / "tools" / "snapshot2png";
+
+struct ToolRun {
+  int exit_code = -1;
+  std::string output;  // stdout and stderr
+};
+
+ToolRun RunTool(const std::string& arguments) {
+  ToolRun run;
+  const std::string command = kTool.string() + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class SnapshotTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kTool)) GTEST_SKIP() << "build the snapshot2png target first: " << kTool;
+    dir = fs::temp_directory_path() / ("gfx-tool-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    if (!dir.empty()) fs::remove_all(dir);
+  }
+  void WriteBytes(const fs::path& path, size_t size, uint8_t value) {
+    std::ofstream(path, std::ios::binary) << std::string(size, static_cast<char>(value));
+  }
+  fs::path dir;
+};
+
+TEST_F(SnapshotTool, TurnsASnapshotIntoThePngOfItsChart) {
+  std::array<uint8_t, kGraphicsBytes> memory{};
+  for (int i = 0; i < kGraphicsBytes; ++i) memory[i] = static_cast<uint8_t>(i * 7 + i / 80);
+  {
+    std::ofstream out(dir / "GRAFSHOT.000", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(memory.data()), memory.size());
+  }
+  const ToolRun run = RunTool((dir / "GRAFSHOT.000").string());
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  std::ifstream in(dir / "GRAFSHOT.000.png", std::ios::binary);
+  const std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(png, EncodePng(memory)) << "the default name adds .png";
+
+  EXPECT_EQ(RunTool((dir / "GRAFSHOT.000").string() + " " + (dir / "x.png").string()).exit_code, 0);
+  EXPECT_TRUE(fs::exists(dir / "x.png"));
+}
+
+TEST_F(SnapshotTool, RefusesWhatIsNoSnapshotWithAMessage) {
+  WriteBytes(dir / "SHORT.000", 100, 0);
+  WriteBytes(dir / "LONG.000", kGraphicsBytes + 1, 0);
+  WriteBytes(dir / "GOOD.000", kGraphicsBytes, 0);
+  struct Case {
+    std::string arguments;
+    int exit_code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {(dir / "SHORT.000").string(), 1, "holds 100 bytes, a snapshot holds exactly 16384"},
+      {(dir / "LONG.000").string(), 1, "holds more than 16384 bytes"},
+      {(dir / "MISSING.000").string(), 1, "cannot read"},
+      {dir.string(), 1, "cannot read"},
+      {(dir / "GOOD.000").string() + " " + (dir / "no" / "x.png").string(), 3, "cannot write"},
+      {"", 2, "usage: "},
+      {"a b c", 2, "usage: "},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = RunTool(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.arguments;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+  }
+  EXPECT_FALSE(fs::exists(dir / "SHORT.000.png"));
+  EXPECT_FALSE(fs::exists(dir / "LONG.000.png"));
+}
+
+}  // namespace
+}  // namespace veldrix::platform::terminal
