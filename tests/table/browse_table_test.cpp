@@ -217,6 +217,46 @@ TEST(BrowseTable, PastTheEndInTheLastSlot) {
   EXPECT_EQ(AttributeAt(back.h.console, back.top + 7, 69), 14);
 }
 
+TEST(BrowseTable, PastTheEndOfANarrowTableIsTheNextSlot) {
+  Browse b(MakeTable(3, 3), true, "Down Right Right Right Enter Right");
+  EXPECT_EQ(b.cursor().column, 56);
+  EXPECT_EQ(AttributeAt(b.h.console, b.top + 7, 43), 112);
+  EXPECT_EQ(AttributeAt(b.h.console, b.top + 7, 30), 14);
+}
+
+TEST(ListTable, OrientationLineUnderASmallTableThenTheBrowse) {
+  struct Case {
+    int exchanged;
+    int column;
+    std::string text;
+  };
+  const Case cases[] = {
+      {console::kFalse, 17, " Row and column values match the original table. "},
+      {console::kTrue, 15, " Row and column values have been exchanged in memory. "},
+  };
+  for (const Case& c : cases) {
+    HeadlessConsole h;
+    TableState state = MakeTable(3, 2);
+    state.TableExchanged = c.exchanged;
+    h.Type(OneByOne("Esc"));
+    EXPECT_TRUE(h.RunUntilKeysUsedUp([&] { ListTable(h.console, state); }));
+    // Row RowCount + top + 9 = 17, in the backdrop's bright white.
+    EXPECT_EQ(RowText(h.console, 17, c.column, c.column + c.text.size() - 1), c.text);
+    EXPECT_EQ(AttributeAt(h.console, 17, c.column), 15);
+    EXPECT_EQ(RowText(h.console, 9, 34, 48), "Quarterly Sales");
+    EXPECT_EQ(RowText(h.console, 22, 32, 48), "═╡ Browse Data ╞═");
+  }
+}
+
+TEST(ListTable, DoesNothingWithoutAnActiveTable) {
+  HeadlessConsole h;
+  TableState state = MakeTable(3, 2);
+  state.TableActive = console::kFalse;
+  const std::string before = testing::DumpScreen(h.console);
+  ListTable(h.console, state);
+  EXPECT_EQ(testing::DumpScreen(h.console), before);
+}
+
 TEST(BrowseTable, LongTitleAndCellsRunOnUnclipped) {
   TableState table = MakeTable(2, 2, std::string(90, 'T'));
   table.ActiveTable.Cell(1, 1) = "A cell far longer than its slot";
