@@ -19,11 +19,11 @@ struct MenuOperations {
   // Main Menu M: the Make Data Table menu; sets create_graphs_requested (-1) when the user
   // asks for graphs with a table active, and clears it (0) when it starts.
   std::function<void(int& create_graphs_requested)> make_data_table;
-  // Main Menu L with a table active: the table view and its browse (see LookAtActiveFile).
+  // Main Menu L with a table active: the table view and its browse (table::ListTable).
   std::function<void()> list_table;
   // Main Menu E with a table active.
   std::function<void()> exchange_rows_columns;
-  // Graph Options B: the bar-chart loop (see BarChartLoop).
+  // Graph Options B: the bar-chart loop (BarChartLoop, with the charts' steps).
   std::function<void()> bar_chart;
   // Graph Options C: the column chart of the whole table.
   std::function<void()> column_chart;
