@@ -1,16 +1,29 @@
 #include "shell/program.h"
 
+#include "charts/snapshot.h"
 #include "shell/menu_driver.h"
 #include "shell/shell_loop.h"
 #include "shell/startup.h"
+#include "table/exchange.h"
+#include "table/import_step.h"
+#include "table/save_table.h"
+#include "table/table_view.h"
 
 namespace veldrix::shell {
 
 void ConnectOperations(Program& program) {
   MenuOperations& ops = program.operations;
-  // Each entry stays empty until its subsystem provides the operation; an empty entry makes
-  // its command do nothing beyond the menu's own checks and screen handling.
-  (void)ops;
+  console::Console& con = program.console;
+  table::TableState& tables = program.tables;
+  // An entry left empty makes its command do nothing beyond the menu's own checks and screen
+  // handling.
+  ops.import_table_file = [&con, &tables](int kind) {
+    table::ImportTableFile(con, tables, static_cast<table::FileKind>(kind));
+  };
+  ops.list_table = [&con, &tables] { table::ListTable(con, tables); };
+  ops.exchange_rows_columns = [&con, &tables] { table::ExchangeRowsColumns(con, tables); };
+  ops.save_table = [&con, &tables] { table::SaveTableDialog(con, tables); };
+  ops.snapshot_name = [&con, &charts = program.charts] { charts::SnapshotNameDialog(con, charts); };
 }
 
 int RunProgram(Program& program) {
