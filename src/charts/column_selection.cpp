@@ -1,0 +1,194 @@
+#include "charts/column_selection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "charts/number_format.h"
+#include "console/furniture.h"
+#include "console/keys.h"
+#include "console/video.h"
+
+namespace veldrix::charts {
+
+namespace {
+
+using console::Color;
+using console::Locate;
+using console::Print;
+
+constexpr int kLightCyan = 11;
+constexpr int kYellow = 14;
+constexpr int kBrightWhite = 15;
+constexpr int kBlack = 0;
+constexpr int kLightGrey = 7;
+const std::string kChoiceSign = "\xCD\x10";  // double bar and right-pointing triangle
+
+const std::string kEnterKey = "\r";
+const std::string kEscKey = "\x1b";
+const std::string kUpKey = std::string(1, '\0') + "H";
+const std::string kDownKey = std::string(1, '\0') + "P";
+
+int Clamped(int count) {
+  return std::clamp(count, 0, table::MaxTableSize);
+}
+
+// The row just above the first list line: 9 for short lists, 6 for long ones.
+int ListBase(int entries) {
+  return entries < 6 ? 9 : 6;
+}
+
+// The text of one list entry, without the leading blank of the number.
+std::string EntryText(const console::Console& console, const table::TableState& table, int choice,
+                      int mode) {
+  if (mode == kColumnEntries) {
+    return PlainIntegerText(choice) + ". " + table.ActiveTable.Cell(0, choice);
+  }
+  const char letter = console.startup.ColumnLetters[std::clamp(choice, 0, 12)];
+  return std::string(1, letter) + ") " + table.ActiveTable.Cell(choice, 0);
+}
+
+int EntryRow(const table::TableState& table, int choice, int mode) {
+  const int entries = mode == kColumnEntries ? table.ColumnCount : table.RowCount;
+  return choice + ListBase(entries);
+}
+
+void ShowEntry(console::Console& console, const table::TableState& table, int choice, int mode) {
+  Locate(console, EntryRow(table, choice, mode), 35, 0);
+  Print(console, EntryText(console, table, choice, mode));
+}
+
+void Unhighlight(console::Console& console, const table::TableState& table, int choice, int mode) {
+  Color(console, kLightCyan, kBlack);
+  ShowEntry(console, table, choice, mode);
+  Color(console, kYellow, kBlack);
+}
+
+void Highlight(console::Console& console, const table::TableState& table, int choice, int mode) {
+  // The choice after the sign first, in the yellow the un-highlight left.
+  if (mode == kColumnEntries) {
+    const int columns = table.ColumnCount;
+    Locate(console, columns + ListBase(columns) + 2, columns < 6 ? 45 : 46, 0);
+    Print(console, IntegerText(choice) + (choice <= 9 ? " " : ""));
+  } else {
+    const int rows = table.RowCount;
+    Locate(console, rows + ListBase(rows) + 2, 46, 0);
+    Print(console, std::string(1, console.startup.ColumnLetters[std::clamp(choice, 0, 12)]));
+  }
+  Color(console, kBlack, kLightGrey);
+  ShowEntry(console, table, choice, mode);
+}
+
+void ColumnSelectionScreen(console::Console& console, const table::TableState& table,
+                           std::string_view heading, int16_t& choice, int& cancelled) {
+  const int columns = Clamped(table.ColumnCount);
+  const int base = ListBase(columns);
+  console::DialogBackdrop(console, columns);
+  Locate(console, columns < 6 ? 6 : 4, 18, 0);
+  Color(console, kBrightWhite, kBlack);
+  Print(console, heading);
+  Color(console, kLightCyan);
+  for (int j = 1; j <= columns; ++j) {
+    Locate(console, base + j, 34);
+    Print(console, IntegerText(j) + ". " + table.ActiveTable.Cell(0, j));
+  }
+  ValidateChoice(choice, columns);
+  Locate(console, columns + base + 2, 36, 0);
+  Color(console, kLightCyan, kBlack);
+  Print(console, "1 to");
+  Print(console, IntegerText(columns) + " ");
+  Color(console, kYellow, kBlack);
+  Print(console, kChoiceSign);
+  Print(console, IntegerText(choice) + " ");
+  Color(console, kBlack, kLightGrey);
+  ShowEntry(console, table, choice, kColumnEntries);
+  ChooseFromList(console, table, choice, cancelled, columns + 1, kColumnEntries);
+}
+
+}  // namespace
+
+void ValidateChoice(int16_t& choice, int entries) {
+  if (choice <= 0 || choice > entries) choice = 1;
+}
+
+void SelectBarColumn(console::Console& console, const table::TableState& table, ChartState& charts,
+                     int& cancelled) {
+  Color(console, std::nullopt, std::nullopt, 8);
+  if (table.ColumnCount <= 1) {
+    charts.BarColumnChoice = 1;
+    return;
+  }
+  ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice, cancelled);
+}
+
+void SelectPieColumn(console::Console& console, const table::TableState& table, ChartState& charts,
+                     int& cancelled) {
+  if (table.ColumnCount <= 1) {
+    charts.PieColumnChoice = 1;
+    return;
+  }
+  ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice, cancelled);
+}
+
+void ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
+                    int& cancelled, int limit, int mode) {
+  const int entries = limit - 1;
+  if (entries < 1) return;
+  ValidateChoice(choice, entries);
+  while (true) {
+    std::string key = console::PollKey(console);
+    if (key.empty()) continue;
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (key == kEnterKey) return;
+    if (key == kEscKey) {
+      cancelled = console::kTrue;
+      return;
+    }
+    if (key == kUpKey || key == kDownKey) {
+      Unhighlight(console, table, choice, mode);
+      if (key == kUpKey) {
+        choice = static_cast<int16_t>(choice == 1 ? entries : choice - 1);
+      } else {
+        choice = static_cast<int16_t>(choice == entries ? 1 : choice + 1);
+      }
+      Highlight(console, table, choice, mode);
+      continue;
+    }
+    if (key.size() != 1) continue;
+    int picked = 0;
+    if (mode == kColumnEntries) {
+      // Single keys only, so columns 10 to 12 are reached with the arrows.
+      const double value = table::NumericValue(key);
+      if (value >= 1 && value <= entries) picked = static_cast<int>(value);
+    } else if (key[0] >= 'A' && key[0] <= 'A' + entries - 1) {
+      picked = key[0] - 'A' + 1;
+    }
+    if (picked == 0) continue;
+    Unhighlight(console, table, choice, mode);
+    choice = static_cast<int16_t>(picked);
+    Highlight(console, table, choice, mode);
+    return;
+  }
+}
+
+int16_t ExtractBarValues(const table::TableState& table, ChartState& charts,
+                         int& single_column_done) {
+  const int rows = Clamped(table.RowCount);
+  int k = 0;
+  single_column_done = console::kFalse;
+  while (k < rows) {
+    ++k;
+    charts.ChartLabelList[k] = table.ActiveTable.Cell(k, 0);
+    if (charts.ChartLabelList[k].empty()) {
+      --k;
+      break;
+    }
+    charts.ChartValueList[k] =
+        RoundToInt32(table::NumericValue(table.ActiveTable.Cell(k, charts.BarColumnChoice)));
+  }
+  if (table.ColumnCount == 1) single_column_done = console::kTrue;
+  charts.BarCount = static_cast<int16_t>(k);
+  return charts.BarCount;
+}
+
+}  // namespace veldrix::charts
