@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: veldrix2\n"
-    "Start it in the folder that holds your tables (.VEL, .SLK, .DIF); it lists them there.\n"
+    "It lists the tables (.VEL, .SLK, .DIF) of the folder that holds the program: the current\n"
+    "folder when the program file is there, else the first folder on PATH that holds it.\n"
     "Settings: VELDRIX_GRAPHICS, VELDRIX_PRINTER, VELDRIX_PRINT_DIR, VELDRIX_BLINK, "
     "VELDRIX_SOUND (see README.md).\n";
 

@@ -152,6 +152,8 @@ TEST_F(ShellTest, LeavingGraphOptionsReturnsToTheMainMenuOnItem7) {
     EXPECT_EQ(MainHighlight(r.con), 7);
     EXPECT_EQ(RowBytes(r.con, 17, 54, 54), "C");
     EXPECT_EQ(r.frames.last_border, 1);
+    // The same first screen, with the maker's notice: no table was loaded in this run.
+    EXPECT_EQ(RowText(r.con, 24, 2, 9), "Veldrix2");
   }
   // The Graph Options Menu opens on item 1 every time.
   MakeTableActive();
