@@ -11,9 +11,10 @@
 
 namespace veldrix::console {
 
-// How long an empty poll sleeps (waking early when a key arrives), so that loops polling for
-// keys use next to no CPU.
-inline constexpr int kIdlePollMs = 10;
+// How long an empty poll sleeps (waking at once when a key arrives), so that loops polling for
+// keys use next to no CPU: an idle loop wakes 20 times a second. Nothing a loop does on keyless
+// passes needs a finer step.
+inline constexpr int kIdlePollMs = 50;
 
 // The key string for a key.
 std::string KeyString(platform::PcKey key);

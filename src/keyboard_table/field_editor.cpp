@@ -102,7 +102,7 @@ class FieldEditor {
     row_ = console.state.cursor_row;
     column_ = console.state.cursor_column;
     work_ = text;
-    if (mask_.empty() && work_.empty()) mask_ = "?";  // keep a place for the cursor
+    if (mask_.empty() && work_.empty()) mask_.assign(1, '?');  // keep a place for the cursor
     if (work_.size() < mask_.size()) work_.resize(mask_.size(), kFieldFill);
     if (work_.size() > mask_.size()) mask_.resize(work_.size(), '?');
     bool blank_only = true;

@@ -24,16 +24,6 @@ constexpr int kBorderRed = 4;
 constexpr int kBorderDarkGrey = 8;
 constexpr int kHotKeyAttribute = 11;
 
-// A menu waiting for a key sleeps this much more after an empty poll. A key ends the wait at
-// once, and nothing else the menu does on keyless passes is timed, so the only effect is that
-// an idle menu wakes about 20 times a second instead of 100.
-constexpr int kIdleExtraWaitMs = 40;
-
-std::string PollMenuKey(Console& console) {
-  std::string key = PollKey(console);
-  if (key.empty()) console.platform.keyboard.WaitForInput(kIdleExtraWaitMs);
-  return key;
-}
 
 bool Active(const table::TableState& tables) {
   return tables.TableActive != kFalse;
@@ -54,7 +44,7 @@ class MenuRun {
   MenuExit Run() {
     DrawOnEntry();
     for (;;) {
-      std::string key = PollMenuKey(console_);
+      std::string key = PollKey(console_);
       if (kind_ == MenuKind::kMain && shell_.CreateGraphsRequested != kFalse) {
         // Back into the Make Data Table menu after the Graph Options visit it started; the
         // key just polled is dropped.
@@ -151,7 +141,7 @@ class MenuRun {
     Locate(console_, layout_.quit_prompt_row, layout_.left, 0);
     Print(console_, kQuitPrompt);
     for (;;) {
-      std::string key = PollMenuKey(console_);
+      std::string key = PollKey(console_);
       if (key == "\x1b") {
         Color(console_, 12, 0, 0);
         ClearScreen(console_);

@@ -131,9 +131,10 @@ TEST_F(ShellTest, SelfCheckFailureEndsWithItsMessage) {
     EXPECT_EQ(AttributeAt(r.con, 14, 18), 0x0F);
     EXPECT_TRUE(r.frames.last_cursor.visible);
     EXPECT_EQ(r.machine.speaker.cues.size(), 1u);
-    if (bits == 66)
+    if (bits == 66) {
       EXPECT_EQ(r.machine.commands.commands,
                 (Commands{"SIMCGA > NUL", "MONO > NUL", "RMVCGA > NUL"}));
+    }
   }
 }
 
