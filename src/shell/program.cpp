@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "charts/snapshot.h"
+#include "keyboard_table/make_data_table_menu.h"
 #include "shell/menu_driver.h"
 #include "shell/shell_loop.h"
 #include "shell/startup.h"
@@ -24,6 +25,9 @@ void ConnectOperations(Program& program) {
   ops.exchange_rows_columns = [&con, &tables] { table::ExchangeRowsColumns(con, tables); };
   ops.save_table = [&con, &tables] { table::SaveTableDialog(con, tables); };
   ops.snapshot_name = [&con, &charts = program.charts] { charts::SnapshotNameDialog(con, charts); };
+  ops.make_data_table = [&con, &tables, &keyboard = program.keyboard](int& create_graphs) {
+    create_graphs = keyboard_table::MakeDataTableMenu(con, keyboard, tables).CreateGraphsRequested;
+  };
 }
 
 int RunProgram(Program& program) {
