@@ -1,0 +1,103 @@
+// The real program in a real terminal, as a newcomer meets it: the Main Menu, the highlight,
+// a refused command, a table imported and looked at, the quit confirmation and a terminal left
+// as it was found.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tmux_session.h"
+
+namespace veldrix::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RealProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    home_ = fs::temp_directory_path() / ("veldrix-e2e-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    fs::copy_file(VELDRIX_PROGRAM, home_ / "veldrix2");
+    for (const auto& entry : fs::directory_iterator(fs::path(VELDRIX_SOURCE_DIR) / "examples"))
+      fs::copy_file(entry.path(), home_ / entry.path().filename());
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path home_;
+};
+
+TEST_F(RealProgram, MainMenuMessagesAndQuitRestoreTheTerminal) {
+  // The shell records the terminal modes after the program so the test can see them restored.
+  TmuxSession t(home_.string(), "sh -c './veldrix2; echo \"status=$?\"; stty -a > stty.txt'");
+  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+  std::string screen = t.Capture();
+  EXPECT_NE(screen.find("VELDRIX2 UTILITY"), std::string::npos);
+  EXPECT_NE(screen.find("V)eldrix file (Import)"), std::string::npos);
+  EXPECT_NE(screen.find("Veldrix2 for Linux"), std::string::npos) << "maker's notice";
+  EXPECT_NE(screen.find("V  S  D  M  L  E  C  Q  \u2550\u25BA  V"), std::string::npos) << screen;
+
+  t.SendKeys("Down");
+  EXPECT_TRUE(t.WaitFor("\u2550\u25BA  S")) << t.Capture();
+
+  t.SendKeys("C");
+  EXPECT_TRUE(t.WaitFor("No Active File - No Data to Graph")) << t.Capture();
+  EXPECT_TRUE(t.WaitFor("\u2550\u25BA  C", std::chrono::seconds(5))) << t.Capture();
+
+  t.SendKeys("Q");
+  ASSERT_TRUE(t.WaitFor("[Enter] to redo;  [Esc] to confirm.")) << t.Capture();
+  t.SendKeys("Escape");
+  ASSERT_TRUE(t.WaitFor("status=0")) << t.Capture();
+  EXPECT_NE(t.Capture().find("Thank you for using VELDRIX2.EXE"), std::string::npos);
+  ASSERT_TRUE(t.WaitForExit());
+  std::string modes = ReadFile(home_ / "stty.txt");
+  EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
+  EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
+}
+
+TEST_F(RealProgram, ImportAndLookAtATable) {
+  TmuxSession t(home_.string(), "./veldrix2", 100, 30);
+  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+  t.SendKeys("v");
+  ASSERT_TRUE(t.WaitFor("PROFIT.VEL")) << t.Capture();
+  t.SendKeys("Enter");
+  ASSERT_TRUE(t.WaitFor("Press [Enter] to Continue.")) << t.Capture();
+  t.SendKeys("Enter");
+  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+  t.SendKeys("L");
+  ASSERT_TRUE(t.WaitFor("Net Profit by Year")) << t.Capture();
+  EXPECT_TRUE(t.WaitFor("Row and column values match the original table.")) << t.Capture();
+  t.SendKeys("Escape");
+  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+  t.SendKeys("Q");
+  ASSERT_TRUE(t.WaitFor("[Esc] to confirm.")) << t.Capture();
+  t.SendKeys("Escape");
+  ASSERT_TRUE(t.WaitForExit()) << t.Capture();
+  EXPECT_EQ(t.ExitStatus(), 0);
+}
+
+TEST_F(RealProgram, SigtermRestoresTheTerminal) {
+  TmuxSession t(home_.string(),
+                "sh -c './veldrix2 & pid=$!; sleep 1; kill -TERM $pid; wait $pid; "
+                "echo \"status=$?\"; stty -a > stty.txt'");
+  ASSERT_TRUE(t.WaitFor("status=143", std::chrono::seconds(10))) << t.Capture();
+  ASSERT_TRUE(t.WaitForExit());
+  std::string modes = ReadFile(home_ / "stty.txt");
+  EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
+  EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
+}
+
+}  // namespace
+}  // namespace veldrix::e2e
