@@ -90,7 +90,7 @@ TEST_F(BarChartTest, FourBarsOfTenToForty) {
 TEST_F(BarChartTest, LabelsAreCutForSixBarsOrMore) {
   struct Case {
     int rows;
-    int column;      // where the first label starts
+    int column;  // where the first label starts
     std::string shown;
   };
   const Case cases[] = {

@@ -156,7 +156,7 @@ TEST_F(ColumnChartTest, HeadingsByTableSize) {
     int legend_row;      // 0: none
     int comparison_row;  // 0: none
   };
-  const Case cases[] = {{5, 5, 4, 14}, {6, 5, 1, 14}, {11, 6, 1, 0}, {10, 11, 1, 13},
+  const Case cases[] = {{5, 5, 4, 14}, {6, 5, 1, 14},  {11, 6, 1, 0}, {10, 11, 1, 13},
                         {3, 6, 4, 13}, {12, 3, 0, 14}, {3, 12, 4, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.columns));

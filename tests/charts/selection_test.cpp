@@ -1,11 +1,10 @@
 // Choosing the column of the bar and pie charts and the wedge of the exploded pie; copying the
 // chosen column into the bar chart's lists.
-#include "charts/column_selection.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "charts/column_selection.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 
@@ -26,7 +25,8 @@ class SelectionTest : public ::testing::Test {
   int cancelled = console::kFalse;
 
   void SetUp() override {
-    for (int i = 1; i <= 12; ++i) h.console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
+    for (int i = 1; i <= 12; ++i)
+      h.console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
   }
   void MakeTable(int rows, int columns) {
     table.ReplaceTable(rows, columns);
@@ -49,7 +49,8 @@ TEST_F(SelectionTest, BarColumnScreenWithAForgottenChoice) {
   EXPECT_EQ(charts.BarColumnChoice, 3) << "7 became 1, then two entries down";
   EXPECT_EQ(cancelled, console::kFalse);
   EXPECT_EQ(h.console.state.border, 8);
-  EXPECT_TRUE(testing::MatchesGolden("chart_bar_column_selection.txt", testing::DumpText(h.console)));
+  EXPECT_TRUE(
+      testing::MatchesGolden("chart_bar_column_selection.txt", testing::DumpText(h.console)));
   // Rows: heading on 6, entries on 10..13, the choice line on 15.
   EXPECT_EQ(RowText(h.console, 6, 18, 61), std::string(kBarColumnHeading));
   EXPECT_EQ(RowText(h.console, 10, 34, 44), " 1. Col 1  ");
@@ -67,13 +68,13 @@ TEST_F(SelectionTest, KeysOfATwelveColumnList) {
     bool cancelled;
   };
   const Case cases[] = {
-      {"Up Enter", 1, 12, false},    // Up on the first entry selects the last
-      {"Down Enter", 12, 1, false},  // Down on the last selects the first
-      {"\"9\"", 1, 9, false},        // a digit selects at once, without Enter
+      {"Up Enter", 1, 12, false},             // Up on the first entry selects the last
+      {"Down Enter", 12, 1, false},           // Down on the last selects the first
+      {"\"9\"", 1, 9, false},                 // a digit selects at once, without Enter
       {"\"0\" \"x\" F1 Enter", 4, 4, false},  // 0, letters and other keys are ignored
-      {"Up Up Up", 1, 10, false},    // still waiting at the end: 10 is highlighted
-      {"Down Esc", 2, 3, true},      // Esc keeps the highlighted entry
-      {"Key(0,104) Enter", 5, 4, false},  // Alt+F1 upper-cased is Up
+      {"Up Up Up", 1, 10, false},             // still waiting at the end: 10 is highlighted
+      {"Down Esc", 2, 3, true},               // Esc keeps the highlighted entry
+      {"Key(0,104) Enter", 5, 4, false},      // Alt+F1 upper-cased is Up
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -139,12 +140,13 @@ TEST_F(SelectionTest, WedgeLettersInEitherCase) {
     const char* keys;
     int choice;
   };
-  const Case cases[] = {{"\"c\"", 3}, {"\"E\"", 5}, {"\"f\" \"F\" Enter", 1}, {"Up Enter", 5},
-                        {"\"a\"", 1}};
+  const Case cases[] = {
+      {"\"c\"", 3}, {"\"E\"", 5}, {"\"f\" \"F\" Enter", 1}, {"Up Enter", 5}, {"\"a\"", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     testing::HeadlessConsole run;
-    for (int i = 1; i <= 12; ++i) run.console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
+    for (int i = 1; i <= 12; ++i)
+      run.console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
     MakeTable(5, 2);
     int16_t choice = 1;
     cancelled = console::kFalse;
@@ -158,7 +160,8 @@ TEST_F(SelectionTest, WedgeLettersInEitherCase) {
       EXPECT_EQ(RowText(run.console, 9 + c.choice, 35, 40),
                 std::string(1, static_cast<char>('a' + c.choice - 1)) + ") Row");
       EXPECT_EQ(AttributeAt(run.console, 9 + c.choice, 35), kHighlight);
-      EXPECT_EQ(RowText(run.console, 16, 46, 46), std::string(1, static_cast<char>('a' + c.choice - 1)));
+      EXPECT_EQ(RowText(run.console, 16, 46, 46),
+                std::string(1, static_cast<char>('a' + c.choice - 1)));
       EXPECT_EQ(AttributeAt(run.console, 10, 35), kEntry) << "a) un-highlighted";
     }
   }
