@@ -45,7 +45,6 @@ TmuxSession::TmuxSession(const std::string& folder, const std::string& command, 
   Tmux("-f /dev/null new-session -d -s " + target_ + " -x " + std::to_string(columns) + " -y " +
        std::to_string(rows) + " -c " + Quote(folder) + " -e TERM=" + term + " " +
        Quote("cd " + Quote(folder) + " && exec " + command));
-  Tmux("set-option -t " + target_ + " remain-on-exit on");
   Tmux("set-option -g default-terminal " + term);
 }
 
@@ -74,21 +73,6 @@ bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds tim
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
-}
-
-bool TmuxSession::WaitForExit(std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    if (Tmux("display-message -p -t " + target_ + " '#{pane_dead}'").starts_with("1")) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-int TmuxSession::ExitStatus() {
-  std::string s = Tmux("display-message -p -t " + target_ + " '#{pane_dead_status}'");
-  if (s.empty() || s[0] < '0' || s[0] > '9') return -1;
-  return std::atoi(s.c_str());
 }
 
 }  // namespace veldrix::e2e

@@ -25,10 +25,6 @@ class TmuxSession {
   std::string Capture(bool with_escapes = false);
   // Waits until the screen contains `text`; false on timeout.
   bool WaitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(10));
-  // Waits until the program has ended (the pane is dead); false on timeout.
-  bool WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
-  // Exit status of the ended program (-1 if unknown).
-  int ExitStatus();
 
  private:
   std::string Tmux(const std::string& args);
