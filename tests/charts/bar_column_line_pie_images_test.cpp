@@ -1,0 +1,139 @@
+// Whole charts of representative tables against golden 1-bit images (tests/golden/chart_*.pbm,
+// written with VELDRIX_UPDATE_GOLDEN=1). Any viewer shows them, colour 1 as black.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart_picture.h"
+#include "charts/bar_chart.h"
+#include "charts/column_selection.h"
+#include "charts/line_chart.h"
+#include "charts/pie_chart.h"
+#include "support/screen_dump.h"
+
+namespace veldrix::charts {
+namespace {
+
+// The screen against the golden image; on a difference, where it starts and a crop around it.
+::testing::AssertionResult MatchesGoldenImage(const std::string& name, const ChartScreen& screen) {
+  const std::string actual = testing::ToPbm(screen);
+  const char* update = std::getenv("VELDRIX_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") return testing::MatchesGolden(name, actual);
+  std::ifstream in(std::string(VELDRIX_GOLDEN_DIR) + "/" + name, std::ios::binary);
+  if (!in) return ::testing::AssertionFailure() << "no golden image " << name;
+  std::stringstream expected;
+  expected << in.rdbuf();
+  if (expected.str() == actual) return ::testing::AssertionSuccess();
+  const size_t header = std::string("P1\n640 200\n").size();
+  if (expected.str().size() != actual.size()) {
+    return ::testing::AssertionFailure() << name << " is not a 640 x 200 plain PBM";
+  }
+  int differing = 0;
+  int first_x = -1;
+  int first_y = -1;
+  for (size_t i = header; i < actual.size(); ++i) {
+    if (actual[i] == expected.str()[i]) continue;
+    const int index = static_cast<int>(i - header);
+    if (differing++ == 0) {
+      first_y = index / 641;
+      first_x = index % 641;
+    }
+  }
+  const int x = std::max(0, first_x - 20);
+  const int y = std::max(0, first_y - 6);
+  return ::testing::AssertionFailure()
+         << name << ": " << differing << " pixels differ, the first at (" << first_x << ", "
+         << first_y << "); the screen around it:\n"
+         << testing::Crop(screen, x, y, std::min(639, x + 40), std::min(199, y + 12));
+}
+
+class ChartImagesTest : public ::testing::Test {
+ protected:
+  std::array<uint8_t, kScreenBytes> memory{};
+  ChartScreen screen{memory};
+  table::TableState table;
+  ChartState charts;
+  console::StartupValues startup;
+
+  void SetUp() override {
+    startup.TilePatterns = BuildTilePatterns();
+    startup.MarkerSymbols = {0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17};
+    for (int i = 1; i <= 12; ++i) startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
+  }
+  void MakeTable(const std::string& title, const std::vector<std::string>& column_labels,
+                 const std::vector<std::vector<std::string>>& rows) {
+    table.ReplaceTable(static_cast<int>(rows.size()), static_cast<int>(column_labels.size()));
+    table.TableActive = console::kTrue;
+    table.ActiveTable.Cell(0, 0) = title;
+    for (size_t j = 0; j < column_labels.size(); ++j) {
+      table.ActiveTable.Cell(0, static_cast<int>(j + 1)) = column_labels[j];
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+      for (size_t j = 0; j < rows[i].size(); ++j) {
+        table.ActiveTable.Cell(static_cast<int>(i + 1), static_cast<int>(j)) = rows[i][j];
+      }
+    }
+    table::ComputeTableStatistics(table);
+  }
+  void RegionalSales() {
+    MakeTable("Regional Sales", {"1995", "1996", "1997"},
+              {{"North", "80", "120", "140"},
+               {"South", "60", "95", "70"},
+               {"East", "40", "-30", "-45"},
+               {"West", "55", "60", "90"},
+               {"Central", "90", "150", "110"}});
+  }
+};
+
+TEST_F(ChartImagesTest, BarChart) {
+  RegionalSales();
+  charts.BarColumnChoice = 2;
+  int single = 0;
+  ExtractBarValues(table, charts, single);
+  DrawBarColumnChartImage(screen, table, charts, startup.TilePatterns, kBarChart);
+  EXPECT_TRUE(MatchesGoldenImage("chart_bar.pbm", screen));
+}
+
+TEST_F(ChartImagesTest, ColumnChart) {
+  RegionalSales();
+  DrawBarColumnChartImage(screen, table, charts, startup.TilePatterns, kColumnChart);
+  EXPECT_TRUE(MatchesGoldenImage("chart_column.pbm", screen));
+}
+
+TEST_F(ChartImagesTest, LineChart) {
+  MakeTable("Visitors per Season", {"Spring", "Summer", "Autumn", "Winter", "Spring", "Summer"},
+            {{"Museum", "120", "180", "150", "90", "130", "200"},
+             {"Gardens", "200", "340", "160", "20", "210", "360"},
+             {"Castle", "60", "95", "70", "40", "65", "100"},
+             {"Harbour", "0", "150", "100", "10", "20", "160"}});
+  DrawLineChartImage(screen, table, startup);
+  EXPECT_TRUE(MatchesGoldenImage("chart_line.pbm", screen));
+}
+
+TEST_F(ChartImagesTest, PieChartAndItsExplodedView) {
+  MakeTable("Household Budget", {"Share"},
+            {{"Rent", "35"}, {"Food", "20"}, {"Travel", "15"}, {"Savings", "25"}, {"Other", "5"}});
+  DrawPieFrame(screen, table, 1, startup);
+  DrawPieWedges(screen, table, 1, PiePass::kPositive, startup);
+  EXPECT_TRUE(MatchesGoldenImage("chart_pie.pbm", screen));
+  memory.fill(0);
+  DrawExplodedPieImage(screen, table, 1, 2, startup);
+  EXPECT_TRUE(MatchesGoldenImage("chart_pie_exploded.pbm", screen));
+}
+
+TEST_F(ChartImagesTest, PieChartNegativeView) {
+  MakeTable("Profit by Branch", {"Result"},
+            {{"Leeds", "40"}, {"York", "-15"}, {"Hull", "30"}, {"Bath", "-10"}});
+  DrawPieFrame(screen, table, 1, startup);
+  ASSERT_TRUE(DrawPieWedges(screen, table, 1, PiePass::kPositive, startup));
+  ClearForNegativeView(screen);
+  DrawPieWedges(screen, table, 1, PiePass::kNegative, startup);
+  EXPECT_TRUE(MatchesGoldenImage("chart_pie_negative.pbm", screen));
+}
+
+}  // namespace
+}  // namespace veldrix::charts
