@@ -24,9 +24,6 @@ inline constexpr int kGraphReturnItem = 7;
 
 // Character codes of the line chart's point markers, entries 1..12 (entry 0 unused).
 std::array<uint8_t, 13> BuiltInMarkerSymbols();
-// Area-fill tiles 1..12 (entry 0 unused): eight bytes each, top row first, leftmost pixel in
-// the most significant bit.
-std::array<std::array<uint8_t, 8>, 13> BuiltInTilePatterns();
 // Letters a..l for columns 1..12 (entry 0 unused).
 std::array<char, 13> BuiltInColumnLetters();
 

@@ -21,7 +21,7 @@ MenuLayout ComputeMenuLayout(const MenuItems& items, int x, int y) {
   MenuLayout layout{};
   const int n = static_cast<int>(items.size());
   layout.item_count = n;
-  layout.prompt = " ";
+  layout.prompt.assign(1, ' ');
   size_t longest = 0;
   for (const std::string& item : items) {
     layout.prompt += HotKey(item);

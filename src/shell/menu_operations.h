@@ -23,7 +23,7 @@ struct MenuOperations {
   std::function<void()> list_table;
   // Main Menu E with a table active.
   std::function<void()> exchange_rows_columns;
-  // Graph Options B: the bar-chart loop (BarChartLoop, with the charts' steps).
+  // Graph Options B: the bar-chart loop.
   std::function<void()> bar_chart;
   // Graph Options C: the column chart of the whole table.
   std::function<void()> column_chart;

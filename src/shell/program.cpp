@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include "charts/bar_chart.h"
+#include "charts/line_chart.h"
+#include "charts/pie_chart.h"
 #include "charts/snapshot.h"
 #include "keyboard_table/make_data_table_menu.h"
 #include "shell/menu_driver.h"
@@ -24,7 +27,16 @@ void ConnectOperations(Program& program) {
   ops.list_table = [&con, &tables] { table::ListTable(con, tables); };
   ops.exchange_rows_columns = [&con, &tables] { table::ExchangeRowsColumns(con, tables); };
   ops.save_table = [&con, &tables] { table::SaveTableDialog(con, tables); };
-  ops.snapshot_name = [&con, &charts = program.charts] { charts::SnapshotNameDialog(con, charts); };
+  charts::ChartState& chart_state = program.charts;
+  ops.snapshot_name = [&con, &chart_state] { charts::SnapshotNameDialog(con, chart_state); };
+  ops.bar_chart = [&con, &tables, &chart_state] { charts::BarChartLoop(con, tables, chart_state); };
+  ops.column_chart = [&con, &tables, &chart_state] {
+    charts::ColumnChart(con, tables, chart_state);
+  };
+  ops.line_chart = [&con, &tables, &chart_state] {
+    charts::DrawLineChart(con, tables, chart_state);
+  };
+  ops.pie_chart = [&con, &tables, &chart_state] { charts::PieRun(con, tables, chart_state); };
   ops.make_data_table = [&con, &tables, &keyboard = program.keyboard](int& create_graphs) {
     create_graphs = keyboard_table::MakeDataTableMenu(con, keyboard, tables).CreateGraphsRequested;
   };

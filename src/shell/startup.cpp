@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "charts/chart_screen.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -92,7 +94,7 @@ void InitialiseSharedValues(Console& console, ShellState& shell) {
   shell.MainScreenStale = true;
   shell.NoticePending = false;
   shell.FreshStart = false;
-  console.startup.TilePatterns = BuiltInTilePatterns();
+  console.startup.TilePatterns = charts::BuildTilePatterns();
 }
 
 StartupOutcome StartupChecks(Console& console, ShellState& shell) {
