@@ -1,9 +1,74 @@
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "charts/chart_screen.h"
 
 namespace veldrix::charts {
+
+namespace {
+
+// One row of the region: pixels x1..x2 of row y.
+struct Span {
+  int y;
+  int x1;
+  int x2;
+};
+
+// The bits of byte k (pixels 8k..8k+7, the leftmost in bit 7) that lie in x1..x2.
+uint8_t RangeMask(int k, int x1, int x2) {
+  const int lo = std::max(8 * k, x1) - 8 * k;
+  const int hi = std::min(8 * k + 7, x2) - 8 * k;
+  if (lo > hi) return 0;
+  return static_cast<uint8_t>((0xFF >> lo) & (0xFF << (7 - hi)));
+}
+
+// Which pixels the region may not take: colour 1 before the fill, outside the view, or already
+// in the region. Kept a byte for eight pixels, as the screen is, so that the region is found
+// and painted a byte at a time: a chart fills tens of thousands of pixels, and a step per
+// pixel would make drawing one take milliseconds. Rows are copied from the screen when first
+// reached.
+class BlockedPixels {
+ public:
+  BlockedPixels(const ChartScreen& screen, const PixelRect& view)
+      : screen_(screen.memory().data()),
+        view_(view),
+        whole_width_(view.x1 == 0 && view.x2 == kScreenWidth - 1) {
+    if (whole_width_) return;
+    for (int k = 0; k < kBytesPerLine; ++k) {
+      outside_[k] = static_cast<uint8_t>(~RangeMask(k, view.x1, view.x2));
+    }
+  }
+
+  uint8_t* Row(int y) {
+    uint8_t* row = bits_.data() + y * kBytesPerLine;
+    if (!ready_[y]) {
+      ready_[y] = true;
+      if (y < view_.y1 || y > view_.y2) {
+        std::memset(row, 0xFF, kBytesPerLine);
+      } else {
+        std::memcpy(row, screen_ + PixelByteOffset(0, y), kBytesPerLine);
+        if (!whole_width_) {
+          for (int k = 0; k < kBytesPerLine; ++k) row[k] |= outside_[k];
+        }
+      }
+    }
+    return row;
+  }
+  static bool Open(const uint8_t* row, int x) { return !((row[x >> 3] >> (7 - (x & 7))) & 1); }
+
+ private:
+  const uint8_t* screen_;
+  PixelRect view_;
+  bool whole_width_;
+  std::array<uint8_t, kBytesPerLine> outside_{};
+  std::array<bool, kScreenHeight> ready_{};
+  std::array<uint8_t, kScreenHeight * kBytesPerLine> bits_;
+};
+
+}  // namespace
 
 void CanvasFill(ChartScreen& screen, double seed_x, double seed_y, const Tile& tile) {
   const double sx = screen.ScreenX(seed_x);
@@ -17,32 +82,72 @@ void CanvasFill(ChartScreen& screen, double seed_x, double seed_y, const Tile& t
   const int y0 = static_cast<int>(ry);
   if (screen.Pixel(x0, y0)) return;
 
-  // The region is found on the image as it was before the fill, then painted: tile bits of 0
-  // leave colour-0 pixels inside it, which must not open a way out of the region.
-  const int width = view.x2 - view.x1 + 1;
-  const int height = view.y2 - view.y1 + 1;
-  std::vector<bool> in_region(static_cast<size_t>(width) * height, false);
-  auto index = [&](int x, int y) {
-    return static_cast<size_t>(y - view.y1) * width + static_cast<size_t>(x - view.x1);
-  };
-  std::vector<std::pair<int, int>> pending{{x0, y0}};
-  std::vector<std::pair<int, int>> region;
-  in_region[index(x0, y0)] = true;
+  // The region is found on the image as it was before the fill, span by span, then painted:
+  // tile bits of 0 leave colour-0 pixels inside it, which must not open a way out of it.
+  // The view lies inside the screen (CanvasView clips it).
+  BlockedPixels blocked(screen, view);
+  std::vector<Span> region;
+  region.reserve(kScreenHeight);
+  std::vector<std::pair<int, int>> pending;
+  pending.reserve(64);
+  pending.emplace_back(x0, y0);
   while (!pending.empty()) {
     const auto [x, y] = pending.back();
     pending.pop_back();
-    region.emplace_back(x, y);
-    const std::pair<int, int> neighbours[4] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-    for (const auto& [nx, ny] : neighbours) {
-      if (nx < view.x1 || nx > view.x2 || ny < view.y1 || ny > view.y2) continue;
-      if (in_region[index(nx, ny)] || screen.Pixel(nx, ny)) continue;
-      in_region[index(nx, ny)] = true;
-      pending.emplace_back(nx, ny);
+    uint8_t* row = blocked.Row(y);
+    if (!BlockedPixels::Open(row, x)) continue;
+    int left = x;
+    while (left > 0) {
+      const int l = left - 1;
+      if ((l & 7) == 7 && row[l >> 3] == 0) {
+        left -= 8;  // a whole open byte
+      } else if (BlockedPixels::Open(row, l)) {
+        left = l;
+      } else {
+        break;
+      }
+    }
+    int right = x;
+    while (right < kScreenWidth - 1) {
+      const int r = right + 1;
+      if ((r & 7) == 0 && row[r >> 3] == 0) {
+        right += 8;
+      } else if (BlockedPixels::Open(row, r)) {
+        right = r;
+      } else {
+        break;
+      }
+    }
+    for (int k = left >> 3; k <= right >> 3; ++k) row[k] |= RangeMask(k, left, right);
+    region.push_back({y, left, right});
+    // One seed for each run of open pixels above and below the span (4-connected).
+    for (const int ny : {y - 1, y + 1}) {
+      if (ny < view.y1 || ny > view.y2) continue;
+      const uint8_t* next = blocked.Row(ny);
+      uint8_t previous_open = 0;
+      for (int k = left >> 3; k <= right >> 3; ++k) {
+        const uint8_t open = static_cast<uint8_t>(~next[k] & RangeMask(k, left, right));
+        // A run starts where the pixel to the left (the next higher bit) is not open.
+        uint8_t starts = static_cast<uint8_t>(open & ~((open >> 1) | (previous_open << 7)));
+        while (starts != 0) {
+          int bit = 7;
+          while (!((starts >> bit) & 1)) --bit;
+          pending.emplace_back(8 * k + 7 - bit, ny);
+          starts = static_cast<uint8_t>(starts & ~(1 << bit));
+        }
+        previous_open = open & 1;
+      }
     }
   }
   // Anchored to the screen, not to the region, so neighbouring bars' patterns line up.
-  for (const auto& [x, y] : region) {
-    screen.SetPixel(x, y, (tile[y % 8] >> (7 - x % 8)) & 1);
+  uint8_t* memory = screen.memory().data();
+  for (const Span& span : region) {
+    uint8_t* row = memory + PixelByteOffset(0, span.y);
+    const uint8_t pattern = tile[span.y % 8];
+    for (int k = span.x1 >> 3; k <= span.x2 >> 3; ++k) {
+      const uint8_t mask = RangeMask(k, span.x1, span.x2);
+      row[k] = static_cast<uint8_t>((row[k] & ~mask) | (pattern & mask));
+    }
   }
 }
 

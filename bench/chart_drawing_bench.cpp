@@ -1,0 +1,94 @@
+// CPU time of drawing each chart kind of a full 12 x 12 table into the chart screen of a
+// headless console (no key wait, no display): the work between a menu key and the chart.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "charts/bar_chart.h"
+#include "charts/column_selection.h"
+#include "charts/line_chart.h"
+#include "charts/pie_chart.h"
+#include "console/console.h"
+#include "platform/headless/headless_platform.h"
+
+namespace veldrix::charts {
+namespace {
+
+struct Fixture {
+  platform::headless::HeadlessPlatform machine;
+  console::Console console{machine.platform()};
+  table::TableState table;
+  ChartState charts;
+
+  Fixture() {
+    console.startup.TilePatterns = BuildTilePatterns();
+    console.startup.MarkerSymbols = {0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17};
+    for (int i = 1; i <= 12; ++i) console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
+    table.ReplaceTable(12, 12);
+    table.TableActive = console::kTrue;
+    table.ActiveTable.Cell(0, 0) = "Monthly Figures by Branch";
+    for (int j = 1; j <= 12; ++j) table.ActiveTable.Cell(0, j) = "Month " + std::to_string(j);
+    for (int i = 1; i <= 12; ++i) {
+      table.ActiveTable.Cell(i, 0) = "Branch " + std::to_string(i);
+      for (int j = 1; j <= 12; ++j) {
+        table.ActiveTable.Cell(i, j) = std::to_string(10 + (i * 37 + j * 53) % 90);
+      }
+    }
+    table::ComputeTableStatistics(table);
+    charts.BarColumnChoice = 5;
+    charts.PieColumnChoice = 5;
+    int single = 0;
+    ExtractBarValues(table, charts, single);
+  }
+};
+
+template <typename Draw>
+void DrawEachIteration(benchmark::State& state, Draw draw) {
+  Fixture f;
+  for (auto _ : state) {
+    f.console.graphics_memory.fill(0);
+    ChartScreen screen(f.console);
+    draw(f, screen);
+    benchmark::DoNotOptimize(f.console.graphics_memory.data());
+  }
+}
+
+void BarChart(benchmark::State& state) {
+  DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
+    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup.TilePatterns, kBarChart);
+  });
+}
+BENCHMARK(BarChart);
+
+void ColumnChart(benchmark::State& state) {
+  DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
+    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup.TilePatterns,
+                            kColumnChart);
+  });
+}
+BENCHMARK(ColumnChart);
+
+void LineChart(benchmark::State& state) {
+  DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
+    DrawLineChartImage(screen, f.table, f.console.startup);
+  });
+}
+BENCHMARK(LineChart);
+
+void PieChart(benchmark::State& state) {
+  DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
+    DrawPieFrame(screen, f.table, f.charts.PieColumnChoice, f.console.startup);
+    DrawPieWedges(screen, f.table, f.charts.PieColumnChoice, PiePass::kPositive, f.console.startup);
+  });
+}
+BENCHMARK(PieChart);
+
+void ExplodedPieChart(benchmark::State& state) {
+  DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
+    DrawExplodedPieImage(screen, f.table, f.charts.PieColumnChoice, 4, f.console.startup);
+  });
+}
+BENCHMARK(ExplodedPieChart);
+
+}  // namespace
+}  // namespace veldrix::charts
