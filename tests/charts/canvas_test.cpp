@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "chart_picture.h"
 #include "charts/chart_font.h"
@@ -325,6 +327,57 @@ TEST(TilePatterns, TileOneIsTheFallingDiagonalTopRowFirst) {
   EXPECT_EQ(tiles[1], (Tile{128, 64, 32, 16, 8, 4, 2, 1}));
   EXPECT_EQ(tiles[11], (Tile{0, 0, 255, 0, 0, 0, 255, 0}));
   EXPECT_EQ(tiles[12], (Tile{126, 60, 90, 102, 102, 90, 60, 126}));
+}
+
+TEST_F(CanvasTest, FillTakesTheSameRegionAsAPixelByPixelSearch) {
+  // Random lines and boxes or scattered pixels, some fills inside a view; the fill, which works a
+  // byte at a time, against a plain 4-connected search over the picture as it was.
+  std::mt19937 random(7);
+  auto next = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const Tile tile{0xA5, 0x3C, 0xFF, 0x00, 0x81, 0x7E, 0x0F, 0xF0};
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    memory.fill(0);
+    ChartScreen canvas(memory);
+    if (round % 4 < 2) {
+      for (int i = 0; i < 12; ++i) {
+        CanvasLine(canvas, next(640), next(200), next(640), next(200));
+        CanvasBox(canvas, next(640), next(200), next(640), next(200));
+      }
+    } else {
+      // Scattered pixels: winding regions with every kind of run above and below a span.
+      for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) canvas.SetPixel(x, y, next(100) < 36);
+    }
+    PixelRect view;
+    if (round % 2 == 1) {
+      CanvasView(canvas, next(640), next(200), next(640), next(200));
+      view = canvas.view();
+    }
+    const int sx = view.x1 + next(view.x2 - view.x1 + 1);
+    const int sy = view.y1 + next(view.y2 - view.y1 + 1);
+    std::array<uint8_t, kScreenBytes> expected = memory;
+    ChartScreen reference(expected);
+    if (!reference.Pixel(sx, sy)) {
+      std::vector<bool> seen(kScreenWidth * kScreenHeight, false);
+      std::vector<std::pair<int, int>> pending{{sx, sy}}, region;
+      seen[sy * kScreenWidth + sx] = true;
+      while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        region.emplace_back(x, y);
+        for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+          if (nx < view.x1 || nx > view.x2 || ny < view.y1 || ny > view.y2) continue;
+          if (seen[ny * kScreenWidth + nx] || reference.Pixel(nx, ny)) continue;
+          seen[ny * kScreenWidth + nx] = true;
+          pending.emplace_back(nx, ny);
+        }
+      }
+      for (auto [x, y] : region) reference.SetPixel(x, y, (tile[y % 8] >> (7 - x % 8)) & 1);
+    }
+    CanvasFill(canvas, sx - view.x1, sy - view.y1, tile);
+    ASSERT_EQ(memory, expected);
+  }
 }
 
 }  // namespace
