@@ -93,5 +93,76 @@ TEST_F(RealProgram, ImportAndLookAtATable) {
   EXPECT_TRUE(t.WaitFor("status=0")) << t.Capture();
 }
 
+
+TEST_F(RealProgram, TypeATableChartItSaveItAndImportItAgain) {
+  TmuxSession t(home_.string(), "sh -c './veldrix2; echo \"status=$?\"; exec sleep 60'");
+  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+  auto key = [&](const std::string& k) {
+    t.SendKeys(k);
+    usleep(150 * 1000);
+  };
+  auto text = [&](const std::string& s) {
+    t.SendText(s);
+    usleep(150 * 1000);
+  };
+  key("m");
+  ASSERT_TRUE(t.WaitFor("Make Data Table Menu")) << t.Capture();
+  key("k");
+  ASSERT_TRUE(t.WaitFor("Title of Table:")) << t.Capture();
+  text("Fruit Sales");
+  key("Enter");
+  ASSERT_TRUE(t.WaitFor("Use Row #1 for Column Labels")) << t.Capture();
+  // The cursor starts on (1, B): the column labels, then one row at a time from column A.
+  text("Q1"); key("Enter"); text("Q2"); key("Enter");
+  const char* rows[][3] = {{"Apples", "10", "20"}, {"Pears", "30", "40"}, {"Plums", "50", "60"}};
+  for (const auto& row : rows) {
+    key("Down"); text("<");
+    for (const char* cell : row) {
+      text(cell);
+      key("Enter");
+    }
+  }
+  ASSERT_TRUE(t.WaitFor("Plums       50          60")) << t.Capture();
+  key("Escape");
+  ASSERT_TRUE(t.WaitFor("Make Data Table Menu")) << t.Capture();
+  key("m");
+  ASSERT_TRUE(t.WaitFor("Keyboard Data is now the Active File")) << t.Capture();
+  ASSERT_TRUE(t.WaitFor("M  C  R  \u2550\u25BA  M", std::chrono::seconds(5))) << t.Capture();
+  key("c");
+  ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
+  key("b");
+  ASSERT_TRUE(t.WaitFor("Select a column of data for the bar chart:")) << t.Capture();
+  key("Enter");
+  usleep(500 * 1000);
+  EXPECT_EQ(t.Capture().find("Select a column"), std::string::npos) << "the chart is shown";
+  key("Escape");
+  ASSERT_TRUE(t.WaitFor("Select a column of data for the bar chart:")) << t.Capture();
+  key("Escape");
+  ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
+  key("s");
+  ASSERT_TRUE(t.WaitFor("Save file => TEMPFILE.VEL")) << t.Capture();
+  key("C-End"); text("FRUIT"); key("Enter");
+  ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
+  EXPECT_EQ(ReadFile(home_ / "FRUIT.VEL"),
+            "3,2\r\nFruit Sales, Q1, Q2\r\nApples, 10, 20\r\nPears, 30, 40\r\n"
+            "Plums, 50, 60\r\n");
+  // Leaving the Graph Options Menu goes back into the Make Data Table menu it came from.
+  key("r");
+  ASSERT_TRUE(t.WaitFor("Make Data Table Menu")) << t.Capture();
+  key("r");
+  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+  key("v");
+  ASSERT_TRUE(t.WaitFor("FRUIT.VEL")) << t.Capture();
+  key("Enter");
+  ASSERT_TRUE(t.WaitFor("Press [Enter] to Continue.")) << t.Capture();
+  key("Enter"); key("l");
+  ASSERT_TRUE(t.WaitFor("File:  FRUIT.VEL")) << t.Capture();
+  std::string screen = t.Capture();
+  EXPECT_NE(screen.find("Fruit Sales"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Pears        30           40"), std::string::npos) << screen;
+  key("Escape"); key("q"); key("Escape");
+  EXPECT_TRUE(t.WaitFor("status=0")) << t.Capture();
+}
+
 }  // namespace
 }  // namespace veldrix::e2e
