@@ -110,6 +110,16 @@ TEST_F(SelectionTest, TheNumberAfterTheSignMovesRightWhenItIsRewrittenForSixToNi
   EXPECT_EQ(AttributeAt(h.console, 16, 35), kHighlight);
 }
 
+TEST_F(SelectionTest, PieColumnScreenOfTwelveColumns) {
+  MakeTable(2, 12);
+  charts.PieColumnChoice = 11;
+  h.Type("Down");
+  ASSERT_FALSE(h.RunUntilKeysUsedUp([&] { SelectPieColumn(h.console, table, charts, cancelled); }));
+  EXPECT_EQ(charts.PieColumnChoice, 12);
+  EXPECT_TRUE(
+      testing::MatchesGolden("chart_pie_column_selection.txt", testing::DumpScreen(h.console)));
+}
+
 TEST_F(SelectionTest, OneColumnIsChosenWithoutAScreen) {
   MakeTable(3, 1);
   charts.BarColumnChoice = 5;
