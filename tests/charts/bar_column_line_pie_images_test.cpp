@@ -28,19 +28,19 @@ namespace {
   std::stringstream expected;
   expected << in.rdbuf();
   if (expected.str() == actual) return ::testing::AssertionSuccess();
-  const size_t header = std::string("P1\n640 200\n").size();
   if (expected.str().size() != actual.size()) {
-    return ::testing::AssertionFailure() << name << " is not a 640 x 200 plain PBM";
+    return ::testing::AssertionFailure() << name << " is not a 640 x 200 binary PBM";
   }
   int differing = 0;
   int first_x = -1;
   int first_y = -1;
-  for (size_t i = header; i < actual.size(); ++i) {
-    if (actual[i] == expected.str()[i]) continue;
-    const int index = static_cast<int>(i - header);
-    if (differing++ == 0) {
-      first_y = index / 641;
-      first_x = index % 641;
+  for (int py = 0; py < kScreenHeight; ++py) {
+    for (int px = 0; px < kScreenWidth; ++px) {
+      if (testing::PbmPixel(actual, px, py) == testing::PbmPixel(expected.str(), px, py)) continue;
+      if (differing++ == 0) {
+        first_x = px;
+        first_y = py;
+      }
     }
   }
   const int x = std::max(0, first_x - 20);
