@@ -24,9 +24,9 @@ void Console::Present() {
   platform::Cursor cursor{state.cursor_row, state.cursor_column,
                           state.cursor_visible && state.cursor_start < 22, state.cursor_start,
                           state.cursor_end};
-  platform.text.Present(std::span<const uint8_t, platform::kTextPageBytes>(
-                            cells.data(), platform::kTextPageBytes),
-                        cursor, state.border);
+  platform.text.Present(
+      std::span<const uint8_t, platform::kTextPageBytes>(cells.data(), platform::kTextPageBytes),
+      cursor, state.border);
 }
 
 uint8_t* Console::CellAt(int page, int row, int column) {

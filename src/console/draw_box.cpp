@@ -14,10 +14,14 @@ struct FrameChars {
 
 FrameChars FrameFor(int style) {
   switch (style) {
-    case 1: return {218, 191, 192, 217, 196, 179};
-    case 2: return {201, 187, 200, 188, 205, 186};
-    case 3: return {213, 184, 212, 190, 205, 179};
-    case 4: return {214, 183, 211, 189, 196, 186};
+    case 1:
+      return {218, 191, 192, 217, 196, 179};
+    case 2:
+      return {201, 187, 200, 188, 205, 186};
+    case 3:
+      return {213, 184, 212, 190, 205, 179};
+    case 4:
+      return {214, 183, 211, 189, 196, 186};
     default: {
       uint8_t v = static_cast<uint8_t>(style & 0xFF);
       return {v, v, v, v, v, v};

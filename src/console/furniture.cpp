@@ -15,8 +15,9 @@ std::string Repeat(int count, uint8_t ch) {
 
 // Row 1's title: shaded blocks, arrows and the name, 34 characters.
 const std::string& TitleText() {
-  static const std::string text = "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\x10 VELDRIX2 UTILITY "
-                                  "\x11\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
+  static const std::string text =
+      "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\x10 VELDRIX2 UTILITY "
+      "\x11\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
   return text;
 }
 
@@ -40,7 +41,8 @@ BackdropRows DialogBackdropRows(int n) {
 
 void DialogBackdrop(Console& console, int n) {
   Color(console, std::nullopt, std::nullopt, 8);
-  for (int row = 2; row <= 24; ++row) PRINTAT(console, Repeat(78, 206), 0, row, 2, kPatternAttribute);
+  for (int row = 2; row <= 24; ++row)
+    PRINTAT(console, Repeat(78, 206), 0, row, 2, kPatternAttribute);
   PRINTAT(console, Repeat(78, 205), 0, 25, 2, 14);
   PRINTAT(console, "\xBA", 0, 23, 1, 14);
   PRINTAT(console, "\xBA", 0, 23, 80, 14);

@@ -32,7 +32,9 @@ void FlushKeys(Console& console) {
   }
 }
 
-void MHINKEY(Console& console, std::string& key) { key = PollKey(console); }
+void MHINKEY(Console& console, std::string& key) {
+  key = PollKey(console);
+}
 
 KeyTriple GETKEY(Console& console, int cursor_shape, int page, int row, int column) {
   FlushKeys(console);

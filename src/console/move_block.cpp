@@ -9,10 +9,18 @@ void MOVEBLK(Console& console, int page, int top, int left, int width, int heigh
   constexpr long kPageCells = 2000;
   long delta;
   switch (direction) {
-    case 2: delta = 80L * count; break;
-    case 3: delta = count; break;
-    case 4: delta = -static_cast<long>(count); break;
-    default: delta = -80L * count; break;
+    case 2:
+      delta = 80L * count;
+      break;
+    case 3:
+      delta = count;
+      break;
+    case 4:
+      delta = -static_cast<long>(count);
+      break;
+    default:
+      delta = -80L * count;
+      break;
   }
   uint8_t* base = &console.cells[static_cast<size_t>(page) * kPageBytes];
   const bool rows_from_bottom = direction == 2;

@@ -12,15 +12,21 @@ namespace veldrix::console {
 
 namespace {
 
-int Word(const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
+int Word(const std::vector<uint8_t>& b, size_t at) {
+  return b[at] | (b[at + 1] << 8);
+}
 
 void SetWord(std::vector<uint8_t>& b, size_t at, int value) {
   b[at] = static_cast<uint8_t>(value & 0xFF);
   b[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
 
-size_t OffsetField(int slot) { return 4 + 4 * static_cast<size_t>(slot - 1); }
-size_t LengthField(int slot) { return 6 + 4 * static_cast<size_t>(slot - 1); }
+size_t OffsetField(int slot) {
+  return 4 + 4 * static_cast<size_t>(slot - 1);
+}
+size_t LengthField(int slot) {
+  return 6 + 4 * static_cast<size_t>(slot - 1);
+}
 
 // Moves the data of every placed slot after `slot` by delta bytes, last one first when moving
 // up so that no data is overwritten before it has moved.
@@ -40,8 +46,8 @@ void ShiftLaterSlots(std::vector<uint8_t>& b, int slot, int count, int delta) {
   }
 }
 
-void DrawSlotFrame(Console& console, int page, int top, int left, int bottom, int right,
-                   int style, int attribute) {
+void DrawSlotFrame(Console& console, int page, int top, int left, int bottom, int right, int style,
+                   int attribute) {
   if (style == 0) return;
   bool single = style == 1;
   uint8_t tl = single ? 218 : 201, tr = single ? 191 : 187, bl = single ? 192 : 200,

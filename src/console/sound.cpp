@@ -18,9 +18,15 @@ constexpr int kMsPerTick = 55;
 
 }  // namespace
 
-void BEEP(Console& console) { console.platform.speaker.PlayCue(kBeep); }
-void ERRBUZZ(Console& console) { console.platform.speaker.PlayCue(kBuzz); }
-void ErrorChirp(Console& console) { console.platform.speaker.PlayCue(kChirp); }
+void BEEP(Console& console) {
+  console.platform.speaker.PlayCue(kBeep);
+}
+void ERRBUZZ(Console& console) {
+  console.platform.speaker.PlayCue(kBuzz);
+}
+void ErrorChirp(Console& console) {
+  console.platform.speaker.PlayCue(kChirp);
+}
 
 int DelayTicks(int seconds) {
   if (seconds <= 0) return 0;

@@ -11,8 +11,7 @@ namespace veldrix::console {
 
 // Writes text into consecutive cells from (row, column) with the low byte of attribute; a text
 // that passes column 80 continues on the next row. Cells past (25, 80) of the page are dropped.
-void PRINTAT(Console& console, std::string_view text, int page, int row, int column,
-             int attribute);
+void PRINTAT(Console& console, std::string_view text, int page, int row, int column, int attribute);
 
 // Sets the attribute of count cells from (row, column), running on like PRINTAT.
 void SETATTR(Console& console, int page, int row, int column, int attribute, int count);
@@ -42,8 +41,7 @@ VideoConfig VIDCFG(const Console& console);
 void Locate(Console& console, std::optional<int> row, std::optional<int> column = std::nullopt,
             std::optional<int> cursor_shown = std::nullopt);
 void Color(Console& console, std::optional<int> foreground,
-           std::optional<int> background = std::nullopt,
-           std::optional<int> border = std::nullopt);
+           std::optional<int> background = std::nullopt, std::optional<int> border = std::nullopt);
 // Prints at the cursor in the current colours; at column 80 it continues on the next row.
 void Print(Console& console, std::string_view text);
 // Print followed by a line break.

@@ -43,7 +43,9 @@ constexpr char32_t kGlyphs[256] = {
 // clang-format on
 }  // namespace
 
-char32_t Cp437ToUnicode(uint8_t code) { return kGlyphs[code]; }
+char32_t Cp437ToUnicode(uint8_t code) {
+  return kGlyphs[code];
+}
 
 std::string Cp437ToUtf8(uint8_t code) {
   char32_t c = kGlyphs[code];

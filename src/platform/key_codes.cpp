@@ -58,11 +58,16 @@ constexpr std::array<uint8_t, 95> kAsciiScan = {
 uint8_t ScanForAscii(uint8_t ascii) {
   if (ascii >= 32 && ascii <= 126) return kAsciiScan[ascii - 32];
   switch (ascii) {
-    case 8: return scan::kBackspace;
-    case 9: return scan::kTab;
-    case 13: return scan::kEnter;
-    case 27: return scan::kEsc;
-    default: break;
+    case 8:
+      return scan::kBackspace;
+    case 9:
+      return scan::kTab;
+    case 13:
+      return scan::kEnter;
+    case 27:
+      return scan::kEsc;
+    default:
+      break;
   }
   if (ascii >= 1 && ascii <= 26) return kAsciiScan['a' + ascii - 1 - 32];  // Ctrl+letter
   return 0;
@@ -96,7 +101,8 @@ std::optional<KeyPress> KeyFromName(std::string_view name) {
       return KeyPress{PcKey{0, static_cast<uint8_t>(scan::kAltF1 + n - 1)}, kShiftAlt};
     return std::nullopt;
   }
-  if (name.size() == 6 && name.starts_with("Ctrl+") && std::isalpha(static_cast<unsigned char>(name[5]))) {
+  if (name.size() == 6 && name.starts_with("Ctrl+") &&
+      std::isalpha(static_cast<unsigned char>(name[5]))) {
     uint8_t letter = static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(name[5])));
     uint8_t ascii = static_cast<uint8_t>(letter - 'A' + 1);
     return KeyPress{PcKey{ascii, ScanForAscii(ascii)}, kShiftCtrl};
@@ -110,7 +116,8 @@ std::string KeyName(PcKey key) {
   }
   if (key.ascii == 0 && key.scan >= scan::kF1 && key.scan <= scan::kF10)
     return "F" + std::to_string(key.scan - scan::kF1 + 1);
-  if (key.ascii >= 32 && key.ascii < 127) return std::string("\"") + static_cast<char>(key.ascii) + "\"";
+  if (key.ascii >= 32 && key.ascii < 127)
+    return std::string("\"") + static_cast<char>(key.ascii) + "\"";
   char buf[32];
   std::snprintf(buf, sizeof buf, "Key(%d,%d)", key.ascii, key.scan);
   return buf;

@@ -24,7 +24,6 @@ constexpr int kBorderRed = 4;
 constexpr int kBorderDarkGrey = 8;
 constexpr int kHotKeyAttribute = 11;
 
-
 bool Active(const table::TableState& tables) {
   return tables.TableActive != kFalse;
 }

@@ -1,11 +1,10 @@
 #include "shell/startup.h"
 
-#include "charts/chart_screen.h"
-
 #include <algorithm>
 #include <iterator>
 #include <string>
 
+#include "charts/chart_screen.h"
 #include "console/boxes.h"
 #include "console/disk.h"
 #include "console/keys.h"

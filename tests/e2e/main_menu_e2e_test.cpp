@@ -19,8 +19,9 @@ class RealProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    home_ = fs::temp_directory_path() / ("veldrix-e2e-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    home_ = fs::temp_directory_path() /
+            ("veldrix-e2e-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(home_);
     fs::create_directories(home_);
     fs::copy_file(VELDRIX_PROGRAM, home_ / "veldrix2");
@@ -65,16 +66,14 @@ TEST_F(RealProgram, MainMenuMessagesAndQuitRestoreTheTerminal) {
   ASSERT_TRUE(t.WaitFor("[Enter] to redo;  [Esc] to confirm.")) << t.Capture();
   t.SendKeys("Escape");
   ASSERT_TRUE(t.WaitFor("status=0")) << t.Capture();
-  EXPECT_NE(t.Capture().find("Thank you for using VELDRIX2.EXE"), std::string::npos)
-      << t.Capture();
+  EXPECT_NE(t.Capture().find("Thank you for using VELDRIX2.EXE"), std::string::npos) << t.Capture();
   std::string modes = ReadFile(home_ / "stty.txt");
   EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
   EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
 }
 
 TEST_F(RealProgram, ImportAndLookAtATable) {
-  TmuxSession t(home_.string(), "sh -c './veldrix2; echo \"status=$?\"; exec sleep 60'", 100,
-                30);
+  TmuxSession t(home_.string(), "sh -c './veldrix2; echo \"status=$?\"; exec sleep 60'", 100, 30);
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
   t.SendKeys("v");
   ASSERT_TRUE(t.WaitFor("PROFIT.VEL")) << t.Capture();
@@ -92,7 +91,6 @@ TEST_F(RealProgram, ImportAndLookAtATable) {
   t.SendKeys("Escape");
   EXPECT_TRUE(t.WaitFor("status=0")) << t.Capture();
 }
-
 
 TEST_F(RealProgram, TypeATableChartItSaveItAndImportItAgain) {
   TmuxSession t(home_.string(), "sh -c './veldrix2; echo \"status=$?\"; exec sleep 60'");
@@ -113,10 +111,14 @@ TEST_F(RealProgram, TypeATableChartItSaveItAndImportItAgain) {
   key("Enter");
   ASSERT_TRUE(t.WaitFor("Use Row #1 for Column Labels")) << t.Capture();
   // The cursor starts on (1, B): the column labels, then one row at a time from column A.
-  text("Q1"); key("Enter"); text("Q2"); key("Enter");
+  text("Q1");
+  key("Enter");
+  text("Q2");
+  key("Enter");
   const char* rows[][3] = {{"Apples", "10", "20"}, {"Pears", "30", "40"}, {"Plums", "50", "60"}};
   for (const auto& row : rows) {
-    key("Down"); text("<");
+    key("Down");
+    text("<");
     for (const char* cell : row) {
       text(cell);
       key("Enter");
@@ -141,7 +143,9 @@ TEST_F(RealProgram, TypeATableChartItSaveItAndImportItAgain) {
   ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
   key("s");
   ASSERT_TRUE(t.WaitFor("Save file => TEMPFILE.VEL")) << t.Capture();
-  key("C-End"); text("FRUIT"); key("Enter");
+  key("C-End");
+  text("FRUIT");
+  key("Enter");
   ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
   EXPECT_EQ(ReadFile(home_ / "FRUIT.VEL"),
             "3,2\r\nFruit Sales, Q1, Q2\r\nApples, 10, 20\r\nPears, 30, 40\r\n"
@@ -155,12 +159,15 @@ TEST_F(RealProgram, TypeATableChartItSaveItAndImportItAgain) {
   ASSERT_TRUE(t.WaitFor("FRUIT.VEL")) << t.Capture();
   key("Enter");
   ASSERT_TRUE(t.WaitFor("Press [Enter] to Continue.")) << t.Capture();
-  key("Enter"); key("l");
+  key("Enter");
+  key("l");
   ASSERT_TRUE(t.WaitFor("File:  FRUIT.VEL")) << t.Capture();
   std::string screen = t.Capture();
   EXPECT_NE(screen.find("Fruit Sales"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Pears        30           40"), std::string::npos) << screen;
-  key("Escape"); key("q"); key("Escape");
+  key("Escape");
+  key("q");
+  key("Escape");
   EXPECT_TRUE(t.WaitFor("status=0")) << t.Capture();
 }
 

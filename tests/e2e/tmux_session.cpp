@@ -35,7 +35,9 @@ std::string RunCapture(const std::string& command) {
 
 }  // namespace
 
-bool TmuxAvailable() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+bool TmuxAvailable() {
+  return std::system("command -v tmux >/dev/null 2>&1") == 0;
+}
 
 TmuxSession::TmuxSession(const std::string& folder, const std::string& command, int columns,
                          int rows, const std::string& term) {
@@ -48,7 +50,9 @@ TmuxSession::TmuxSession(const std::string& folder, const std::string& command, 
   Tmux("set-option -g default-terminal " + term);
 }
 
-TmuxSession::~TmuxSession() { Tmux("kill-server"); }
+TmuxSession::~TmuxSession() {
+  Tmux("kill-server");
+}
 
 std::string TmuxSession::Tmux(const std::string& args) {
   return RunCapture("tmux -L " + socket_ + " " + args + " 2>/dev/null");

@@ -24,7 +24,8 @@ class TmuxSession {
   // The visible screen, one line a row; with_escapes adds the colour escape sequences.
   std::string Capture(bool with_escapes = false);
   // Waits until the screen contains `text`; false on timeout.
-  bool WaitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  bool WaitFor(const std::string& text,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
  private:
   std::string Tmux(const std::string& args);

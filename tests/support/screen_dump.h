@@ -5,9 +5,9 @@
 // "01 1-80:1F" for row 1 all white on blue.
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "console/console.h"
 
