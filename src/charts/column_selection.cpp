@@ -5,6 +5,7 @@
 #include <string>
 
 #include "charts/number_format.h"
+#include "console/colours.h"
 #include "console/furniture.h"
 #include "console/keys.h"
 #include "console/video.h"
@@ -13,15 +14,16 @@ namespace veldrix::charts {
 
 namespace {
 
+using console::colour::kBlack;
+using console::colour::kLightCyan;
+using console::colour::kLightGrey;
+using console::colour::kWhite;
+using console::colour::kYellow;
+
 using console::Color;
 using console::Locate;
 using console::Print;
 
-constexpr int kLightCyan = 11;
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
-constexpr int kBlack = 0;
-constexpr int kLightGrey = 7;
 const std::string kChoiceSign = "\xCD\x10";  // double bar and right-pointing triangle
 
 const std::string kEnterKey = "\r";
@@ -85,7 +87,7 @@ void ColumnSelectionScreen(console::Console& console, const table::TableState& t
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
   Locate(console, columns < 6 ? 6 : 4, 18, 0);
-  Color(console, kBrightWhite, kBlack);
+  Color(console, kWhite, kBlack);
   Print(console, heading);
   Color(console, kLightCyan);
   for (int j = 1; j <= columns; ++j) {

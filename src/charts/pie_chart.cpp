@@ -10,6 +10,7 @@
 #include "charts/column_selection.h"
 #include "charts/number_format.h"
 #include "charts/pie_geometry.h"
+#include "console/colours.h"
 #include "console/furniture.h"
 #include "console/keys.h"
 #include "console/screen_mode.h"
@@ -19,15 +20,15 @@ namespace veldrix::charts {
 
 namespace {
 
+using console::colour::kBlack;
+using console::colour::kLightCyan;
+using console::colour::kLightGrey;
+using console::colour::kWhite;
+using console::colour::kYellow;
+
 using console::Color;
 using console::Locate;
 using console::Print;
-
-constexpr int kLightCyan = 11;
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
-constexpr int kBlack = 0;
-constexpr int kLightGrey = 7;
 
 int Rows(const table::TableState& table) {
   return std::clamp<int>(table.RowCount, 0, table::MaxTableSize);
@@ -78,7 +79,7 @@ void WedgeSelectionScreen(console::Console& console, const table::TableState& ta
   for (int row = 8; row <= 15; ++row)
     console::PRINTAT(console, std::string(60, ' '), 0, row, 12, 7);
   Locate(console, rows < 6 ? 6 : 4, 18, 0);
-  Color(console, kBrightWhite, kBlack);
+  Color(console, kWhite, kBlack);
   Print(console, kWedgeHeading);
   Color(console, kLightCyan);
   for (int i = 1; i <= rows; ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/boxes.h"
+#include "console/colours.h"
 #include "console/furniture.h"
 #include "console/keys.h"
 #include "console/sound.h"
@@ -17,11 +18,12 @@ using namespace veldrix::console;
 
 namespace {
 
+using console::colour::kBlue;
+using console::colour::kDarkGrey;
+using console::colour::kRed;
+
 constexpr int kMainSlot = 1;
 constexpr int kGraphSlot = 2;
-constexpr int kBorderBlue = 1;
-constexpr int kBorderRed = 4;
-constexpr int kBorderDarkGrey = 8;
 constexpr int kHotKeyAttribute = 11;
 
 bool Active(const table::TableState& tables) {
@@ -191,14 +193,14 @@ class MenuRun {
   bool MakeDataTable() {
     shell_.FreshStart = false;
     Highlight(4);
-    Border(kBorderDarkGrey);
+    Border(kDarkGrey);
     CallIfSet(ops_.make_data_table, shell_.CreateGraphsRequested);
     if (shell_.CreateGraphsRequested != kFalse) {
       table::ComputeTableStatistics(tables_);
       shell_.MainScreenStale = true;
       return CreateGraphs();
     }
-    Color(console_, 0, std::nullopt, kBorderBlue);
+    Color(console_, 0, std::nullopt, kBlue);
     RestoreScreen(console_, kMainSlot);
     Redraw();
     return false;
@@ -206,7 +208,7 @@ class MenuRun {
 
   void Import(int file_kind) {
     CallIfSet(ops_.import_table_file, file_kind);
-    Border(kBorderBlue);
+    Border(kBlue);
     RestoreScreen(console_, kMainSlot);
     Highlight(file_kind);
   }
@@ -233,7 +235,7 @@ class MenuRun {
       case 'L':
         if (Active(tables_)) {
           CallIfSet(ops_.list_table);
-          Border(kBorderBlue);
+          Border(kBlue);
           RestoreScreen(console_, kMainSlot);
           Highlight(kMainLookItem);
         } else {
@@ -281,7 +283,7 @@ class MenuRun {
       case 'S':
         DialogBackdrop(console_, 0);
         CallIfSet(ops_.save_table);
-        Border(kBorderRed);
+        Border(kRed);
         BackToGraphMenu(6);
         break;
       case 'D':
@@ -290,13 +292,13 @@ class MenuRun {
       case 'L':
         Highlight(3);
         CallIfSet(ops_.line_chart);
-        Border(kBorderRed);
+        Border(kRed);
         BackToGraphMenu(3);
         break;
       case 'C':
         Highlight(2);
         CallIfSet(ops_.column_chart);
-        Border(kBorderRed);
+        Border(kRed);
         RestoreScreen(console_, kGraphSlot);
         Redraw();
         break;
@@ -311,7 +313,7 @@ class MenuRun {
         break;
       case 'P':
         CallIfSet(ops_.pie_chart);
-        Border(kBorderRed);
+        Border(kRed);
         BackToGraphMenu(4);
         break;
       case 'R':

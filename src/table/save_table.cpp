@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/boxes.h"
+#include "console/colours.h"
 #include "console/disk.h"
 #include "console/keys.h"
 #include "console/sound.h"
@@ -17,11 +18,12 @@ namespace veldrix::table {
 
 namespace {
 
-constexpr int kBrightWhite = 15;
-constexpr int kLightCyan = 11;
-constexpr int kYellow = 14;
-constexpr int kLightMagenta = 13;
-constexpr int kLightRed = 12;
+using console::colour::kLightCyan;
+using console::colour::kLightMagenta;
+using console::colour::kLightRed;
+using console::colour::kWhite;
+using console::colour::kYellow;
+
 constexpr int kBlinkingRed = 132;
 constexpr int kNameRow = 10;
 constexpr int kNameColumn = 41;
@@ -36,10 +38,10 @@ void ClearRows(console::Console& console, int first, int last) {
 
 void DrawDialog(console::Console& console, std::string_view proposal) {
   ClearRows(console, 10, 16);
-  Print(console, " Save Table to Disk File ", 6, 28, kBrightWhite);
-  console::DRAWBOX(console, 0, 3, kBrightWhite, 0, 13, 11, 16, 69);
-  Print(console, "[Enter] to Accept Default.  [Esc] to Abort.", 14, 19, kBrightWhite);
-  Print(console, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]", 15, 13, kBrightWhite);
+  Print(console, " Save Table to Disk File ", 6, 28, kWhite);
+  console::DRAWBOX(console, 0, 3, kWhite, 0, 13, 11, 16, 69);
+  Print(console, "[Enter] to Accept Default.  [Esc] to Abort.", 14, 19, kWhite);
+  Print(console, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]", 15, 13, kWhite);
   Print(console, "Save file => ", kNameRow, 28, kLightCyan);
   Print(console, proposal, kNameRow, kNameColumn, kYellow);
 }
@@ -73,7 +75,7 @@ WarningAnswer OverwriteWarning(console::Console& console) {
   Print(console, "WARNING", 11, 37, kBlinkingRed);
   Print(console, "- This File Already Exists -", 12, 27, kLightRed);
   Print(console, "If You Continue, You Will Over-Write It", 13, 21, kLightRed);
-  Print(console, "Press [C] to Continue, [R] to Redo, [Esc] to Abort.", 15, 15, kBrightWhite);
+  Print(console, "Press [C] to Continue, [R] to Redo, [Esc] to Abort.", 15, 15, kWhite);
   console::BEEP(console);
   for (;;) {
     std::string key = console::PollKey(console);
@@ -93,7 +95,7 @@ std::string Centred(std::string_view text, int width) {
 void ShowSaveFailure(console::Console& console, std::string_view cause) {
   ClearRows(console, 11, 16);
   Print(console, Centred("The table was not saved.", 60), 12, 10, kLightRed);
-  Print(console, Centred(cause, 60), 13, 10, kBrightWhite);
+  Print(console, Centred(cause, 60), 13, 10, kWhite);
   console::BEEP(console);
   ContinuePrompt(console, 15, 27);
 }
