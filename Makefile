@@ -1,4 +1,4 @@
-# The README's commands. Each installs what is missing first (scripts/install-deps.sh).
+# Shortcuts for the scripts in scripts/, which install what is missing first.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
@@ -17,20 +17,14 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Builds the program, puts it and the example tables into its home folder, and starts it there.
-run: build
-	@bash scripts/prepare-home.sh $(BUILD) $(HOME_DIR)
-	@cd $(HOME_DIR) && ./veldrix2
+run:
+	@bash scripts/run.sh
 
-test: deps-test
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test:
+	@bash scripts/test.sh
 
-test-sanitize: deps-test
-	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIX_SANITIZE=ON -DVELDRIX_BENCH=OFF >/dev/null
-	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	@cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+test-sanitize:
+	@bash scripts/test.sh --sanitize
 
 # Each file reader's fuzz target for FUZZ_SECONDS, under AddressSanitizer and UBSan.
 FUZZ_SECONDS ?= 60
