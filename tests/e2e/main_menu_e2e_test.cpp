@@ -135,8 +135,7 @@ TEST_F(RealProgram, TypeATableChartItSaveItAndImportItAgain) {
   key("b");
   ASSERT_TRUE(t.WaitFor("Select a column of data for the bar chart:")) << t.Capture();
   key("Enter");
-  usleep(500 * 1000);
-  EXPECT_EQ(t.Capture().find("Select a column"), std::string::npos) << "the chart is shown";
+  EXPECT_TRUE(t.WaitForGone("Select a column")) << "the chart is shown\n" << t.Capture();
   key("Escape");
   ASSERT_TRUE(t.WaitFor("Select a column of data for the bar chart:")) << t.Capture();
   key("Escape");

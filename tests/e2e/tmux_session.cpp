@@ -79,4 +79,13 @@ bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds tim
   return false;
 }
 
+bool TmuxSession::WaitForGone(const std::string& text, std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (Capture().find(text) == std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 }  // namespace veldrix::e2e

@@ -24,6 +24,9 @@ class TmuxSession {
   // The visible screen, one line a row; with_escapes adds the colour escape sequences.
   std::string Capture(bool with_escapes = false);
   // Waits until the screen contains `text`; false on timeout.
+  // Waits until the screen no longer contains `text`; false on timeout.
+  bool WaitForGone(const std::string& text,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(10));
   bool WaitFor(const std::string& text,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
