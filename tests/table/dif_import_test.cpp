@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reader_fixture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 #include "table/byte_source.h"
@@ -14,23 +15,10 @@
 namespace veldrix::table {
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(VELDRIX_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing_support::Fixture;
 
 TableState PreviousTable() {
-  TableState state;
-  state.ReplaceTable(1, 1);
-  state.ActiveTable.Cell(0, 0) = "Old";
-  state.ActiveTable.Cell(1, 1) = "5";
-  state.TableActive = console::kTrue;
-  state.TableExchanged = console::kTrue;
-  state.ActiveFileName = "RAIN.DIF    ";
-  return state;
+  return testing_support::PreviousTable("RAIN.DIF    ");
 }
 
 bool Import(testing::HeadlessConsole& hc, TableState& state, const std::string& bytes) {

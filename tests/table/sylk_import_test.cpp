@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reader_fixture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 #include "table/byte_source.h"
@@ -14,24 +15,10 @@
 namespace veldrix::table {
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(VELDRIX_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing_support::Fixture;
 
-// The table that was active before the import, so a refusal can be seen to leave it alone.
 TableState PreviousTable() {
-  TableState state;
-  state.ReplaceTable(1, 1);
-  state.ActiveTable.Cell(0, 0) = "Old";
-  state.ActiveTable.Cell(1, 1) = "5";
-  state.TableActive = console::kTrue;
-  state.TableExchanged = console::kTrue;
-  state.ActiveFileName = "SALES.SLK   ";
-  return state;
+  return testing_support::PreviousTable("SALES.SLK   ");
 }
 
 // Runs the reader on bytes with one key for the continue prompt; true when it returned.

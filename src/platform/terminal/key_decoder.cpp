@@ -159,47 +159,65 @@ std::optional<uint8_t> Cp437ForCodePoint(char32_t code_point) {
   return std::nullopt;
 }
 
+// The final byte shared by "CSI 1;m X" and "SS3 X": cursor keys, Home, End, the keypad centre
+// and F1-F4.
+std::optional<Named> CursorOrFunctionFinal(char final_byte) {
+  switch (final_byte) {
+    case 'A':
+      return Named::kUp;
+    case 'B':
+      return Named::kDown;
+    case 'C':
+      return Named::kRight;
+    case 'D':
+      return Named::kLeft;
+    case 'H':
+      return Named::kHome;
+    case 'F':
+      return Named::kEnd;
+    case 'E':
+      return Named::kCentre;
+    case 'P':
+      return Named::kF1;
+    case 'Q':
+      return Named::kF2;
+    case 'R':
+      return Named::kF3;
+    case 'S':
+      return Named::kF4;
+    default:
+      return std::nullopt;
+  }
+}
+
+// rxvt's lower-case arrow finals (Shift after CSI, Ctrl after SS3).
+std::optional<Named> RxvtArrowFinal(char final_byte) {
+  switch (final_byte) {
+    case 'a':
+      return Named::kUp;
+    case 'b':
+      return Named::kDown;
+    case 'c':
+      return Named::kRight;
+    case 'd':
+      return Named::kLeft;
+    default:
+      return std::nullopt;
+  }
+}
+
 // The keys of "CSI params final" (and SS3 with a modifier digit).
 std::optional<KeyPress> CsiKey(const std::vector<int>& params, char final_byte) {
   auto param = [&](size_t i, int fallback) {
     return i < params.size() && params[i] > 0 ? params[i] : fallback;
   };
   int mods = param(1, 1) - 1;
+  if (final_byte == 'G') return NamedKey(Named::kCentre, mods);  // the Linux console
+  if (auto named = CursorOrFunctionFinal(final_byte)) return NamedKey(*named, mods);
+  if (auto arrow = RxvtArrowFinal(final_byte)) return NamedKey(*arrow, kModShift);
   switch (final_byte) {
-    case 'A':
-      return NamedKey(Named::kUp, mods);
-    case 'B':
-      return NamedKey(Named::kDown, mods);
-    case 'C':
-      return NamedKey(Named::kRight, mods);
-    case 'D':
-      return NamedKey(Named::kLeft, mods);
-    case 'H':
-      return NamedKey(Named::kHome, mods);
-    case 'F':
-      return NamedKey(Named::kEnd, mods);
-    case 'E':
-    case 'G':  // the Linux console
-      return NamedKey(Named::kCentre, mods);
-    case 'P':
-      return NamedKey(Named::kF1, mods);
-    case 'Q':
-      return NamedKey(Named::kF2, mods);
-    case 'R':
-      return NamedKey(Named::kF3, mods);
-    case 'S':
-      return NamedKey(Named::kF4, mods);
     case 'Z':
       return KeyPress{PcKey{0, scan::kTab}, static_cast<uint8_t>(kShiftLeft | ShiftBits(mods))};
-    // rxvt: Shift+arrows.
-    case 'a':
-      return NamedKey(Named::kUp, kModShift);
-    case 'b':
-      return NamedKey(Named::kDown, kModShift);
-    case 'c':
-      return NamedKey(Named::kRight, kModShift);
-    case 'd':
-      return NamedKey(Named::kLeft, kModShift);
     case 'u':
       return CharacterKey(param(0, 0), mods);  // "CSI code ; m u"
     case '~':
@@ -261,41 +279,8 @@ std::optional<KeyPress> CsiKey(const std::vector<int>& params, char final_byte) 
 
 // SS3 final bytes: cursor and function keys in application mode, and the keypad.
 std::optional<KeyPress> Ss3Key(char final_byte, int mods) {
-  switch (final_byte) {
-    case 'A':
-      return NamedKey(Named::kUp, mods);
-    case 'B':
-      return NamedKey(Named::kDown, mods);
-    case 'C':
-      return NamedKey(Named::kRight, mods);
-    case 'D':
-      return NamedKey(Named::kLeft, mods);
-    case 'H':
-      return NamedKey(Named::kHome, mods);
-    case 'F':
-      return NamedKey(Named::kEnd, mods);
-    case 'E':
-      return NamedKey(Named::kCentre, mods);
-    case 'P':
-      return NamedKey(Named::kF1, mods);
-    case 'Q':
-      return NamedKey(Named::kF2, mods);
-    case 'R':
-      return NamedKey(Named::kF3, mods);
-    case 'S':
-      return NamedKey(Named::kF4, mods);
-    // rxvt: Ctrl+arrows.
-    case 'a':
-      return NamedKey(Named::kUp, kModCtrl);
-    case 'b':
-      return NamedKey(Named::kDown, kModCtrl);
-    case 'c':
-      return NamedKey(Named::kRight, kModCtrl);
-    case 'd':
-      return NamedKey(Named::kLeft, kModCtrl);
-    default:
-      break;
-  }
+  if (auto named = CursorOrFunctionFinal(final_byte)) return NamedKey(*named, mods);
+  if (auto arrow = RxvtArrowFinal(final_byte)) return NamedKey(*arrow, kModCtrl);
   // The application keypad: its characters with the keypad keys' scan codes.
   static constexpr char kKeypadFinals[] = "pqrstuvwxynMkmjo";
   static constexpr char kKeypadChars[] = "0123456789.\r+-*/";
