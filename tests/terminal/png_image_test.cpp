@@ -1,5 +1,5 @@
 // The 1-bit chart PNG: every pixel survives the round trip through libpng, in the right place
-// and colour, and the file says its pixels are twice as tall as wide.
+// and colour, raw at 640x200 or stretched to the screen's 4:3 with no row dropped.
 #include "platform/terminal/png_image.h"
 
 #include <gtest/gtest.h>
@@ -85,32 +85,43 @@ Decoded DecodePng(const std::vector<uint8_t>& bytes) {
   return d;
 }
 
+// Compares every decoded row with the picture row it shows.
 int CountWrongPixels(const Decoded& d, bool (*pixel)(int, int), bool white_is_set) {
   int wrong = 0;
-  for (int y = 0; y < kGraphicsHeight; ++y) {
+  const int height = static_cast<int>(d.height);
+  for (int y = 0; y < height; ++y) {
+    const int source = PictureRowFor(y, height);
     for (int x = 0; x < kGraphicsWidth; ++x) {
       const bool white = d.rows[y][x] != 0;
-      if (white != (pixel(x, y) == white_is_set)) ++wrong;
+      if (white != (pixel(x, source) == white_is_set)) ++wrong;
     }
   }
   return wrong;
 }
 
-TEST(ChartPng, RoundTripKeepsEveryPixelAndStatesTheTallPixels) {
+TEST(ChartPng, RoundTripKeepsEveryPixelRawOrAt4x3) {
   const Memory memory = PcLayout(PatternPixel);
-  for (PngInk ink : {PngInk::kWhiteOnBlack, PngInk::kBlackOnWhite}) {
-    const std::vector<uint8_t> png = EncodePng(memory, ink);
-    const Decoded d = DecodePng(png);
-    ASSERT_TRUE(d.ok);
-    EXPECT_EQ(d.width, 640u);
-    EXPECT_EQ(d.height, 200u);
-    EXPECT_EQ(d.bit_depth, 1);
-    EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_GRAY);
-    ASSERT_TRUE(d.has_phys);
-    EXPECT_EQ(d.unit, PNG_RESOLUTION_METER);
-    EXPECT_EQ(d.res_x, 2 * d.res_y) << "x density must be twice y: pixels twice as tall";
-    EXPECT_EQ(CountWrongPixels(d, PatternPixel, ink == PngInk::kWhiteOnBlack), 0);
-    EXPECT_LT(png.size(), 16384u);
+  for (PngShape shape : {PngShape::kScreen4x3, PngShape::kRaw}) {
+    for (PngInk ink : {PngInk::kWhiteOnBlack, PngInk::kBlackOnWhite}) {
+      const std::vector<uint8_t> png = EncodePng(memory, ink, shape);
+      const Decoded d = DecodePng(png);
+      ASSERT_TRUE(d.ok);
+      EXPECT_EQ(d.width, 640u);
+      EXPECT_EQ(d.height, shape == PngShape::kRaw ? 200u : 480u);
+      EXPECT_EQ(d.bit_depth, 1);
+      EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_GRAY);
+      EXPECT_FALSE(d.has_phys) << "both shapes have square pixels";
+      EXPECT_EQ(CountWrongPixels(d, PatternPixel, ink == PngInk::kWhiteOnBlack), 0);
+      EXPECT_LT(png.size(), 16384u);
+    }
+  }
+}
+
+TEST(ChartPng, TheStretchShowsEveryPictureRowTwoOrThreeTimes) {
+  std::array<int, kGraphicsHeight> shown{};
+  for (int y = 0; y < kScreenHeight4x3; ++y) ++shown[PictureRowFor(y, kScreenHeight4x3)];
+  for (int row = 0; row < kGraphicsHeight; ++row) {
+    EXPECT_TRUE(shown[row] == 2 || shown[row] == 3) << "row " << row << " shown " << shown[row];
   }
 }
 

@@ -63,10 +63,17 @@ TEST_F(SnapshotTool, TurnsASnapshotIntoThePngOfItsChart) {
   EXPECT_EQ(run.exit_code, 0) << run.output;
   std::ifstream in(dir / "GRAFSHOT.000.png", std::ios::binary);
   const std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_EQ(png, EncodePng(memory)) << "the default name adds .png";
+  EXPECT_EQ(png, EncodePng(memory)) << "the default name adds .png; the default shape is 4:3";
 
   EXPECT_EQ(RunTool((dir / "GRAFSHOT.000").string() + " " + (dir / "x.png").string()).exit_code, 0);
   EXPECT_TRUE(fs::exists(dir / "x.png"));
+
+  const std::string raw_args =
+      "--raw " + (dir / "GRAFSHOT.000").string() + " " + (dir / "raw.png").string();
+  EXPECT_EQ(RunTool(raw_args).exit_code, 0);
+  std::ifstream raw_in(dir / "raw.png", std::ios::binary);
+  const std::vector<uint8_t> raw{std::istreambuf_iterator<char>(raw_in), {}};
+  EXPECT_EQ(raw, EncodePng(memory, PngInk::kWhiteOnBlack, PngShape::kRaw));
 }
 
 TEST_F(SnapshotTool, RefusesWhatIsNoSnapshotWithAMessage) {

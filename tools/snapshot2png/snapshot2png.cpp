@@ -1,5 +1,7 @@
-// snapshot2png SNAPSHOT [OUT.png]: turns a chart snapshot file (the raw 16384-byte screen
-// image) into a PNG that any image viewer shows. OUT.png defaults to the snapshot's name with
+// snapshot2png [--raw] SNAPSHOT [OUT.png]: turns a chart snapshot file (the raw 16384-byte
+// screen image) into a PNG that any image viewer shows: 640x480, the 4:3 of the screen the chart
+// was drawn for, or with --raw 640x200 pixel for pixel. OUT.png defaults to the snapshot's name
+// with
 // ".png" added (GRAFSHOT.000 -> GRAFSHOT.000.png), since the snapshot's own extension is its
 // number.
 //
@@ -21,8 +23,9 @@ constexpr int kExitWriteFailed = 3;
 
 int Usage(const char* program) {
   std::fprintf(stderr,
-               "usage: %s SNAPSHOT [OUT.png]\n"
-               "Converts a 16384-byte chart snapshot file into a 640x200 PNG.\n",
+               "usage: %s [--raw] SNAPSHOT [OUT.png]\n"
+               "Converts a 16384-byte chart snapshot file into a 640x480 PNG, the 4:3 of the\n"
+               "screen it was drawn for; --raw keeps its 640x200 pixels as they are.\n",
                program);
   return kExitUsage;
 }
@@ -31,13 +34,19 @@ int Usage(const char* program) {
 
 int main(int argc, char** argv) {
   using namespace veldrix::platform;
-  if (argc < 2 || argc > 3) return Usage(argv[0]);
-  const std::string input = argv[1];
-  if (input == "-h" || input == "--help") {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "-h" || args[0] == "--help")) {
     Usage(argv[0]);
     return 0;
   }
-  const std::string output = argc == 3 ? argv[2] : input + ".png";
+  auto shape = terminal::PngShape::kScreen4x3;
+  if (!args.empty() && args[0] == "--raw") {
+    shape = terminal::PngShape::kRaw;
+    args.erase(args.begin());
+  }
+  if (args.empty() || args.size() > 2) return Usage(argv[0]);
+  const std::string input = args[0];
+  const std::string output = args.size() == 2 ? args[1] : input + ".png";
 
   std::FILE* f = std::fopen(input.c_str(), "rb");
   if (f == nullptr) {
@@ -64,7 +73,8 @@ int main(int argc, char** argv) {
     return kExitBadSnapshot;
   }
   const auto error = terminal::WritePngFile(
-      output, std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes));
+      output, std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
+      terminal::PngInk::kWhiteOnBlack, shape);
   if (error) {
     std::fprintf(stderr, "snapshot2png: cannot write %s\n", error->c_str());
     return kExitWriteFailed;

@@ -9,15 +9,6 @@
 
 namespace veldrix::platform::terminal {
 
-LinearBitmap Deinterleave(std::span<const uint8_t, kGraphicsBytes> memory) {
-  LinearBitmap out{};
-  for (int y = 0; y < kGraphicsHeight; ++y) {
-    const int source = (y % 2) * kOddLinesOffset + (y / 2) * kRowBytes;
-    std::memcpy(out.data() + y * kRowBytes, memory.data() + source, kRowBytes);
-  }
-  return out;
-}
-
 namespace {
 
 void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
@@ -28,7 +19,7 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
 void NoFlush(png_structp) {}
 
 // Everything libpng touches is set up before setjmp, so a longjmp back skips no destructor.
-bool EncodeRows(const LinearBitmap& rows, std::vector<uint8_t>& out) {
+bool EncodeRows(std::span<const uint8_t> rows, int height, std::vector<uint8_t>& out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -41,12 +32,11 @@ bool EncodeRows(const LinearBitmap& rows, std::vector<uint8_t>& out) {
     return false;
   }
   png_set_write_fn(png, &out, AppendToVector, NoFlush);
-  png_set_IHDR(png, info, kGraphicsWidth, kGraphicsHeight, 1, PNG_COLOR_TYPE_GRAY,
+  png_set_IHDR(png, info, kGraphicsWidth, static_cast<png_uint_32>(height), 1, PNG_COLOR_TYPE_GRAY,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_pHYs(png, info, kPngDensityX, kPngDensityY, PNG_RESOLUTION_METER);
   png_set_compression_level(png, 9);
   png_write_info(png, info);
-  for (int y = 0; y < kGraphicsHeight; ++y) {
+  for (int y = 0; y < height; ++y) {
     png_write_row(png, const_cast<png_bytep>(rows.data() + y * kRowBytes));
   }
   png_write_end(png, info);
@@ -56,15 +46,22 @@ bool EncodeRows(const LinearBitmap& rows, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, PngInk ink) {
+std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, PngInk ink,
+                               PngShape shape) {
   LinearBitmap rows = Deinterleave(memory);
   // Grey level 1 is white: on paper the drawn pixels must be the dark ones.
   if (ink == PngInk::kBlackOnWhite) {
     for (uint8_t& b : rows) b = static_cast<uint8_t>(~b);
   }
   std::vector<uint8_t> out;
-  out.reserve(2048);
-  if (!EncodeRows(rows, out)) out.clear();
+  out.reserve(4096);
+  bool ok = false;
+  if (shape == PngShape::kRaw) {
+    ok = EncodeRows(rows, kGraphicsHeight, out);
+  } else {
+    ok = EncodeRows(StretchTo4x3(rows), kScreenHeight4x3, out);
+  }
+  if (!ok) out.clear();
   return out;
 }
 
@@ -80,9 +77,9 @@ std::optional<std::string> WriteFileBytes(const std::string& path, std::span<con
 }
 
 std::optional<std::string> WritePngFile(const std::string& path,
-                                        std::span<const uint8_t, kGraphicsBytes> memory,
-                                        PngInk ink) {
-  const std::vector<uint8_t> png = EncodePng(memory, ink);
+                                        std::span<const uint8_t, kGraphicsBytes> memory, PngInk ink,
+                                        PngShape shape) {
+  const std::vector<uint8_t> png = EncodePng(memory, ink, shape);
   if (png.empty()) return path + ": the PNG encoder failed";
   return WriteFileBytes(path, png);
 }

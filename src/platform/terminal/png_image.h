@@ -5,9 +5,8 @@
 // odd ones from 8192, 80 bytes a line, leftmost pixel in bit 7). PNG rows are the same packed
 // MSB-first bytes, so once de-interleaved a row goes into the file as it is.
 //
-// PC graphics pixels were twice as tall as wide; the pHYs chunk says so (x density = 2 x y
-// density), which keeps the chart's proportions when an image viewer or the CUPS image filter
-// scales it. Without it a printed chart comes out squashed.
+// By default the picture is stretched to 640x480, the 4:3 of the screen it was drawn for, with
+// square pixels. The raw shape keeps 640x200 with square pixels, pixel for pixel.
 #pragma once
 
 #include <array>
@@ -17,28 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture.h"
 #include "platform/platform.h"
 
 namespace veldrix::platform::terminal {
 
-inline constexpr int kRowBytes = kGraphicsWidth / 8;              // 80
-inline constexpr int kLinearBytes = kRowBytes * kGraphicsHeight;  // 16000
-inline constexpr int kOddLinesOffset = 8192;
-// pHYs densities in pixels per metre (about 144 x 72 dpi): pixels twice as tall as wide.
-inline constexpr uint32_t kPngDensityX = 5670;
-inline constexpr uint32_t kPngDensityY = 2835;
-
-// 200 rows of 80 bytes, top row first, leftmost pixel in bit 7.
-using LinearBitmap = std::array<uint8_t, kLinearBytes>;
-
-LinearBitmap Deinterleave(std::span<const uint8_t, kGraphicsBytes> memory);
+inline constexpr int kRowBytes = kPictureRowBytes;  // 80
+using platform::Deinterleave;
+using platform::LinearBitmap;
 
 // How colour 1 appears: white on black as on the screen, or black ink on white paper.
 enum class PngInk { kWhiteOnBlack, kBlackOnWhite };
+// 640x480 as the screen showed it, or 640x200 pixel for pixel.
+enum class PngShape { kScreen4x3, kRaw };
 
 // The image as a complete PNG file in memory; empty only if libpng itself fails.
 std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory,
-                               PngInk ink = PngInk::kWhiteOnBlack);
+                               PngInk ink = PngInk::kWhiteOnBlack,
+                               PngShape shape = PngShape::kScreen4x3);
 
 // Writes bytes to path (replacing a file of that name). Returns an error message, or nothing
 // on success.
@@ -47,6 +42,7 @@ std::optional<std::string> WriteFileBytes(const std::string& path, std::span<con
 // EncodePng + WriteFileBytes.
 std::optional<std::string> WritePngFile(const std::string& path,
                                         std::span<const uint8_t, kGraphicsBytes> memory,
-                                        PngInk ink = PngInk::kWhiteOnBlack);
+                                        PngInk ink = PngInk::kWhiteOnBlack,
+                                        PngShape shape = PngShape::kScreen4x3);
 
 }  // namespace veldrix::platform::terminal
