@@ -1,42 +1,75 @@
-// veldrix2: charts from small tables, full-screen in the terminal. Takes no arguments.
+// veldrix2: charts from small tables, full-screen in the terminal, or from the command line.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/chart_command.h"
+#include "app/command_line.h"
+#include "app/convert_command.h"
+#include "app/usage_text.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/program.h"
+#include "table/table_file_import.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: veldrix2\n"
-    "It lists the tables (.VEL, .SLK, .DIF) of the folder that holds the program: the current\n"
-    "folder when the program file is there, else the first folder on PATH that holds it.\n"
-    "Settings: VELDRIX_GRAPHICS, VELDRIX_PRINTER, VELDRIX_PRINT_DIR, VELDRIX_BLINK, "
-    "VELDRIX_SOUND (see README.md).\n";
+int Finish(const veldrix::app::CommandStatus& status) {
+  std::fputs(status.messages.c_str(), stderr);
+  return status.exit_status;
+}
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc > 1) {
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    // Tables are chosen inside the program; an argument would be a misunderstanding, not a
-    // reason to refuse to start.
-    std::fprintf(stderr, "veldrix2: takes no arguments; ignoring \"%s\"%s\n", argv[1],
-                 argc > 2 ? " and the rest" : "");
-  }
-  veldrix::platform::terminal::TerminalPlatform terminal(argv[0]);
+// The program in the terminal, with `table` active when one was named.
+int RunInTerminal(const char* argv0, const std::optional<veldrix::table::TableState>& table) {
+  veldrix::platform::terminal::TerminalPlatform terminal(argv0);
   std::string error;
   if (!terminal.Open(error)) {
     std::fprintf(stderr, "veldrix2: %s\n", error.c_str());
     return 1;
   }
-  int status = veldrix::shell::RunProgram(terminal.platform());
+  veldrix::shell::Program program(terminal.platform());
+  veldrix::shell::ConnectOperations(program);
+  if (table) program.tables = *table;
+  const int status = veldrix::shell::RunProgram(program);
   terminal.Shutdown();
-  std::string closing = veldrix::shell::ClosingMessage(status);
+  const std::string closing = veldrix::shell::ClosingMessage(status);
   std::fputs(closing.c_str(), status == veldrix::shell::kExitQuit ? stdout : stderr);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace veldrix::app;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const ParsedCommandLine parsed = ParseCommandLine(args);
+  if (!parsed.line) {
+    std::fprintf(stderr, "veldrix2: %s (veldrix2 --help tells more)\n", parsed.error.c_str());
+    return kExitRefused;
+  }
+  const CommandLine& line = *parsed.line;
+  switch (line.command) {
+    case Command::kHelp:
+      std::fputs(std::string(kUsage).c_str(), stdout);
+      return 0;
+    case Command::kVersion:
+      std::printf("veldrix2 %s\n", VELDRIX_VERSION);
+      return 0;
+    case Command::kChart:
+      return Finish(RunChartCommand(line.chart));
+    case Command::kConvert:
+      return Finish(RunConvertCommand(line.convert));
+    case Command::kProgram:
+      break;
+  }
+  std::optional<veldrix::table::TableState> table;
+  if (line.table_file) {
+    // Read before the terminal is touched, so that a refusal is a plain line on stderr.
+    veldrix::table::FileImport imported = veldrix::table::ImportTableFileAt(*line.table_file);
+    if (!imported.table) {
+      return Finish(Refused(*line.table_file + ": " + imported.refusal));
+    }
+    table = std::move(imported.table);
+  }
+  return RunInTerminal(argv[0], table);
 }

@@ -11,6 +11,7 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "shell/menu_items.h"
+#include "shell/startup_home.h"
 
 namespace veldrix::shell {
 
@@ -65,25 +66,30 @@ void ProgramFileNotFound(Console& console) {
   console.Present();
 }
 
-// Finds the program's own file, here or along PATH. The home folder is "" for the working
-// directory (what the PC wrote as its drive and directory, e.g. C:\CHARTS) and otherwise the
-// PATH entry exactly as PATH writes it.
+// Finds the program's own file, here or along PATH, and from that the home folder: "" for the
+// working directory (what the PC wrote as its drive and directory, e.g. C:\CHARTS), otherwise
+// the PATH entry exactly as PATH writes it (startup_home.h has the whole rule).
 bool FindHomeDirectory(Console& console) {
   const std::string program = console.platform.system.ProgramFileName();
-  FileSearch search;
+  HomeSearch search;
+  FileSearch file_search;
   int attribute = 0;
   std::string found;
-  if (!program.empty() && FILEFIND(search, program, attribute, found, 1) == kDiskDone) {
-    console.startup.HomeDirectory.clear();
-    return true;
-  }
+  search.in_current_folder =
+      !program.empty() && FILEFIND(file_search, program, attribute, found, 1) == kDiskDone;
   std::string directory;
-  if (program.empty() ||
+  if (!search.in_current_folder && !program.empty() &&
       FINDPATH(console.platform.system, program,
-               kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive, directory) != kDiskDone)
-    return false;
-  while (!directory.empty() && directory.back() == ' ') directory.pop_back();
-  console.startup.HomeDirectory = directory;
+               kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive, directory) == kDiskDone) {
+    while (!directory.empty() && directory.back() == ' ') directory.pop_back();
+    search.path_folder = directory;
+    search.path_folder_writable = FolderWritableByUser(directory);
+  }
+  const std::optional<std::string> home_setting = console.platform.system.GetEnv("VELDRIX_HOME");
+  if (home_setting && !home_setting->empty()) search.veldrix_home = home_setting;
+  const std::optional<std::string> home = ChooseHomeDirectory(search);
+  if (!home) return false;
+  console.startup.HomeDirectory = *home;
   return true;
 }
 

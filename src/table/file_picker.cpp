@@ -7,6 +7,7 @@
 #include "console/keys.h"
 #include "console/video.h"
 #include "platform/key_codes.h"
+#include "platform/utf8_to_cp437.h"
 #include "table/continue_prompt.h"
 #include "table/directory_listing.h"
 #include "table/picker_moves.h"
@@ -105,7 +106,7 @@ std::string PickerSearchPattern(std::string_view folder, FileKind kind) {
 }
 
 std::string PickerCell(std::string_view name) {
-  std::string cell(name.substr(0, kNameWidth));
+  std::string cell = platform::Utf8ToCp437(name).substr(0, kNameWidth);
   cell.resize(kNameWidth, ' ');
   return cell;
 }
@@ -133,7 +134,8 @@ PickedFile PickFromList(console::Console& console, TableState& state,
     if (key.empty()) continue;
     if (key == "\r") {
       const std::string& name = names[picker.selected - 1];
-      std::string text = name;
+      // Shown, and kept as the table's name, in code page 437; opened by its own bytes.
+      std::string text = platform::Utf8ToCp437(name);
       if (text.size() < kNameWidth) text.resize(kNameWidth, ' ');
       return PickedFile{text, JoinPath(folder, name)};
     }

@@ -9,6 +9,7 @@
 #include "console/keys.h"
 #include "console/sound.h"
 #include "console/video.h"
+#include "platform/utf8_to_cp437.h"
 #include "table/continue_prompt.h"
 #include "table/edit_field.h"
 #include "table/save_table_names.h"
@@ -68,6 +69,12 @@ ExistingFile LookUp(const std::string& name) {
   return {};
 }
 
+std::string SavePath(const std::string& home, const std::string& name) {
+  std::string path = home;
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + platform::Cp437NameToUtf8(name);
+}
+
 enum class WarningAnswer { kContinue, kRedo, kAbort };
 
 WarningAnswer OverwriteWarning(console::Console& console) {
@@ -114,7 +121,10 @@ void SaveTableDialog(console::Console& console, TableState& state) {
     Print(console, padded, kNameRow, kNameColumn, kYellow);
     if (IsEmptySaveName(padded)) continue;
 
-    ExistingFile existing = LookUp(name);
+    // The name is shown in code page 437; the file system keeps it in UTF-8, in the home
+    // folder, where the picker lists it.
+    const std::string path = SavePath(console.startup.HomeDirectory, name);
+    ExistingFile existing = LookUp(path);
     if (existing.exists) {
       WarningAnswer answer = OverwriteWarning(console);
       if (answer == WarningAnswer::kAbort) return;
@@ -127,7 +137,7 @@ void SaveTableDialog(console::Console& console, TableState& state) {
       }
     }
 
-    TableFileWriteResult written = WriteTableFile(state, name);
+    TableFileWriteResult written = WriteTableFile(state, path);
     if (!written.ok) {
       ShowSaveFailure(console, written.cause);
       return;

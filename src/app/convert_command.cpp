@@ -1,0 +1,61 @@
+#include "app/convert_command.h"
+
+#include "platform/utf8_to_cp437.h"
+#include "table/table_file.h"
+#include "table/table_file_import.h"
+
+namespace veldrix::app {
+
+namespace {
+
+std::string CellName(int row, int column) {
+  return "row " + std::to_string(row + 1) + ", column " + static_cast<char>('A' + column);
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::vector<std::string> CellsTableFileLoses(const table::TableState& table) {
+  std::vector<std::string> warnings;
+  for (int r = 0; r <= table.RowCount; ++r) {
+    for (int c = 0; c <= table.ColumnCount; ++c) {
+      const std::string& cell = table.ActiveTable.Cell(r, c);
+      if (cell.empty()) continue;
+      std::string problem;
+      const size_t first = cell.find_first_not_of(" \t");
+      if (cell.find(',') != std::string::npos) {
+        problem = "holds a comma, which splits it in two";
+      } else if (first != std::string::npos && cell[first] == '"') {
+        problem = "begins with a double quote, which makes the reader take text up to the next one";
+      } else if (IsBlank(cell.front()) || IsBlank(cell.back())) {
+        problem = "has blanks around it, which are dropped";
+      } else {
+        continue;
+      }
+      warnings.push_back(CellName(r, c) + ": \"" + platform::Cp437NameToUtf8(cell) + "\" " +
+                         problem);
+    }
+  }
+  return warnings;
+}
+
+CommandStatus RunConvertCommand(const ConvertRequest& request) {
+  const table::FileImport imported = table::ImportTableFileAt(request.input);
+  if (!imported.table) return Refused(request.input + ": " + imported.refusal);
+  CommandStatus status;
+  for (const std::string& warning : CellsTableFileLoses(*imported.table)) {
+    status.messages += MessageLine("warning: " + request.output + ": " + warning);
+  }
+  const table::TableFileWriteResult written =
+      table::WriteTableFile(*imported.table, request.output);
+  if (!written.ok) {
+    status.exit_status = 1;
+    status.messages += MessageLine(written.cause);
+  }
+  return status;
+}
+
+}  // namespace veldrix::app

@@ -1,0 +1,37 @@
+// Reading a table from a CSV or TSV file: cell (0,0) the title, the first row the column
+// labels, the first column the row labels, numbers everywhere else.
+//
+// Quoting is RFC 4180's (through libcsv); lines end in CR LF or LF; a UTF-8 byte-order mark is
+// skipped; the delimiter (comma, semicolon or tab) is the one the first line uses most. Text
+// cells become code page 437 (platform/utf8_to_cp437.h). Rows and columns are named as a
+// spreadsheet shows the file: row 1 is the first record, column A the first field.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "table/active_table.h"
+
+namespace veldrix::table {
+
+struct CsvImport {
+  bool accepted = false;
+  TableGrid grid;  // rows 0..rows, columns 0..columns when accepted
+  int rows = 0;
+  int columns = 0;
+  // Why the file was refused, for the user: for example
+  // row 4, column C: "n/a" is not a number
+  std::string refusal;
+};
+
+// The delimiter the first line (up to its first line end outside quotes) uses most: ',', ';'
+// or '\t'; ',' when it uses none.
+char CsvDelimiter(std::string_view text);
+
+// Reads the whole file's bytes. An empty value is kept as an empty cell (it counts 0, as an
+// empty cell typed into the grid does); with ';' as the delimiter a decimal comma is read as a
+// decimal point. Rows whose cells are all empty are left out, and so are empty cells at the end
+// of a row.
+CsvImport ReadCsvTable(std::string_view bytes);
+
+}  // namespace veldrix::table

@@ -1,0 +1,142 @@
+#include "table/table_file_import.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/utf8_to_cp437.h"
+#include "table/byte_source.h"
+#include "table/csv_import.h"
+#include "table/dif_import.h"
+#include "table/sylk_import.h"
+#include "table/table_file.h"
+
+namespace veldrix::table {
+
+namespace {
+
+struct FileBytes {
+  std::string bytes;
+  std::string error;  // empty when read
+};
+
+FileBytes ReadWholeFile(const std::string& path) {
+  // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {{}, std::strerror(errno)};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return {{}, "not a plain file"};
+  }
+  if (static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
+    ::close(fd);
+    return {{}, "too large for a table (more than 16 MiB)"};
+  }
+  FileBytes result;
+  DescriptorByteSource source(fd);
+  uint8_t buffer[65536];
+  for (;;) {
+    const size_t got = source.Read(buffer, sizeof buffer);
+    if (got == 0) break;
+    result.bytes.append(reinterpret_cast<const char*>(buffer), got);
+    if (result.bytes.size() > kMaxTableFileBytes) {
+      result.error = "too large for a table (more than 16 MiB)";
+      break;
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The reasons the three readers show on the screen when they refuse a file.
+std::string ReaderRefusal(TableFileKind kind, std::string_view bytes) {
+  switch (kind) {
+    case TableFileKind::kSylk:
+      return bytes.substr(0, 4) == "ID;P"
+                 ? "This SYLK file does not match the requirements of the program"
+                 : "This is not a SYLK file.";
+    case TableFileKind::kDif:
+      return "This DIF file does not match the requirements of the program";
+    case TableFileKind::kTable:
+    case TableFileKind::kCsv:
+      break;
+  }
+  return "Cannot use this data file.";
+}
+
+// Runs the kind's reader over the bytes on a console nobody sees; the keys answer its
+// continue prompt.
+TableState RunReader(TableFileKind kind, const std::string& bytes, const std::string& name) {
+  platform::headless::HeadlessPlatform machine;
+  console::Console console(machine.platform());
+  machine.keyboard.Type("Enter Enter");
+  TableState state;
+  state.ActiveFileName = name;
+  MemoryByteSource source(bytes);
+  try {
+    switch (kind) {
+      case TableFileKind::kTable:
+        ReadTableFile(console, state, source);
+        break;
+      case TableFileKind::kSylk:
+        ImportSylk(console, state, source);
+        break;
+      case TableFileKind::kDif:
+        ImportDif(console, state, source);
+        break;
+      case TableFileKind::kCsv:
+        break;
+    }
+  } catch (const platform::KeyScriptEnded&) {
+    state.TableActive = console::kFalse;  // a reader that kept waiting did not finish
+  }
+  return state;
+}
+
+}  // namespace
+
+FileImport ImportTableFileAt(const std::string& path) {
+  FileImport result;
+  const FileBytes file = ReadWholeFile(path);
+  if (!file.error.empty()) {
+    result.refusal = file.error;
+    return result;
+  }
+  const std::string name = platform::Utf8ToCp437(BaseName(path));
+  result.kind = SniffTableKind(file.bytes, path);
+  if (result.kind == TableFileKind::kCsv) {
+    CsvImport csv = ReadCsvTable(file.bytes);
+    if (!csv.accepted) {
+      result.refusal = csv.refusal;
+      return result;
+    }
+    TableState state;
+    state.ReplaceTable(csv.rows, csv.columns);
+    state.ActiveTable = csv.grid;
+    state.TableActive = console::kTrue;
+    state.TableExchanged = console::kFalse;
+    state.ActiveFileName = name;
+    ComputeTableStatistics(state);
+    result.table = state;
+    return result;
+  }
+  TableState state = RunReader(result.kind, file.bytes, name);
+  if (state.TableActive == console::kFalse) {
+    result.refusal = ReaderRefusal(result.kind, file.bytes);
+    return result;
+  }
+  result.table = state;
+  return result;
+}
+
+}  // namespace veldrix::table
