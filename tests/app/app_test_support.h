@@ -1,0 +1,62 @@
+// Shared by the command tests: a temporary folder to work in, files in it, and the real program
+// run as a user runs it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace veldrix::app::testing {
+
+class WorkFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veldrix-app-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  bool Exists(const std::string& name) { return std::filesystem::exists(folder_ / name); }
+
+  struct Run {
+    int status = -1;
+    std::string err;
+  };
+  // The built program with these arguments (a shell word list), in the work folder.
+  Run Program(const std::string& arguments) {
+    const std::string command = std::string(VELDRIX_BINARY_DIR) + "/veldrix2 " + arguments +
+                                " 2> " + (folder_ / ".stderr").string() + " < /dev/null";
+    const int raw = std::system(command.c_str());
+    Run run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = Read(".stderr");
+    std::filesystem::remove(folder_ / ".stderr");
+    return run;
+  }
+
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace veldrix::app::testing
