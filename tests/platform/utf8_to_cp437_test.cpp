@@ -1,0 +1,32 @@
+// UTF-8 into code page 437 and back, for CSV text and the file names the program shows.
+#include "platform/utf8_to_cp437.h"
+
+#include <gtest/gtest.h>
+
+namespace veldrix::platform {
+namespace {
+
+TEST(Utf8ToCp437, CharactersCodePage437HasAndTheRest) {
+  const struct {
+    const char* utf8;
+    const char* cp437;
+  } kCases[] = {
+      {"plain ASCII ~", "plain ASCII ~"},
+      {"\xC3\x9Cn\xC3\xAF.VEL", "\x9An\x8B.VEL"},                // Ünï.VEL
+      {"\xC3\xA9\xC3\xBC\xC2\xA3\xC2\xBD", "\x82\x81\x9C\xAB"},  // é ü £ ½
+      {"\xE2\x95\x90\xCE\xB1\xE2\x88\x9E", "\xCD\xE0\xEC"},      // ═ α ∞
+      {"\xE2\x82\xAC \xF0\x9F\x98\x80", "? ?"},                  // € and an emoji
+      {"\xC0\xAF \xED\xA0\x80 \xC3", "?? ??? ?"},                // overlong, surrogate, cut
+      {"\x01\t", "\x01\t"},                                      // control codes stay
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.utf8;
+}
+
+TEST(Utf8ToCp437, NamesGoBackToTheirUtf8) {
+  for (const char* name : {"\xC3\x9Cn\xC3\xAF.VEL", "caf\xC3\xA9 \xC2\xBD.csv", "PLAIN.VEL"}) {
+    EXPECT_EQ(Cp437NameToUtf8(Utf8ToCp437(name)), name);
+  }
+}
+
+}  // namespace
+}  // namespace veldrix::platform
