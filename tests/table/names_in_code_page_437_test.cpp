@@ -1,0 +1,70 @@
+// File names in UTF-8 are shown in code page 437 by the picker and the Save Table dialog, and
+// reach the file system in UTF-8 again; a table is saved into the home folder the picker lists.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "console/furniture.h"
+#include "support/headless_console.h"
+#include "support/screen_dump.h"
+#include "table/file_picker.h"
+#include "table/save_table.h"
+
+namespace veldrix::table {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NamesInCodePage437 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veldrix-names-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    fs::create_directories(root_ / "home");
+    fs::create_directories(root_ / "elsewhere");
+    previous_ = fs::current_path();
+    fs::current_path(root_ / "elsewhere");
+    h_.console.startup.HomeDirectory = (root_ / "home").string();
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(root_);
+  }
+
+  fs::path root_, previous_;
+  testing::HeadlessConsole h_;
+  TableState state_;
+};
+
+TEST_F(NamesInCodePage437, ThePickerShowsAndKeepsTheNameInCodePage437) {
+  std::ofstream(root_ / "home" / "\xC3\x9Cn\xC3\xAF.VEL") << "1,1\r\n";  // Ünï.VEL
+  h_.Type("Enter");
+  PickedFile picked{"(none)", {}};
+  h_.RunUntilKeysUsedUp([&] { picked = FilePicker(h_.console, state_, FileKind::kTable); });
+  // The screen's glyphs, as UTF-8: the cells hold 0x9A and 0x8B, not the bytes of the UTF-8.
+  EXPECT_EQ(testing::RowText(h_.console, 9, 12, 18), "\xC3\x9Cn\xC3\xAF.VEL");
+  EXPECT_EQ(picked.text, "\x9An\x8B.VEL     ");
+  EXPECT_EQ(picked.path, (root_ / "home" / "\xC3\x9Cn\xC3\xAF.VEL").string());
+}
+
+TEST_F(NamesInCodePage437, SaveTableWritesTheUtf8NameIntoTheHomeFolder) {
+  state_.ReplaceTable(1, 1);
+  state_.ActiveTable.Cell(0, 0) = "T";
+  state_.TableActive = console::kTrue;
+  state_.ActiveFileName = "\x9An\x8B.CSV";  // Ünï.CSV, as a table named on the command line
+  h_.Type("Enter");
+  EXPECT_TRUE(h_.RunUntilKeysUsedUp([&] {
+    console::DialogBackdrop(h_.console, 0);
+    SaveTableDialog(h_.console, state_);
+  }));
+  EXPECT_EQ(testing::RowText(h_.console, 10, 41, 47), "\xC3\x9CN\xC3\xAF.VEL");
+  EXPECT_EQ(state_.ActiveFileName, "\x9AN\x8B.VEL");
+  EXPECT_TRUE(fs::exists(root_ / "home" / "\xC3\x9CN\xC3\xAF.VEL"));  // ÜNï.VEL
+  EXPECT_TRUE(fs::is_empty(root_ / "elsewhere"));
+}
+
+}  // namespace
+}  // namespace veldrix::table
