@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the table file readers' fuzz targets with clang and runs each for a third of the given
+# Builds the table file readers' fuzz targets with clang and runs each for a quarter of the given
 # wall time. Fails when a target finds a crash (its input is kept in BUILD_DIR/fuzz-work/).
 #
 #   scripts/run-fuzzers.sh BUILD_DIR SECONDS
@@ -12,15 +12,15 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 seconds=$2
-per_target=$((seconds / 3))
+per_target=$((seconds / 4))
 ((per_target < 1)) && per_target=1
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVELDRIX_FUZZ=ON -DVELDRIX_TESTS=OFF \
   -DVELDRIX_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-cmake --build "$build" -j8 --target fuzz_vel fuzz_sylk fuzz_dif || exit 1
+cmake --build "$build" -j8 --target fuzz_vel fuzz_sylk fuzz_dif fuzz_csv || exit 1
 
 status=0
-for reader in vel sylk dif; do
+for reader in vel sylk dif csv; do
   work=$build/fuzz-work/$reader
   mkdir -p "$work/corpus" "$work/artifacts"
   echo "== fuzz_$reader for ${per_target}s"

@@ -18,26 +18,50 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kKeptRecords = MaxTableSize + 2;
 constexpr size_t kKeptFields = MaxTableSize + 2;
 
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
 struct Record {
-  std::vector<std::string> fields;
-  size_t field_count = 0;
-  int number = 0;  // 1-based, as a spreadsheet numbers the rows
+  std::vector<std::string> fields;  // the first kKeptFields
+  size_t field_count = 0;           // up to the last field that is not empty
+  int number = 0;                   // 1-based, as a spreadsheet numbers the rows
 };
 
+// Empty cells at the ends of rows and rows of empty cells are what spreadsheets leave around a
+// table; they are not part of it, so they are left out as the records arrive.
 struct Collector {
-  std::vector<Record> records;
+  std::vector<Record> records;  // the first kKeptRecords that are not empty
   Record current;
-  size_t record_count = 0;
+  size_t fields_seen = 0;
+  size_t record_count = 0;  // records that are not empty
+  size_t records_seen = 0;  // all records, empty lines included: the spreadsheet's row number
+  bool after_cr = false;
 
   void Field(const char* data, size_t length) {
-    if (current.fields.size() < kKeptFields) current.fields.emplace_back(data, length);
-    ++current.field_count;
+    const std::string_view field(data == nullptr ? "" : data, data == nullptr ? 0 : length);
+    if (current.fields.size() < kKeptFields) current.fields.emplace_back(field);
+    ++fields_seen;
+    if (!Trimmed(field).empty()) current.field_count = fields_seen;
   }
-  void EndRecord() {
-    ++record_count;
-    current.number = static_cast<int>(std::min<size_t>(record_count, 1u << 30));
-    if (records.size() < kKeptRecords) records.push_back(std::move(current));
+  // Every line end outside quotes ends a record (libcsv reports them all); the LF of a CR LF
+  // is no record of its own.
+  void EndRecord(int terminator) {
+    const bool lf_of_cr_lf = terminator == '\n' && after_cr && fields_seen == 0;
+    after_cr = terminator == '\r';
+    if (lf_of_cr_lf) return;
+    ++records_seen;
+    if (current.field_count > 0) {
+      ++record_count;
+      current.number = static_cast<int>(std::min<size_t>(records_seen, 1u << 30));
+      if (current.fields.size() > current.field_count) current.fields.resize(current.field_count);
+      if (records.size() < kKeptRecords) records.push_back(std::move(current));
+    }
     current = Record{};
+    fields_seen = 0;
   }
 };
 
@@ -45,20 +69,13 @@ void OnField(void* data, size_t length, void* collector) {
   static_cast<Collector*>(collector)->Field(static_cast<const char*>(data), length);
 }
 
-void OnRecordEnd(int /*terminator*/, void* collector) {
-  static_cast<Collector*>(collector)->EndRecord();
+void OnRecordEnd(int terminator, void* collector) {
+  static_cast<Collector*>(collector)->EndRecord(terminator);
 }
 
 // Only the blank is trimmed around unquoted fields: a tab may be the delimiter.
 int IsBlank(unsigned char c) {
   return c == ' ' ? 1 : 0;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
 }
 
 // Optional sign, digits with at most one decimal point (at least one digit), optional
@@ -112,11 +129,6 @@ std::string ColumnName(int field_index) {
   return name;
 }
 
-bool AllEmpty(const Record& record) {
-  return std::all_of(record.fields.begin(), record.fields.end(),
-                     [](const std::string& f) { return Trimmed(f).empty(); });
-}
-
 CsvImport Refuse(std::string reason) {
   CsvImport result;
   result.refusal = std::move(reason);
@@ -154,7 +166,8 @@ CsvImport ReadCsvTable(std::string_view bytes) {
   const char delimiter = CsvDelimiter(bytes);
 
   csv_parser parser{};
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) return Refuse("out of memory");
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0)
+    return Refuse("out of memory");
   csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
   csv_set_space_func(&parser, IsBlank);
   Collector collector;
@@ -166,31 +179,15 @@ CsvImport ReadCsvTable(std::string_view bytes) {
   }
   csv_free(&parser);
   if (error == CSV_EPARSE) {
-    return Refuse("row " + std::to_string(collector.record_count + 1) +
+    return Refuse("row " + std::to_string(collector.records_seen + 1) +
                   ": a quoted cell is not closed, or a quote stands inside a cell that is not "
                   "quoted");
   }
   if (error != CSV_SUCCESS) return Refuse(csv_strerror(error));
 
-  // Empty cells at the ends of rows and rows of empty cells are what spreadsheets leave
-  // around a table; they are not part of it.
-  size_t dropped = 0;
-  std::vector<Record> records;
-  for (Record& record : collector.records) {
-    while (!record.fields.empty() && Trimmed(record.fields.back()).empty() &&
-           record.field_count == record.fields.size()) {
-      record.fields.pop_back();
-      --record.field_count;
-    }
-    if (record.field_count == 0 ||
-        (record.field_count == record.fields.size() && AllEmpty(record))) {
-      ++dropped;
-      continue;
-    }
-    records.push_back(std::move(record));
-  }
-  const size_t record_count = collector.record_count - dropped;
+  const size_t record_count = collector.record_count;
   if (record_count == 0) return Refuse("the file holds no table");
+  const std::vector<Record>& records = collector.records;
   size_t widest = 0;
   for (const Record& record : records) widest = std::max(widest, record.field_count);
 

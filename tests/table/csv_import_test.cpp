@@ -42,6 +42,8 @@ TEST(CsvImport, ReadsTheThreeKindsOfSeparatedFiles) {
       {"tabs keep blanks inside cells", "My title\tA b\n r \t 2 \n", "My title|A b\nr|2\n"},
       {"semicolons and decimal commas", "T;A;B\nr;1,5;-0,25\n", "T|A|B\nr|1.5|-0.25\n"},
       {"empty cells count 0", "T,A,B\nr1,,2\nr2,3\n", "T|A|B\nr1||2\nr2|3|\n"},
+      {"many empty rows among the rows", "T,A\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\nr,1\nx,2\n,\n",
+       "T|A\nr|1\nx|2\n"},
       {"what spreadsheets leave around a table", "T,A,,\nr1,1,,\n,,,\n\n,,\n", "T|A\nr1|1\n"},
       {"UTF-8 text in code page 437",
        "Caf\xC3\xA9 \xC2\xA3\xC2\xBD,\xC3\x9C"
@@ -85,8 +87,8 @@ TEST(CsvImport, RefusalsNameTheSizeOrTheCell) {
       {"T,A\nr,1e\n", "row 2, column B: \"1e\" is not a number"},
       {"T,A\nr,-\n", "row 2, column B: \"-\" is not a number"},
       {"T,A\nr,&H1F\n", "row 2, column B: \"&H1F\" is not a number"},
-      {"T,A\nr,1\"x\"\n",
-       "row 2: a quoted cell is not closed, or a quote stands inside a cell "
+      {"T,A\n\n,,\nr,1\"x\"\n",
+       "row 4: a quoted cell is not closed, or a quote stands inside a cell "
        "that is not quoted"},
       {"", "the file holds no table"},
       {"\n\n,,\n", "the file holds no table"},

@@ -1,0 +1,32 @@
+// The CSV and TSV reader: one input is one file. It must return (never crash or read outside
+// its buffers) and, when it accepts the file, give a table that keeps the active table's rules
+// and that the Save dialog can write.
+#include <cstdlib>
+#include <string_view>
+
+#include "table/csv_import.h"
+#include "table/table_file.h"
+#include "table/table_kind_sniff.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace veldrix::table;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  (void)SniffTableKind(bytes, "FUZZ.CSV");
+  const CsvImport csv = ReadCsvTable(bytes);
+  if (!csv.accepted) {
+    if (csv.refusal.empty()) std::abort();
+    return 0;
+  }
+  if (csv.rows < 1 || csv.rows > MaxTableSize || csv.columns < 1 || csv.columns > MaxTableSize ||
+      csv.grid.rows() != csv.rows || csv.grid.columns() != csv.columns) {
+    std::abort();
+  }
+  TableState state;
+  state.ReplaceTable(csv.rows, csv.columns);
+  state.ActiveTable = csv.grid;
+  // Cells never hold a line end of their own: each table row is one line of the file.
+  size_t lines = 0;
+  for (const char c : TableFileText(state)) lines += c == '\n' ? 1 : 0;
+  if (lines != static_cast<size_t>(csv.rows) + 2) std::abort();
+  return 0;
+}
