@@ -4,7 +4,7 @@
 // Quoting is RFC 4180's (through libcsv); lines end in CR LF or LF; a UTF-8 byte-order mark is
 // skipped; the delimiter (comma, semicolon or tab) is the one the first line uses most. Text
 // cells become code page 437 (platform/utf8_to_cp437.h). Rows and columns are named as a
-// spreadsheet shows the file: row 1 is the first record, column A the first field.
+// spreadsheet shows the file: row 1 is the first line, column A the first field.
 #pragma once
 
 #include <string>
