@@ -10,7 +10,7 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/active_table.h"
-#include "table/edit_field.h"
+#include "table_dialogs/edit_field.h"
 
 namespace veldrix::charts {
 

@@ -2,8 +2,8 @@
 
 #include "console/video.h"
 #include "keyboard_table/position_imported_data.h"
-#include "table/browse_table.h"
-#include "table/table_view.h"
+#include "table_dialogs/browse_table.h"
+#include "table_dialogs/table_view.h"
 
 namespace veldrix::keyboard_table {
 

@@ -8,7 +8,7 @@
 #include "console/video.h"
 #include "keyboard_table/grid_editor.h"
 #include "keyboard_table/grid_layout.h"
-#include "table/edit_field.h"
+#include "table_dialogs/edit_field.h"
 
 namespace veldrix::keyboard_table {
 

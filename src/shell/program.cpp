@@ -8,10 +8,10 @@
 #include "shell/menu_driver.h"
 #include "shell/shell_loop.h"
 #include "shell/startup.h"
-#include "table/exchange.h"
-#include "table/import_step.h"
-#include "table/save_table.h"
-#include "table/table_view.h"
+#include "table_dialogs/exchange.h"
+#include "table_dialogs/import_step.h"
+#include "table_dialogs/save_table.h"
+#include "table_dialogs/table_view.h"
 
 namespace veldrix::shell {
 

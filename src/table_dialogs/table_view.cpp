@@ -1,11 +1,11 @@
-#include "table/table_view.h"
+#include "table_dialogs/table_view.h"
 
 #include <cmath>
 #include <string>
 
 #include "console/boxes.h"
 #include "console/video.h"
-#include "table/browse_table.h"
+#include "table_dialogs/browse_table.h"
 
 namespace veldrix::table {
 

@@ -1,6 +1,6 @@
-#include "table/save_table_names.h"
+#include "table_dialogs/save_table_names.h"
 
-#include "table/edit_field.h"
+#include "table_dialogs/edit_field.h"
 
 namespace veldrix::table {
 

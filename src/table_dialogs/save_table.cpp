@@ -1,4 +1,4 @@
-#include "table/save_table.h"
+#include "table_dialogs/save_table.h"
 
 #include <string>
 #include <string_view>
@@ -11,8 +11,8 @@
 #include "console/video.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/continue_prompt.h"
-#include "table/edit_field.h"
-#include "table/save_table_names.h"
+#include "table_dialogs/edit_field.h"
+#include "table_dialogs/save_table_names.h"
 #include "table/table_file.h"
 
 namespace veldrix::table {

@@ -1,5 +1,5 @@
 // The import step: picker, open, the kind's reader, and what is kept when nothing is read.
-#include "table/import_step.h"
+#include "table_dialogs/import_step.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "table/exchange.h"
+#include "table_dialogs/exchange.h"
 
 #include <string>
 

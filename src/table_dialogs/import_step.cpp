@@ -1,4 +1,4 @@
-#include "table/import_step.h"
+#include "table_dialogs/import_step.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

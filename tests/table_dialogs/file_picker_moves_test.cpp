@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "table/picker_moves.h"
+#include "table_dialogs/picker_moves.h"
 
 namespace veldrix::table {
 namespace {

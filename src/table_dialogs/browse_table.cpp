@@ -1,4 +1,4 @@
-#include "table/browse_table.h"
+#include "table_dialogs/browse_table.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "table/browse_moves.h"
+#include "table_dialogs/browse_moves.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The table view on the screen: backdrop, browse and import mode, scrolling of wide tables.
-#include "table/browse_table.h"
+#include "table_dialogs/browse_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
-#include "table/table_view.h"
+#include "table_dialogs/table_view.h"
 
 namespace veldrix::table {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/picker_moves.h"
+#include "table_dialogs/picker_moves.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The browse view's cursor and block as key sequences through the pure steps.
-#include "table/browse_moves.h"
+#include "table_dialogs/browse_moves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The picker on the screen, over real folders: what it lists, how the window scrolls, what it
 // gives back.
-#include "table/file_picker.h"
+#include "table_dialogs/file_picker.h"
 
 #include <gtest/gtest.h>
 

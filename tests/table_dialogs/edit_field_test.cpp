@@ -1,4 +1,4 @@
-#include "table/edit_field.h"
+#include "table_dialogs/edit_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The Save Table dialog: names proposed and made, the overwrite warning, and failed saves.
-#include "table/save_table.h"
+#include "table_dialogs/save_table.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include "console/furniture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
-#include "table/save_table_names.h"
+#include "table_dialogs/save_table_names.h"
 #include "table/table_file.h"
 
 namespace veldrix::table {

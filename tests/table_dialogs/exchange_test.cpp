@@ -1,5 +1,5 @@
 // Exchanging rows and columns: the transposed grid, the flag, and the notice.
-#include "table/exchange.h"
+#include "table_dialogs/exchange.h"
 
 #include <gtest/gtest.h>
 

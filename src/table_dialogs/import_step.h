@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "table/active_table.h"
-#include "table/file_picker.h"
+#include "table_dialogs/file_picker.h"
 
 namespace veldrix::table {
 

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "table/active_table.h"
-#include "table/browse_moves.h"
+#include "table_dialogs/browse_moves.h"
 
 namespace veldrix::table {
 

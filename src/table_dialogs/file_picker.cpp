@@ -1,4 +1,4 @@
-#include "table/file_picker.h"
+#include "table_dialogs/file_picker.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "platform/utf8_to_cp437.h"
 #include "table/continue_prompt.h"
 #include "table/directory_listing.h"
-#include "table/picker_moves.h"
+#include "table_dialogs/picker_moves.h"
 
 namespace veldrix::table {
 
