@@ -1,5 +1,5 @@
 #include "fuzz_reader.h"
-#include "table/sylk_import.h"
+#include "table_dialogs/table_readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return veldrix::fuzz::ReadOneFile(veldrix::table::ImportSylk, data, size);

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "console/video.h"
-#include "table/continue_prompt.h"
-#include "table/import_messages.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"
 
@@ -94,49 +91,34 @@ bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns)
 
 }  // namespace
 
-void ImportDif(console::Console& console, TableState& state, ByteSource& source) {
-  console::Color(console, 14, 0);
-  state.TableActive = console::kFalse;
-  ShowReading(console, state.ActiveFileName);
+TableRead ParseDif(ByteSource& source) {
+  TableRead read;
   ItemReader reader(source);
   const std::string first = reader.ReadItem();
-  ShowAnalyzing(console, state.ActiveFileName);
+  if (!BeginsWith(first, "TABLE")) return read;
 
-  bool accepted = BeginsWith(first, "TABLE");
-  if (accepted) {
-    // Header scan: up to "EOD", the end of the file, or the line after TUPLES.
-    bool have_vectors = false;
-    bool have_tuples = false;
-    while (!have_tuples && !reader.AtEnd()) {
-      const std::string line = reader.ReadLine();
-      if (line == "EOD") break;
-      if (BeginsWith(line, "VECTORS")) {
-        state.ColumnCount = RoundToInt16(CountOf(reader.ReadLine()) - 1);
-        have_vectors = true;
-      } else if (BeginsWith(line, "TUPLES")) {
-        state.RowCount = RoundToInt16(CountOf(reader.ReadLine()) - 2);
-        have_tuples = true;
-      }
-    }
-    const int rows = state.RowCount;
-    const int columns = state.ColumnCount;
-    // Without VECTORS before TUPLES the column count would be a leftover of an earlier table.
-    accepted = have_vectors && have_tuples && rows >= 1 && rows <= MaxTableSize && columns >= 1 &&
-               columns <= MaxTableSize;
-    if (accepted) {
-      TableGrid grid;
-      grid.Replace(rows, columns);
-      accepted = ReadDataSection(reader, grid, rows, columns);
-      if (accepted) {
-        state.ActiveTable = grid;
-        state.TableActive = console::kTrue;
-        ComputeTableStatistics(state);
-        state.TableExchanged = console::kFalse;
-      }
+  // Header scan: up to "EOD", the end of the file, or the line after TUPLES.
+  bool have_vectors = false;
+  bool have_tuples = false;
+  while (!have_tuples && !reader.AtEnd()) {
+    const std::string line = reader.ReadLine();
+    if (line == "EOD") break;
+    if (BeginsWith(line, "VECTORS")) {
+      read.columns = RoundToInt16(CountOf(reader.ReadLine()) - 1);
+      have_vectors = true;
+    } else if (BeginsWith(line, "TUPLES")) {
+      read.rows = RoundToInt16(CountOf(reader.ReadLine()) - 2);
+      have_tuples = true;
     }
   }
-  if (!accepted) ShowRefusalBox(console, "  This DIF file does not match   ");
-  ContinuePrompt(console, 22, 28);
+  // Without VECTORS before TUPLES the column count would be a leftover of an earlier table.
+  if (!have_vectors || !have_tuples) return read;
+  const int rows = *read.rows;
+  const int columns = *read.columns;
+  if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize) return read;
+  read.grid.Replace(rows, columns);
+  if (ReadDataSection(reader, read.grid, rows, columns)) read.verdict = ReadVerdict::kAccepted;
+  return read;
 }
 
 }  // namespace veldrix::table

@@ -146,4 +146,9 @@ std::string ItemReader::ReadLine() {
   return text;
 }
 
+std::string WithoutEnds(std::string_view text) {
+  if (text.size() < 2) return {};
+  return std::string(text.substr(1, text.size() - 2));
+}
+
 }  // namespace veldrix::table

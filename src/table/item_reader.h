@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "table/byte_source.h"
 
@@ -68,5 +69,8 @@ class ItemReader {
   bool ended_ = false;
   bool read_past_end_ = false;
 };
+
+// A value line without its first and last characters (its quotes); empty when too short.
+std::string WithoutEnds(std::string_view text);
 
 }  // namespace veldrix::table

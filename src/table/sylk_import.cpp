@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "console/sound.h"
-#include "console/video.h"
-#include "table/continue_prompt.h"
-#include "table/import_messages.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"
 
@@ -43,53 +39,32 @@ Bounds ReadBounds(const std::string& record) {
 
 }  // namespace
 
-void ImportSylk(console::Console& console, TableState& state, ByteSource& source) {
-  console::Color(console, 14, 0);
-  state.TableActive = console::kFalse;
-  ShowReading(console, state.ActiveFileName);
+TableRead ParseSylk(ByteSource& source) {
+  TableRead read;
   ItemReader reader(source);
   const std::string identification = reader.ReadItem();
-  ShowAnalyzing(console, state.ActiveFileName);
-
   if (!BeginsWith(identification, "ID;P")) {
-    console::Locate(console, 19, 26);
-    console::Print(console, "This is not a SYLK file.");
-    console::BEEP(console);
-    ContinuePrompt(console, 22, 28);
-    return;
+    read.verdict = ReadVerdict::kNotThisKind;
+    return read;
   }
-
-  const auto refuse = [&] {
-    ShowRefusalBox(console, "  This SYLK file does not match  ");
-    ContinuePrompt(console, 22, 28);
-  };
 
   std::string record;
   do {
     record = reader.ReadItem();
   } while (!BeginsWith(record, "B") && !reader.AtEnd());
   // A bounds record that is the file's last item leaves no cells to read.
-  if (reader.AtEnd()) {
-    state.RowCount = 0;
-    refuse();
-    return;
-  }
-  const Bounds bounds = ReadBounds(record);
+  const Bounds bounds = reader.AtEnd() ? Bounds{} : ReadBounds(record);
   if (!bounds.readable) {
-    state.RowCount = 0;
-    refuse();
-    return;
+    read.rows = 0;
+    return read;
   }
-  state.RowCount = bounds.rows;
-  state.ColumnCount = bounds.columns;
+  read.rows = bounds.rows;
+  read.columns = bounds.columns;
   const int rows = bounds.rows;
   const int columns = bounds.columns;
-  if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize) {
-    refuse();
-    return;
-  }
+  if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize) return read;
 
-  TableGrid grid;
+  TableGrid& grid = read.grid;
   grid.Replace(rows, columns);
   bool accepted = true;
   int64_t cell_count = 0;
@@ -115,16 +90,8 @@ void ImportSylk(console::Console& console, TableState& state, ByteSource& source
     }
   }
   if (cell_count != static_cast<int64_t>(rows + 1) * (columns + 1)) accepted = false;
-  if (!accepted) {
-    refuse();
-    return;
-  }
-
-  state.ActiveTable = grid;
-  state.TableActive = console::kTrue;
-  ComputeTableStatistics(state);
-  state.TableExchanged = console::kFalse;
-  ContinuePrompt(console, 22, 28);
+  if (accepted) read.verdict = ReadVerdict::kAccepted;
+  return read;
 }
 
 }  // namespace veldrix::table

@@ -8,10 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/sound.h"
-#include "console/video.h"
-#include "table/continue_prompt.h"
-#include "table/import_messages.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"
 
@@ -110,46 +106,21 @@ TableFileWriteResult WriteTableFile(const TableState& state, const std::string& 
   return {true, {}};
 }
 
-void ReadTableFile(console::Console& console, TableState& state, ByteSource& source) {
-  console::Color(console, 14, 0);
-  ShowReading(console, state.ActiveFileName);
+TableRead ParseTableFile(ByteSource& source) {
+  TableRead read;
   ItemReader reader(source);
   const int16_t rows = Saturate16(reader.ReadNumberItem());
   const int16_t columns = Saturate16(reader.ReadNumberItem());
-  ShowAnalyzing(console, state.ActiveFileName);
-
-  bool usable = rows > 0 && rows <= MaxTableSize && columns > 0 && columns <= MaxTableSize;
-  TableGrid grid;
-  if (usable) {
-    grid.Replace(rows, columns);
-    for (int r = 0; r <= rows; ++r) {
-      for (int c = 0; c <= columns; ++c) grid.Cell(r, c) = reader.ReadItem();
-    }
-    // A file cut short would otherwise load with empty cells in place of the lost ones.
-    if (reader.read_past_end()) usable = false;
+  read.rows = rows;
+  read.columns = columns;
+  if (rows <= 0 || rows > MaxTableSize || columns <= 0 || columns > MaxTableSize) return read;
+  read.grid.Replace(rows, columns);
+  for (int r = 0; r <= rows; ++r) {
+    for (int c = 0; c <= columns; ++c) read.grid.Cell(r, c) = reader.ReadItem();
   }
-  state.RowCount = rows;
-  state.ColumnCount = columns;
-
-  if (!usable) {
-    console::Color(console, 3, 0);
-    console::Locate(console, 11, 33);
-    console::Print(console, std::string(32, '\xCD') + "\xBC");
-    console::Color(console, 14, 0);
-    console::Locate(console, 19, 47);
-    console::Print(console, "Cannot use this data file.");
-    console::BEEP(console);
-    ContinuePrompt(console, 17, 46);
-    state.TableActive = console::kFalse;
-    return;
-  }
-
-  state.ActiveTable = grid;
-  state.TableActive = console::kTrue;
-  ComputeTableStatistics(state);
-  state.TableExchanged = console::kFalse;
-  ContinuePrompt(console, 22, 27);
-  console::ClearScreen(console);
+  // A file cut short would otherwise load with empty cells in place of the lost ones.
+  if (!reader.read_past_end()) read.verdict = ReadVerdict::kAccepted;
+  return read;
 }
 
 }  // namespace veldrix::table

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/console.h"
 #include "table/active_table.h"
 #include "table/byte_source.h"
+#include "table/table_read.h"
 
 namespace veldrix::table {
 
@@ -27,12 +27,8 @@ TableFileWriteResult WriteTableFile(const TableState& state, const std::string& 
 // The exact bytes WriteTableFile writes for this table.
 std::string TableFileText(const TableState& state);
 
-// Reads a table file from `source` (opened, and closed afterwards, by the caller), showing its
-// messages with the name in state.ActiveFileName, and ends with the continue prompt (so it
-// waits for a key). Accepted: the grid is replaced, TableActive true, TableExchanged false,
-// statistics recomputed, screen cleared. Refused ("Cannot use this data file."): TableActive
-// false, the grid as it was, RowCount and ColumnCount holding the file's counts (saturated to
-// 16 bits). A file that ends before its last cell is refused the same way.
-void ReadTableFile(console::Console& console, TableState& state, ByteSource& source);
+// Reads a table file from `source` (opened, and closed afterwards, by the caller): the counts
+// (saturated to 16 bits), then every cell. A file that ends before its last cell is refused.
+TableRead ParseTableFile(ByteSource& source);
 
 }  // namespace veldrix::table

@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/headless/headless_platform.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/byte_source.h"
 #include "table/csv_import.h"
 #include "table/dif_import.h"
 #include "table/sylk_import.h"
 #include "table/table_file.h"
+#include "table/table_read.h"
 
 namespace veldrix::table {
 
@@ -74,31 +74,23 @@ std::string ReaderRefusal(TableFileKind kind, std::string_view bytes) {
   return "Cannot use this data file.";
 }
 
-// Runs the kind's reader over the bytes on a console nobody sees; the keys answer its
-// continue prompt.
+// Runs the kind's reader over the bytes, as the import step would.
 TableState RunReader(TableFileKind kind, const std::string& bytes, const std::string& name) {
-  platform::headless::HeadlessPlatform machine;
-  console::Console console(machine.platform());
-  machine.keyboard.Type("Enter Enter");
   TableState state;
   state.ActiveFileName = name;
   MemoryByteSource source(bytes);
-  try {
-    switch (kind) {
-      case TableFileKind::kTable:
-        ReadTableFile(console, state, source);
-        break;
-      case TableFileKind::kSylk:
-        ImportSylk(console, state, source);
-        break;
-      case TableFileKind::kDif:
-        ImportDif(console, state, source);
-        break;
-      case TableFileKind::kCsv:
-        break;
-    }
-  } catch (const platform::KeyScriptEnded&) {
-    state.TableActive = console::kFalse;  // a reader that kept waiting did not finish
+  switch (kind) {
+    case TableFileKind::kTable:
+      ApplyTableRead(state, ParseTableFile(source));
+      break;
+    case TableFileKind::kSylk:
+      ApplyTableRead(state, ParseSylk(source));
+      break;
+    case TableFileKind::kDif:
+      ApplyTableRead(state, ParseDif(source));
+      break;
+    case TableFileKind::kCsv:
+      break;
   }
   return state;
 }

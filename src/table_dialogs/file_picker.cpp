@@ -8,8 +8,8 @@
 #include "console/video.h"
 #include "platform/key_codes.h"
 #include "platform/utf8_to_cp437.h"
-#include "table/continue_prompt.h"
 #include "table/directory_listing.h"
+#include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/picker_moves.h"
 
 namespace veldrix::table {

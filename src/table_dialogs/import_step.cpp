@@ -11,11 +11,10 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/byte_source.h"
-#include "table/continue_prompt.h"
-#include "table/dif_import.h"
-#include "table/import_messages.h"
-#include "table/sylk_import.h"
 #include "table/table_file.h"
+#include "table_dialogs/continue_prompt.h"
+#include "table_dialogs/import_messages.h"
+#include "table_dialogs/table_readers.h"
 
 namespace veldrix::table {
 

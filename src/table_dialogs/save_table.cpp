@@ -10,10 +10,10 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "platform/utf8_to_cp437.h"
-#include "table/continue_prompt.h"
+#include "table/table_file.h"
+#include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/edit_field.h"
 #include "table_dialogs/save_table_names.h"
-#include "table/table_file.h"
 
 namespace veldrix::table {
 

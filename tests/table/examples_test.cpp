@@ -8,6 +8,7 @@
 #include "table/dif_import.h"
 #include "table/sylk_import.h"
 #include "table/table_file.h"
+#include "table_dialogs/table_readers.h"
 
 namespace veldrix::table {
 namespace {

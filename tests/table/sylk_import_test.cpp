@@ -11,6 +11,7 @@
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 #include "table/byte_source.h"
+#include "table_dialogs/table_readers.h"
 
 namespace veldrix::table {
 namespace {

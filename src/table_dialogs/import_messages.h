@@ -19,7 +19,4 @@ void ShowAnalyzing(console::Console& console, std::string_view file_name);
 // and " the requirements of the program ", then BEEP.
 void ShowRefusalBox(console::Console& console, std::string_view first_line);
 
-// A value line without its first and last characters (its quotes); empty when too short.
-std::string WithoutEnds(std::string_view text);
-
 }  // namespace veldrix::table

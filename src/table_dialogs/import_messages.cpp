@@ -1,4 +1,4 @@
-#include "table/import_messages.h"
+#include "table_dialogs/import_messages.h"
 
 #include "console/sound.h"
 #include "console/video.h"
@@ -38,11 +38,6 @@ void ShowRefusalBox(console::Console& console, std::string_view first_line) {
   PrintAt(console, 20, 24, "\xB9 the requirements of the program \xCC");  // 185 ... 204
   PrintAt(console, 21, 24, "\xC8" + rule + "\xBC");                       // 200 ... 188
   console::BEEP(console);
-}
-
-std::string WithoutEnds(std::string_view text) {
-  if (text.size() < 2) return {};
-  return std::string(text.substr(1, text.size() - 2));
 }
 
 }  // namespace veldrix::table

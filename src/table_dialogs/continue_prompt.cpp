@@ -1,4 +1,4 @@
-#include "table/continue_prompt.h"
+#include "table_dialogs/continue_prompt.h"
 
 #include "console/keys.h"
 #include "console/video.h"

@@ -1,0 +1,18 @@
+#include "table/table_read.h"
+
+namespace veldrix::table {
+
+void ApplyTableRead(TableState& state, const TableRead& read) {
+  if (read.rows) state.RowCount = *read.rows;
+  if (read.columns) state.ColumnCount = *read.columns;
+  if (!read.accepted()) {
+    state.TableActive = console::kFalse;
+    return;
+  }
+  state.ActiveTable = read.grid;
+  state.TableActive = console::kTrue;
+  ComputeTableStatistics(state);
+  state.TableExchanged = console::kFalse;
+}
+
+}  // namespace veldrix::table

@@ -1,0 +1,34 @@
+// What reading a table file gives, before anything is shown or the active table changes. The
+// three readers (table file, SYLK, DIF) return it; ApplyTableRead makes it the active table.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "table/active_table.h"
+
+namespace veldrix::table {
+
+enum class ReadVerdict {
+  kAccepted,     // grid holds the whole table
+  kRefused,      // a file of the kind whose contents do not fit the program
+  kNotThisKind,  // not a file of the reader's kind at all (SYLK: no ID record)
+};
+
+struct TableRead {
+  ReadVerdict verdict = ReadVerdict::kRefused;
+  // The counts the file gave, as far as it got; the active table's counts take them even when
+  // the file is refused, so a refusal can say what the file held.
+  std::optional<int16_t> rows;
+  std::optional<int16_t> columns;
+  TableGrid grid;  // only when accepted
+
+  bool accepted() const { return verdict == ReadVerdict::kAccepted; }
+};
+
+// Accepted: the grid and counts replace the table, TableActive true, TableExchanged false,
+// statistics recomputed. Otherwise: TableActive false, the grid as it was, the counts the file
+// gave (if any) recorded.
+void ApplyTableRead(TableState& state, const TableRead& read);
+
+}  // namespace veldrix::table

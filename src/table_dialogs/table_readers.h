@@ -1,0 +1,23 @@
+// The screen every table reader runs in: "Reading NAME file...", the reader, "Analyzing
+// NAME...", the verdict, and the continue prompt. The readers themselves (table/) show nothing.
+#pragma once
+
+#include "console/console.h"
+#include "table/active_table.h"
+#include "table/byte_source.h"
+
+namespace veldrix::table {
+
+// Each reads its kind of file from `source` (opened, and closed afterwards, by the caller),
+// showing its messages with the name in state.ActiveFileName, applies the result to the table
+// (ApplyTableRead) and ends with the continue prompt, so it waits for a key.
+// ReadTableFile: a refusal says "Cannot use this data file."; an accepted file clears the
+// screen after the prompt.
+void ReadTableFile(console::Console& console, TableState& state, ByteSource& source);
+// ImportSylk: a file without the ID record says "This is not a SYLK file."; other refusals show
+// the refusal box.
+void ImportSylk(console::Console& console, TableState& state, ByteSource& source);
+// ImportDif: refusals show the refusal box.
+void ImportDif(console::Console& console, TableState& state, ByteSource& source);
+
+}  // namespace veldrix::table
