@@ -37,7 +37,7 @@ void ShowErrorNotice(console::Console& console, const char* text) {
 
 }  // namespace
 
-KeyboardTableCheck CheckKeyboardTable(TextGrid& kt) {
+KeyboardTableCheck CheckKeyboardTable(table::TableGrid& kt) {
   KeyboardTableCheck check;
   // Counts come from this table's labels alone; with no label at all both are 0.
   for (int i = 1; i <= kKeyboardTableSize; ++i) {
@@ -78,7 +78,7 @@ const char* CheckFailureText(const KeyboardTableCheck& check) {
 
 bool ActivateKeyboardTable(console::Console& console, KeyboardTableState& state,
                            table::TableState& table) {
-  TextGrid& kt = state.KeyboardTable;
+  table::TableGrid& kt = state.KeyboardTable;
   KeyboardTableCheck check = CheckKeyboardTable(kt);
   if (const char* failure = CheckFailureText(check)) {
     ShowErrorNotice(console, failure);

@@ -19,12 +19,12 @@ bool IsExtended(const std::string& key, uint8_t scan_code) {
 
 class GridEditor {
  public:
-  GridEditor(console::Console& console, const GridSettings& settings, TextGrid& cells,
+  GridEditor(console::Console& console, const GridSettings& settings, table::TableGrid& cells,
              GridPosition& position)
       : console_(console), s_(settings), cells_(cells), p_(position) {
-    last_row_ = std::min(s_.row_count, cells_.last_row());
+    last_row_ = std::min(s_.row_count, cells_.rows());
     last_column_ =
-        std::min({s_.column_count, cells_.last_column(), static_cast<int>(s_.positions.size()) - 1,
+        std::min({s_.column_count, cells_.columns(), static_cast<int>(s_.positions.size()) - 1,
                   static_cast<int>(s_.masks.size()) - 1});
     height_ = s_.window.bottom - s_.window.top + 1;
   }
@@ -212,7 +212,7 @@ class GridEditor {
 
   console::Console& console_;
   const GridSettings& s_;
-  TextGrid& cells_;
+  table::TableGrid& cells_;
   GridPosition& p_;
   int last_row_ = 0;
   int last_column_ = 0;
@@ -235,7 +235,7 @@ std::string ColumnHeading(int column) {
   return letters;
 }
 
-void SSINPUT(console::Console& console, const GridSettings& settings, TextGrid& cells,
+void SSINPUT(console::Console& console, const GridSettings& settings, table::TableGrid& cells,
              GridPosition& position) {
   GridEditor editor(console, settings, cells, position);
   editor.Run();

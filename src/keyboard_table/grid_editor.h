@@ -38,7 +38,7 @@ struct GridSettings {
 
 // Runs the editor on cells until Esc. `position` is where it opens and, on return, the cell
 // where Esc was pressed (its text stored), with LastKey Esc.
-void SSINPUT(console::Console& console, const GridSettings& settings, TextGrid& cells,
+void SSINPUT(console::Console& console, const GridSettings& settings, table::TableGrid& cells,
              GridPosition& position);
 
 // The column letters of column c (1-based): A..Z, then AA.. as two letters.

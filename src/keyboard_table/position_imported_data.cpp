@@ -62,7 +62,7 @@ void DrawHint(console::Console& console, bool label_row, bool label_column) {
   }
 }
 
-void DrawMap(console::Console& console, const TextGrid& keyboard_table,
+void DrawMap(console::Console& console, const table::TableGrid& keyboard_table,
              const table::TableBlock& b) {
   for (int r = 1; r <= kKeyboardTableSize; ++r) {
     for (int c = 1; c <= kKeyboardTableSize; ++c) {
@@ -118,7 +118,7 @@ void AskForTitle(console::Console& console, const std::string& active_title,
   }
 }
 
-void CopyBlock(const table::TableGrid& active_table, TextGrid& keyboard_table,
+void CopyBlock(const table::TableGrid& active_table, table::TableGrid& keyboard_table,
                const table::TableBlock& origin, const table::TableBlock& at) {
   for (int i = at.top; i <= at.bottom; ++i) {
     for (int j = at.left; j <= at.right; ++j) {
@@ -154,7 +154,7 @@ bool MoveImportBlock(table::TableBlock& block, bool label_row, bool label_column
 }
 
 void PositionImportedData(console::Console& console, const table::TableGrid& active_table,
-                          TextGrid& keyboard_table, const table::TableBlock& import_block,
+                          table::TableGrid& keyboard_table, const table::TableBlock& import_block,
                           std::string& keyboard_title) {
   if (import_block == table::TableBlock{}) return;
   const bool label_row = import_block.top == 0;

@@ -24,7 +24,7 @@ bool MoveImportBlock(table::TableBlock& block, bool label_row, bool label_column
 // Runs the screen; returns after Enter (cells copied) or Esc (nothing changed). A block that is
 // the title cell alone returns at once.
 void PositionImportedData(console::Console& console, const table::TableGrid& active_table,
-                          TextGrid& keyboard_table, const table::TableBlock& import_block,
+                          table::TableGrid& keyboard_table, const table::TableBlock& import_block,
                           std::string& keyboard_title);
 
 }  // namespace veldrix::keyboard_table

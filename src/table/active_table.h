@@ -11,41 +11,9 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "table/table_grid.h"
 
 namespace veldrix::table {
-
-inline constexpr int MaxTableSize = 12;
-
-// The grid of text cells. Storage is fixed at 13 x 13 so that no index can leave it; the bounds
-// say which part is the table. Replacing it empties every cell: nothing of the previous table
-// survives.
-class TableGrid {
- public:
-  // Discards the old grid and provides empty cells for rows 0..rows, columns 0..columns.
-  // Counts outside 0..MaxTableSize are clamped (the callers check them first).
-  void Replace(int rows, int columns);
-
-  // Highest row and column index of the current grid.
-  int rows() const { return rows_; }
-  int columns() const { return columns_; }
-  bool Contains(int row, int column) const {
-    return row >= 0 && row <= rows_ && column >= 0 && column <= columns_;
-  }
-
-  // The text of cell (row, column). Outside the bounds a scratch cell is given (empty when
-  // read), so a stray index never touches memory it should not.
-  std::string& Cell(int row, int column);
-  const std::string& Cell(int row, int column) const;
-
-  // Same bounds and the same text in every cell within them.
-  bool operator==(const TableGrid& other) const;
-
- private:
-  std::array<std::array<std::string, MaxTableSize + 1>, MaxTableSize + 1> cells_;
-  int rows_ = 0;
-  int columns_ = 0;
-  std::string scratch_;
-};
 
 struct ValueStatistics {
   int32_t MaxCellValue = 0;  // largest data value, rounded; 0 when none exceeds 0

@@ -14,7 +14,7 @@ namespace {
 
 // Rows of the keyboard table from (1, 1); the corner marker is put in (1, 1) first, as the grid
 // editor does.
-void Fill(TextGrid& kt, const std::vector<std::vector<std::string>>& rows) {
+void Fill(table::TableGrid& kt, const std::vector<std::vector<std::string>>& rows) {
   kt.Cell(1, 1) = kCornerMarker;
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) {
@@ -107,7 +107,7 @@ TEST_F(Activate, WithoutAnyLabelTheTableIsRefusedEvenAfterAnEarlierSuccess) {
 TEST_F(Activate, AFailedCheckLeavesZerosInTheCellsItVisitedAndSkipsTheRowPass) {
   Fill(state.KeyboardTable, {{"", "A", "", "C"}, {"", "1", "", ""}, {"r2", "1", "", ""}});
   EXPECT_FALSE(Run());
-  TextGrid& kt = state.KeyboardTable;
+  table::TableGrid& kt = state.KeyboardTable;
   EXPECT_EQ(kt.Cell(1, 3), "0");
   EXPECT_EQ(kt.Cell(2, 3), "0");
   EXPECT_EQ(kt.Cell(3, 3), "0");

@@ -13,7 +13,7 @@ namespace {
 class Grid : public ::testing::Test {
  protected:
   testing::HeadlessConsole h;
-  TextGrid cells{13, 13};
+  table::TableGrid cells{13, 13};
   GridPosition pos;
   GridSettings settings = KeyboardGridSettings();
 

@@ -114,7 +114,7 @@ TEST_F(MakeDataTable, EraseAsksOnlyWhenThereIsATitle) {
 
   state.KeyboardTable.Cell(1, 1) = "[>>>><<<<]";
   EXPECT_TRUE(Run("\"E\" \"y\" Esc"));
-  EXPECT_EQ(state.KeyboardTable, (TextGrid{13, 13}));
+  EXPECT_EQ(state.KeyboardTable, (table::TableGrid{13, 13}));
   EXPECT_EQ(state.KeyboardTitle, "");
 }
 

@@ -57,7 +57,7 @@ class Position : public ::testing::Test {
  protected:
   testing::HeadlessConsole h;
   table::TableGrid active;
-  TextGrid kt{13, 13};
+  table::TableGrid kt{13, 13};
   std::string title;
 
   void SetUp() override {
@@ -150,13 +150,13 @@ TEST_F(Position, EscAndTheTitleCellAloneChangeNothing) {
   ASSERT_TRUE(Run({0, 0, 0, 0}, ""));
   EXPECT_EQ(h.console.cells, before);
   ASSERT_TRUE(Run({1, 1, 2, 2}, "Esc"));
-  EXPECT_EQ(kt, (TextGrid{13, 13}));
+  EXPECT_EQ(kt, (table::TableGrid{13, 13}));
   EXPECT_EQ(title, "");
 }
 
 TEST_F(Position, AnEmptyBlockCopiesNoCell) {
   ASSERT_TRUE(Run({1, 3, 2, 2}, "Enter \"Y\""));
-  EXPECT_EQ(kt, (TextGrid{13, 13}));
+  EXPECT_EQ(kt, (table::TableGrid{13, 13}));
   EXPECT_EQ(title, "Sales");
 }
 
