@@ -7,10 +7,10 @@
 #include "charts/printer_fault_box.h"
 #include "console/boxes.h"
 #include "console/disk.h"
+#include "console/edit_field.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/active_table.h"
-#include "table_dialogs/edit_field.h"
 
 namespace veldrix::charts {
 
@@ -178,7 +178,7 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
   if (shown.size() < 8) shown.append(8 - shown.size(), '_');
   console::PRINTAT(console, shown + "." + charts.SnapshotNumber, 0, 10, 43, 14);
 
-  const table::FieldEdit edit = table::EditFieldText(console, std::string(8, '_'), 10, 43, 13);
+  const console::FieldEdit edit = console::EditFieldText(console, std::string(8, '_'), 10, 43, 13);
   if (edit.key == 27) return;
 
   std::string text = edit.text;

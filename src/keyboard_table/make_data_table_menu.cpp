@@ -86,8 +86,9 @@ void EraseKeyboardTable(console::Console& console, KeyboardTableState& state) {
 
 class Menu {
  public:
-  Menu(console::Console& console, KeyboardTableState& state, table::TableState& table)
-      : console_(console), state_(state), table_(table) {}
+  Menu(console::Console& console, KeyboardTableState& state, table::TableState& table,
+       const BlockPicker& pick_block)
+      : console_(console), state_(state), table_(table), pick_block_(pick_block) {}
 
   MakeDataTableResult Run() {
     DrawMenuScreen(console_);
@@ -131,7 +132,7 @@ class Menu {
         break;
       case 3:
         if (table_.TableActive != console::kFalse) {
-          ImportActiveFile(console_, state_, table_);
+          ImportActiveFile(console_, state_, table_, pick_block_);
         } else {
           NoActiveFileNotice(console_, "No Active File - No Data to Import");
         }
@@ -155,6 +156,7 @@ class Menu {
   console::Console& console_;
   KeyboardTableState& state_;
   table::TableState& table_;
+  const BlockPicker& pick_block_;
   int current_ = 1;
   MakeDataTableResult result_;
 };
@@ -170,8 +172,8 @@ void NoActiveFileNotice(console::Console& console, std::string_view text) {
 }
 
 MakeDataTableResult MakeDataTableMenu(console::Console& console, KeyboardTableState& state,
-                                      table::TableState& table) {
-  Menu menu(console, state, table);
+                                      table::TableState& table, const BlockPicker& pick_block) {
+  Menu menu(console, state, table, pick_block);
   return menu.Run();
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "keyboard_table/import_active_file.h"
 #include "keyboard_table/keyboard_table_state.h"
 #include "table/active_table.h"
 
@@ -28,8 +29,9 @@ struct MakeDataTableResult {
 // Runs the menu until R, Esc, Enter on R)eturn, or C with a table active. Called with the
 // border colour already 8; the caller restores its own screen afterwards. Between commands
 // the menu rebuilds its screen on top of the Main Menu screen kept in screen slot 1.
+// I)mport picks its block with pick_block.
 MakeDataTableResult MakeDataTableMenu(console::Console& console, KeyboardTableState& state,
-                                      table::TableState& table);
+                                      table::TableState& table, const BlockPicker& pick_block);
 
 // The two-second notice for a command that needs an active table.
 void NoActiveFileNotice(console::Console& console, std::string_view text);

@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "keyboard_table/keyboard_table_state.h"
 #include "table/active_table.h"
-#include "table_dialogs/browse_moves.h"
+#include "table/table_block.h"
 
 namespace veldrix::keyboard_table {
 

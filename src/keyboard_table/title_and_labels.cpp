@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "console/boxes.h"
+#include "console/edit_field.h"
 #include "console/video.h"
 #include "keyboard_table/grid_editor.h"
 #include "keyboard_table/grid_layout.h"
-#include "table_dialogs/edit_field.h"
 
 namespace veldrix::keyboard_table {
 
@@ -50,7 +50,7 @@ bool AskTitle(console::Console& console, std::string& title) {
       console::Locate(console, 6, 25);
       console::Print(console, "Press [Enter] to Accept Title.");
     }
-    table::FieldEdit edit = table::EditFieldText(console, field, 4, 18, 15);
+    console::FieldEdit edit = console::EditFieldText(console, field, 4, 18, 15);
     if (edit.key == 27) return false;
     if (!edit.text.empty()) {
       title = edit.text;

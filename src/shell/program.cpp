@@ -38,7 +38,8 @@ void ConnectOperations(Program& program) {
   };
   ops.pie_chart = [&con, &tables, &chart_state] { charts::PieRun(con, tables, chart_state); };
   ops.make_data_table = [&con, &tables, &keyboard = program.keyboard](int& create_graphs) {
-    create_graphs = keyboard_table::MakeDataTableMenu(con, keyboard, tables).CreateGraphsRequested;
+    create_graphs = keyboard_table::MakeDataTableMenu(con, keyboard, tables, table::PickTableBlock)
+                        .CreateGraphsRequested;
   };
 }
 

@@ -5,19 +5,9 @@
 #include "console/boxes.h"
 #include "console/sound.h"
 #include "console/video.h"
+#include "table/transpose_table.h"
 
 namespace veldrix::table {
-
-void TransposeTable(TableState& state) {
-  const TableGrid old = state.ActiveTable;
-  const int old_rows = state.RowCount;
-  const int old_columns = state.ColumnCount;
-  state.ReplaceTable(old_columns, old_rows);
-  for (int i = 0; i <= state.RowCount; ++i) {
-    for (int j = 0; j <= state.ColumnCount; ++j) state.ActiveTable.Cell(i, j) = old.Cell(j, i);
-  }
-  state.TableExchanged = state.TableExchanged == console::kFalse ? console::kTrue : console::kFalse;
-}
 
 void ExchangeRowsColumns(console::Console& console, TableState& state) {
   TransposeTable(state);

@@ -6,13 +6,13 @@
 #include "console/boxes.h"
 #include "console/colours.h"
 #include "console/disk.h"
+#include "console/edit_field.h"
 #include "console/keys.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/table_file.h"
 #include "table_dialogs/continue_prompt.h"
-#include "table_dialogs/edit_field.h"
 #include "table_dialogs/save_table_names.h"
 
 namespace veldrix::table {
@@ -113,7 +113,8 @@ void SaveTableDialog(console::Console& console, TableState& state) {
   for (;;) {
     std::string proposal = ProposedSaveName(state.ActiveFileName);
     DrawDialog(console, proposal);
-    FieldEdit edit = EditFieldText(console, proposal, kNameRow, kNameColumn, kLightMagenta);
+    console::FieldEdit edit =
+        console::EditFieldText(console, proposal, kNameRow, kNameColumn, kLightMagenta);
     if (edit.key == 27) return;
 
     std::string name = NormalisedSaveName(edit.text);

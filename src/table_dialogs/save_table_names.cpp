@@ -1,6 +1,6 @@
 #include "table_dialogs/save_table_names.h"
 
-#include "table_dialogs/edit_field.h"
+#include "console/edit_field.h"
 
 namespace veldrix::table {
 
@@ -21,7 +21,7 @@ std::string WithVelAfterFirstDot(std::string_view name) {
 
 std::string PaddedSaveName(std::string_view name) {
   std::string padded(name);
-  if (padded.size() < kSaveFieldWidth) padded.resize(kSaveFieldWidth, kFieldFillChar);
+  if (padded.size() < kSaveFieldWidth) padded.resize(kSaveFieldWidth, console::kFieldFillChar);
   return padded;
 }
 

@@ -54,4 +54,13 @@ void ListTable(console::Console& console, TableState& state) {
   BrowseTable(console, state, top + 4, false, unused);
 }
 
+std::optional<TableBlock> PickTableBlock(console::Console& console, const TableState& state) {
+  const int top = TableViewBackdrop(console, state);
+  console::Locate(console, top + 4, 1, 0);
+  BrowseSelection selection;
+  BrowseTable(console, state, top + 4, true, selection);
+  if (selection.BrowseExitKey != kExitEnter) return std::nullopt;
+  return selection.ImportBlock;
+}
+
 }  // namespace veldrix::table

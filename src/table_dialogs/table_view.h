@@ -1,8 +1,11 @@
 // The framed backdrop the table is shown on, and the Main Menu's look-at-table command.
 #pragma once
 
+#include <optional>
+
 #include "console/console.h"
 #include "table/active_table.h"
+#include "table/table_block.h"
 
 namespace veldrix::table {
 
@@ -14,5 +17,8 @@ int TableViewBackdrop(console::Console& console, const TableState& state);
 // browse mode until Esc. Does nothing without an active table (the menu reports that itself).
 // The caller restores its menu screen afterwards.
 void ListTable(console::Console& console, TableState& state);
+
+// The backdrop and the table in import mode: the block picked with Enter, nothing after Esc.
+std::optional<TableBlock> PickTableBlock(console::Console& console, const TableState& state);
 
 }  // namespace veldrix::table

@@ -7,6 +7,7 @@
 #include "console/video.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "table_dialogs/table_view.h"
 
 namespace veldrix::keyboard_table {
 namespace {
@@ -29,7 +30,8 @@ class MakeDataTable : public ::testing::Test {
   }
   bool Run(std::string_view keys) {
     h.Type(keys);
-    return h.RunUntilKeysUsedUp([&] { result = MakeDataTableMenu(h.console, state, table); });
+    return h.RunUntilKeysUsedUp(
+        [&] { result = MakeDataTableMenu(h.console, state, table, table::PickTableBlock); });
   }
   int HighlightedRow() {
     for (int row = 11; row <= 16; ++row) {

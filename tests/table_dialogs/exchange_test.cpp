@@ -7,6 +7,7 @@
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "table/transpose_table.h"
 
 namespace veldrix::table {
 namespace {

@@ -1,11 +1,11 @@
-#include "table_dialogs/edit_field.h"
+#include "console/edit_field.h"
 
 #include <gtest/gtest.h>
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 
-namespace veldrix::table {
+namespace veldrix::console {
 namespace {
 
 using testing::HeadlessConsole;
@@ -66,4 +66,4 @@ TEST(EditFieldText, CursorShapesFollowTheAdapter) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::console

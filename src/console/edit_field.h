@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 
-namespace veldrix::table {
+namespace veldrix::console {
 
 inline constexpr int kFieldFillChar = '_';
 
@@ -28,7 +28,7 @@ FieldCursorShapes FieldCursorShapesFor(int adapter_code);
 
 // Edits `initial` in a field as wide as it at (row, column) of page 0, redrawn in `attribute`.
 // The caller has shown the field already.
-FieldEdit EditFieldText(console::Console& console, std::string_view initial, int row, int column,
+FieldEdit EditFieldText(Console& console, std::string_view initial, int row, int column,
                         int attribute);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::console

@@ -1,18 +1,18 @@
-#include "table_dialogs/edit_field.h"
+#include "console/edit_field.h"
 
 #include "console/line_edit.h"
 
-namespace veldrix::table {
+namespace veldrix::console {
 
 FieldCursorShapes FieldCursorShapesFor(int adapter_code) {
   if (adapter_code >= 128) return {0x0007, 0x0407};
   return {0x000D, 0x050D};
 }
 
-FieldEdit EditFieldText(console::Console& console, std::string_view initial, int row, int column,
+FieldEdit EditFieldText(Console& console, std::string_view initial, int row, int column,
                         int attribute) {
   FieldCursorShapes shapes = FieldCursorShapesFor(console.startup.AdapterCode);
-  console::LineEditRequest request;
+  LineEditRequest request;
   request.initial_text = std::string(initial);
   request.attribute = attribute;
   request.overwrite_shape = shapes.overwrite;
@@ -23,9 +23,9 @@ FieldEdit EditFieldText(console::Console& console, std::string_view initial, int
   request.page = 0;
   request.start_position = 0;
 
-  console::LineEditResult result;
+  LineEditResult result;
   result.text = std::string(initial.size(), ' ');
-  console::LINEEDIT(console, request, result);
+  LINEEDIT(console, request, result);
 
   FieldEdit edit;
   edit.key = result.ascii;
@@ -39,4 +39,4 @@ FieldEdit EditFieldText(console::Console& console, std::string_view initial, int
   return edit;
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::console
