@@ -6,6 +6,7 @@
 #include "charts/number_format.h"
 #include "charts/printer_fault_box.h"
 #include "console/boxes.h"
+#include "console/directory_listing.h"
 #include "console/disk.h"
 #include "console/edit_field.h"
 #include "console/sound.h"
@@ -34,15 +35,13 @@ struct SeriesScan {
 };
 
 SeriesScan ScanSeries(const std::string& base_name) {
-  std::vector<std::string> names(kSnapshotNameListSize);
-  int attribute = kSnapshotFindAttribute;
-  int count = 0;
-  GETDIR(names, base_name + ".*", attribute, 0, count);
+  const std::vector<std::string> names =
+      console::DirectoryListing(base_name + ".*", kSnapshotFindAttribute, kSnapshotNameListSize);
   SeriesScan scan;
-  if (count == 0) return scan;
+  if (names.empty()) return scan;
   scan.found = true;
   // Byte order, a name that is a prefix of another first.
-  const std::string greatest = *std::max_element(names.begin() + 1, names.begin() + 1 + count);
+  const std::string greatest = *std::max_element(names.begin(), names.end());
   const std::string last_three =
       greatest.size() > 3 ? greatest.substr(greatest.size() - 3) : greatest;
   const double number = table::NumericValue(last_three);
@@ -72,34 +71,6 @@ bool IsUsableSnapshotName(std::string_view base_name) {
   if (base_name.empty()) return false;
   return base_name.find('/') == std::string_view::npos &&
          base_name.find('\0') == std::string_view::npos;
-}
-
-int GETDIR(std::vector<std::string>& list, std::string_view pattern, int& attribute, int filter,
-           int& count) {
-  const int attribute_on_entry = attribute;
-  count = 0;
-  size_t i = 0;  // the list's lowest index is 0; names go from entry 1
-  console::FileSearch search;
-  std::string search_pattern(pattern);
-  search_pattern.push_back('\0');
-  int result = console::kDiskDone;
-  int operation = 1;
-  while (i + 1 < list.size()) {
-    std::string name;
-    int entry_attribute = attribute_on_entry;
-    result = console::FILEFIND(search, search_pattern, entry_attribute, name, operation);
-    operation = 2;
-    if (result != console::kDiskDone) break;
-    attribute = entry_attribute;
-    if (filter == 0 || (entry_attribute & filter) != 0) {
-      ++i;
-      ++count;
-      list[i] = name.substr(0, name.find('\0'));
-    }
-  }
-  attribute = attribute_on_entry;
-  if (result == console::kFileNotFound || result == console::kNoMoreEntries) return 0;
-  return result;
 }
 
 void FindNextSnapshotNumber(ChartState& charts) {

@@ -2,6 +2,7 @@
 // GRAFSHOT.001, ...) in the current folder, 16384 bytes each, the screen memory byte for byte.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,8 @@
 namespace veldrix::charts {
 
 inline constexpr int kSnapshotBytes = 16384;
-inline constexpr int kSnapshotNameListSize = 1001;  // entries 0..1000
-inline constexpr int kSnapshotFindAttribute = 39;   // plain, read-only, hidden, system files
+inline constexpr size_t kSnapshotNameListSize = 1000;  // names looked at in a series
+inline constexpr int kSnapshotFindAttribute = 39;      // plain, read-only, hidden, system files
 inline constexpr std::string_view kDefaultSnapshotName = "GRAFSHOT";
 inline constexpr std::string_view kNewSeriesName = "STARTNEW";
 inline constexpr std::string_view kNoFileNameMessage = "     No File Name     ";
@@ -26,13 +27,6 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts);
 // Sets SnapshotNumber to the number after the greatest file of the series in the current
 // folder ("000" when there is none); a series that has reached 999 makes way for STARTNEW.
 void FindNextSnapshotNumber(ChartState& charts);
-
-// Collects the names of the files matching pattern (attribute as for FILEFIND) whose attribute
-// has a bit in common with filter (0: every file) into list(1), list(2), ... up to its highest
-// index; count gets how many. Returns 0, or the search's error code. attribute is left as it
-// came in.
-int GETDIR(std::vector<std::string>& list, std::string_view pattern, int& attribute, int filter,
-           int& count);
 
 // The F key of a chart: writes the screen to the next file of the series and counts on.
 void SaveSnapshot(console::Console& console, ChartState& charts);

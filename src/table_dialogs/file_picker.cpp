@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "console/boxes.h"
+#include "console/directory_listing.h"
 #include "console/keys.h"
 #include "console/video.h"
 #include "platform/key_codes.h"
 #include "platform/utf8_to_cp437.h"
-#include "table/directory_listing.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/picker_moves.h"
 
@@ -158,7 +158,7 @@ PickedFile PickFromList(console::Console& console, TableState& state,
 PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind) {
   const std::string& folder = console.startup.HomeDirectory;
   std::vector<std::string> names =
-      DirectoryListing(PickerSearchPattern(folder, kind), kPickerAttributeMask);
+      console::DirectoryListing(PickerSearchPattern(folder, kind), kPickerAttributeMask);
   return PickFromList(console, state, names, folder);
 }
 

@@ -10,7 +10,7 @@
 #include "charts/chart_screen.h"
 #include "charts/printer_status.h"
 #include "support/headless_console.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace veldrix::charts {
 namespace {

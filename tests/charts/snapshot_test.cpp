@@ -12,9 +12,10 @@
 
 #include "chart_picture.h"
 #include "charts/chart_screen.h"
+#include "console/directory_listing.h"
 #include "console/disk.h"
 #include "support/headless_console.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -70,25 +71,16 @@ TEST(SnapshotNumbering, FollowsTheGreatestNameOfTheSeries) {
   }
 }
 
-TEST(SnapshotNumbering, GetDirListsFromEntryOneAndRestoresTheAttribute) {
+TEST(SnapshotNumbering, TheListingStopsAtItsLimitInSearchOrder) {
   TempFolder folder;
   TempFolder::Touch("B.001");
   TempFolder::Touch("A.001");
   TempFolder::Touch("A.TXT");
-  std::vector<std::string> list(3);  // room for two names
-  int attribute = 39;
-  int count = -5;
-  EXPECT_EQ(GETDIR(list, "*.*", attribute, 0, count), 0);
-  EXPECT_EQ(count, 2);
-  EXPECT_EQ(list[0], "");
-  EXPECT_EQ(list[1], "A.001");
-  EXPECT_EQ(list[2], "A.TXT");
-  EXPECT_EQ(attribute, 39);
-  // A filter that no plain file's attribute shares lists nothing.
-  EXPECT_EQ(GETDIR(list, "*.*", attribute, 16, count), 0);
-  EXPECT_EQ(count, 0);
-  EXPECT_EQ(GETDIR(list, "NONE.*", attribute, 0, count), 0) << "nothing found is no error";
-  EXPECT_EQ(GETDIR(list, "nofolder/X.*", attribute, 0, count), console::kPathNotFound);
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(console::DirectoryListing("*.*", kSnapshotFindAttribute, 2), (Names{"A.001", "A.TXT"}));
+  EXPECT_EQ(console::DirectoryListing("*.*", kSnapshotFindAttribute).size(), 3u);
+  EXPECT_TRUE(console::DirectoryListing("NONE.*", kSnapshotFindAttribute).empty());
+  EXPECT_TRUE(console::DirectoryListing("nofolder/X.*", kSnapshotFindAttribute).empty());
 }
 
 class SnapshotFileTest : public ::testing::Test {

@@ -18,6 +18,7 @@
 
 #include "console/print_screen.h"
 #include "support/headless_console.h"
+#include "support/temp_folder.h"
 
 namespace veldrix {
 namespace {
@@ -37,18 +38,6 @@ void WriteWhole(const fs::path& file, const std::string& bytes) {
 // A fresh folder, made the working directory for the test and removed afterwards.
 class DiskFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "veldrix-disk-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
   void Touch(const std::string& name, const std::string& bytes = "x") {
     WriteWhole(folder_ / name, bytes);
   }
@@ -70,8 +59,8 @@ class DiskFolder : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_;
-  fs::path previous_;
+  testing::TempFolder temp_;
+  fs::path folder_ = temp_.path();
 };
 
 using Names = std::vector<std::string>;

@@ -14,6 +14,7 @@
 #include "console/video.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"
+#include "support/temp_folder.h"
 
 namespace veldrix::shell::testing {
 
@@ -50,25 +51,11 @@ class FrameLog final : public platform::TextDisplay {
 // Runs each test in its own temporary folder holding a file with the program's name.
 class TempFolder {
  public:
-  TempFolder() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("veldrix-shell-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    old_folder_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
-    std::ofstream(folder_ / "veldrix2") << "program";
-  }
-  ~TempFolder() {
-    std::filesystem::current_path(old_folder_);
-    std::filesystem::remove_all(folder_);
-  }
-  const std::filesystem::path& folder() const { return folder_; }
+  TempFolder() { folder_.Write("veldrix2", "program"); }
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path old_folder_;
+  veldrix::testing::TempFolder folder_;
 };
 
 // One program over the headless back end, with recorders in place of the operations.

@@ -15,6 +15,7 @@
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/temp_folder.h"
 #include "table/byte_source.h"
 #include "table_dialogs/table_readers.h"
 
@@ -37,25 +38,9 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 // A fresh folder for one test, removed afterwards.
 class TableFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("veldrix_table_file_test_" + std::to_string(::getpid())) /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_.parent_path());
-  }
-  std::vector<std::string> FolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-  fs::path folder_;
+  std::vector<std::string> FolderEntries() const { return temp_.Entries(); }
+  testing::TempFolder temp_{testing::TempFolder::Enter::kNo};
+  fs::path folder_ = temp_.path();
 };
 
 TableState TwoByThree() {

@@ -12,6 +12,7 @@
 #include "console/furniture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/temp_folder.h"
 
 namespace veldrix::table {
 namespace {
@@ -22,13 +23,7 @@ using testing::RowText;
 
 class PickerFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/veldrix-picker-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    h_.console.startup.HomeDirectory = folder_.string();
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { h_.console.startup.HomeDirectory = folder_.string(); }
 
   void AddFile(const std::string& name) { std::ofstream(folder_ / name) << "1,1\r\n"; }
   // F01.VEL, F02.VEL, ...: the search gives them in this order.
@@ -54,7 +49,8 @@ class PickerFolder : public ::testing::Test {
     return squeezed;
   }
 
-  fs::path folder_;
+  testing::TempFolder temp_{testing::TempFolder::Enter::kNo};
+  fs::path folder_ = temp_.path();
   HeadlessConsole h_;
   TableState state_;
 };

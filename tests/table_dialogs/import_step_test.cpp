@@ -13,6 +13,7 @@
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/temp_folder.h"
 
 namespace veldrix::table {
 namespace {
@@ -45,9 +46,6 @@ class HookedKeyboard final : public platform::Keyboard {
 class ImportStep : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/veldrix-import-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
     console_.startup.HomeDirectory = folder_.string();
     // A table that was there before, to see what survives.
     state_.ReplaceTable(1, 1);
@@ -57,7 +55,6 @@ class ImportStep : public ::testing::Test {
     state_.TableExchanged = console::kTrue;
     state_.ActiveFileName = "OLD.VEL     ";
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   void AddFile(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
@@ -73,7 +70,8 @@ class ImportStep : public ::testing::Test {
     EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Old");
   }
 
-  fs::path folder_;
+  testing::TempFolder temp_{testing::TempFolder::Enter::kNo};
+  fs::path folder_ = temp_.path();
   HeadlessConsole h_;
   HookedKeyboard keyboard_{h_.machine.keyboard};
   platform::Platform platform_{h_.machine.text,    h_.machine.graphics, keyboard_,

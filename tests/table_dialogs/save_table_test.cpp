@@ -15,8 +15,9 @@
 #include "console/furniture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
-#include "table_dialogs/save_table_names.h"
+#include "support/temp_folder.h"
 #include "table/table_file.h"
+#include "table_dialogs/save_table_names.h"
 
 namespace veldrix::table {
 namespace {
@@ -67,11 +68,6 @@ TEST(SaveNames, TypedNames) {
 class SaveDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/veldrix-save-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
     state_.ReplaceTable(2, 1);
     state_.ActiveTable.Cell(0, 0) = "Sales";
     state_.ActiveTable.Cell(0, 1) = "Jan";
@@ -81,10 +77,6 @@ class SaveDialog : public ::testing::Test {
     state_.ActiveTable.Cell(2, 1) = "-2";
     state_.TableActive = console::kTrue;
     state_.ActiveFileName = "DATA.SLK    ";
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
   }
 
   // Returns true when the dialog returned by itself (not stopped by the end of the keys).
@@ -109,7 +101,8 @@ class SaveDialog : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_, previous_;
+  testing::TempFolder temp_;
+  fs::path folder_ = temp_.path();
   HeadlessConsole h_;
   TableState state_;
 };
