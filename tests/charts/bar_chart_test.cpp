@@ -9,6 +9,7 @@
 #include "chart_picture.h"
 #include "charts/column_selection.h"
 #include "support/headless_console.h"
+#include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -143,13 +144,12 @@ class BarChartLoopTest : public ::testing::Test {
   ChartState charts;
 
   void MakeTable(int rows, int columns) {
-    table.ReplaceTable(rows, columns);
-    table.TableActive = console::kTrue;
-    for (int j = 1; j <= columns; ++j) table.ActiveTable.Cell(0, j) = "C" + std::to_string(j);
-    for (int i = 1; i <= rows; ++i) {
-      table.ActiveTable.Cell(i, 0) = "R" + std::to_string(i);
-      for (int j = 1; j <= columns; ++j) table.ActiveTable.Cell(i, j) = std::to_string(i * j);
-    }
+    testing::TableBuilder(rows, columns)
+        .ColumnLabels("C")
+        .RowLabels("R")
+        .Values([](int i, int j) { return std::to_string(i * j); })
+        .Active()
+        .Into(table);
   }
   // Runs the loop; true when it returned by itself.
   bool Run(const std::string& keys) {

@@ -14,6 +14,7 @@
 #include "charts/line_chart.h"
 #include "charts/pie_chart.h"
 #include "support/screen_dump.h"
+#include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -66,18 +67,7 @@ class ChartImagesTest : public ::testing::Test {
   }
   void MakeTable(const std::string& title, const std::vector<std::string>& column_labels,
                  const std::vector<std::vector<std::string>>& rows) {
-    table.ReplaceTable(static_cast<int>(rows.size()), static_cast<int>(column_labels.size()));
-    table.TableActive = console::kTrue;
-    table.ActiveTable.Cell(0, 0) = title;
-    for (size_t j = 0; j < column_labels.size(); ++j) {
-      table.ActiveTable.Cell(0, static_cast<int>(j + 1)) = column_labels[j];
-    }
-    for (size_t i = 0; i < rows.size(); ++i) {
-      for (size_t j = 0; j < rows[i].size(); ++j) {
-        table.ActiveTable.Cell(static_cast<int>(i + 1), static_cast<int>(j)) = rows[i][j];
-      }
-    }
-    table::ComputeTableStatistics(table);
+    testing::TableBuilder(title, column_labels, rows).Active().Statistics().Into(table);
   }
   void RegionalSales() {
     MakeTable("Regional Sales", {"1995", "1996", "1997"},

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chart_picture.h"
+#include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -22,9 +23,7 @@ class FurnitureTest : public ::testing::Test {
   table::TableState table;
 
   void MakeTable(int rows, int columns, const std::string& title) {
-    table.ReplaceTable(rows, columns);
-    table.ActiveTable.Cell(0, 0) = title;
-    for (int i = 1; i <= rows; ++i) table.ActiveTable.Cell(i, 0) = "Row label " + std::to_string(i);
+    testing::TableBuilder(rows, columns).Title(title).RowLabels("Row label ").Into(table);
   }
   // The text of a whole row, trailing blanks removed.
   std::string Row(int row) {

@@ -7,6 +7,7 @@
 #include "chart_picture.h"
 #include "charts/bar_chart.h"
 #include "charts/number_format.h"
+#include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -24,13 +25,12 @@ class ColumnChartTest : public ::testing::Test {
 
   // rows x columns, every value `value` unless set after.
   void MakeTable(int rows, int columns, const std::string& value) {
-    table.ReplaceTable(rows, columns);
-    table.ActiveTable.Cell(0, 0) = "Totals";
-    for (int j = 1; j <= columns; ++j) table.ActiveTable.Cell(0, j) = "Col " + std::to_string(j);
-    for (int i = 1; i <= rows; ++i) {
-      table.ActiveTable.Cell(i, 0) = "Row " + std::to_string(i);
-      for (int j = 1; j <= columns; ++j) table.ActiveTable.Cell(i, j) = value;
-    }
+    testing::TableBuilder(rows, columns)
+        .Title("Totals")
+        .ColumnLabels("Col ")
+        .RowLabels("Row ")
+        .Values(value)
+        .Into(table);
   }
   void Draw(const TileSet& with) {
     memory.fill(0);

@@ -10,6 +10,7 @@
 #include "chart_picture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -27,17 +28,15 @@ class LineChartTest : public ::testing::Test {
 
   void SetUp() override { startup.MarkerSymbols = kMarkers; }
   void MakeTable(int rows, int columns, const std::function<std::string(int, int)>& value) {
-    table.ReplaceTable(rows, columns);
-    table.TableActive = console::kTrue;
-    table.ActiveTable.Cell(0, 0) = "Growth";
-    for (int j = 1; j <= columns; ++j) {
-      table.ActiveTable.Cell(0, j) = std::string(1, static_cast<char>('A' + j - 1)) + "z-label";
-    }
-    for (int i = 1; i <= rows; ++i) {
-      table.ActiveTable.Cell(i, 0) = "Row " + std::to_string(i);
-      for (int j = 1; j <= columns; ++j) table.ActiveTable.Cell(i, j) = value(i, j);
-    }
-    table::ComputeTableStatistics(table);
+    testing::TableBuilder(rows, columns)
+        .Title("Growth")
+        .ColumnLabels(
+            [](int j) { return std::string(1, static_cast<char>('A' + j - 1)) + "z-label"; })
+        .RowLabels("Row ")
+        .Values(value)
+        .Active()
+        .Statistics()
+        .Into(table);
   }
   void Draw() {
     memory.fill(0);
@@ -137,13 +136,7 @@ class LineChartRunTest : public ::testing::Test {
   ChartState charts;
 
   void MakeTable(const std::string& value) {
-    table.ReplaceTable(2, 2);
-    table.TableActive = console::kTrue;
-    for (int i = 1; i <= 2; ++i) {
-      for (int j = 1; j <= 2; ++j) table.ActiveTable.Cell(i, j) = "3";
-    }
-    table.ActiveTable.Cell(2, 2) = value;
-    table::ComputeTableStatistics(table);
+    testing::TableBuilder(2, 2).Values("3").Set(2, 2, value).Active().Statistics().Into(table);
   }
 };
 

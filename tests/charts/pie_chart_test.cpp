@@ -11,6 +11,7 @@
 #include "charts/pie_geometry.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -32,15 +33,13 @@ class PieTest : public ::testing::Test {
   }
   // One column of values, or more columns of the same values.
   void MakeTable(const std::vector<std::string>& values, int columns = 1) {
-    const int rows = static_cast<int>(values.size());
-    table.ReplaceTable(rows, columns);
-    table.TableActive = console::kTrue;
-    table.ActiveTable.Cell(0, 0) = "Shares";
-    for (int j = 1; j <= columns; ++j) table.ActiveTable.Cell(0, j) = "Year " + std::to_string(j);
-    for (int i = 1; i <= rows; ++i) {
-      table.ActiveTable.Cell(i, 0) = "Part " + std::to_string(i);
-      for (int j = 1; j <= columns; ++j) table.ActiveTable.Cell(i, j) = values[i - 1];
-    }
+    testing::TableBuilder(static_cast<int>(values.size()), columns)
+        .Title("Shares")
+        .ColumnLabels("Year ")
+        .RowLabels("Part ")
+        .Values([&](int i, int) { return values[static_cast<size_t>(i - 1)]; })
+        .Active()
+        .Into(table);
   }
   // Runs the pie; true when it returned by itself.
   bool Run(const std::string& keys) {

@@ -7,6 +7,7 @@
 #include "charts/column_selection.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -29,11 +30,12 @@ class SelectionTest : public ::testing::Test {
       h.console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
   }
   void MakeTable(int rows, int columns) {
-    table.ReplaceTable(rows, columns);
-    table.TableActive = console::kTrue;
-    table.ActiveTable.Cell(0, 0) = "Sales";
-    for (int j = 1; j <= columns; ++j) table.ActiveTable.Cell(0, j) = "Col " + std::to_string(j);
-    for (int i = 1; i <= rows; ++i) table.ActiveTable.Cell(i, 0) = "Row " + std::to_string(i);
+    testing::TableBuilder(rows, columns)
+        .Title("Sales")
+        .ColumnLabels("Col ")
+        .RowLabels("Row ")
+        .Active()
+        .Into(table);
   }
   // Runs the bar column selection over the keys; false when it was still waiting at their end.
   bool SelectBar(const std::string& keys) {

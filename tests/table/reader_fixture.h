@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "support/table_builder.h"
 #include "table/active_table.h"
 
 namespace veldrix::table::testing_support {
@@ -22,11 +23,7 @@ inline std::string Fixture(const std::string& name) {
 }
 
 inline TableState PreviousTable(const std::string& file_name) {
-  TableState state;
-  state.ReplaceTable(1, 1);
-  state.ActiveTable.Cell(0, 0) = "Old";
-  state.ActiveTable.Cell(1, 1) = "5";
-  state.TableActive = console::kTrue;
+  TableState state = testing::TableBuilder(1, 1).Title("Old").Set(1, 1, "5").Active();
   state.TableExchanged = console::kTrue;
   state.ActiveFileName = file_name;
   return state;

@@ -15,6 +15,7 @@
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/table_builder.h"
 #include "support/temp_folder.h"
 #include "table/byte_source.h"
 #include "table_dialogs/table_readers.h"
@@ -44,14 +45,8 @@ class TableFileTest : public ::testing::Test {
 };
 
 TableState TwoByThree() {
-  TableState state;
-  state.ReplaceTable(2, 3);
-  const char* cells[3][4] = {
-      {"Budget", "Rent", "Food", ""}, {"May", "700", "250.5", "-3"}, {"June", "700", "1E3", "4"}};
-  for (int r = 0; r <= 2; ++r) {
-    for (int c = 0; c <= 3; ++c) state.ActiveTable.Cell(r, c) = cells[r][c];
-  }
-  return state;
+  return testing::TableBuilder("Budget", {"Rent", "Food", ""},
+                               {{"May", "700", "250.5", "-3"}, {"June", "700", "1E3", "4"}});
 }
 
 TEST_F(TableFileTest, WritesCountsAndCellsLineByLine) {

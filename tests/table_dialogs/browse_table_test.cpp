@@ -7,6 +7,7 @@
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/table_builder.h"
 #include "table_dialogs/table_view.h"
 
 namespace veldrix::table {
@@ -18,17 +19,13 @@ using testing::RowText;
 
 // Every cell different, so that a misplaced column or row shows.
 TableState MakeTable(int rows, int columns, std::string title = "Quarterly Sales") {
-  TableState state;
-  state.ReplaceTable(rows, columns);
-  state.ActiveTable.Cell(0, 0) = title;
-  for (int c = 1; c <= columns; ++c) state.ActiveTable.Cell(0, c) = "Col " + std::to_string(c);
-  for (int r = 1; r <= rows; ++r) {
-    state.ActiveTable.Cell(r, 0) = "Row " + std::to_string(r);
-    for (int c = 1; c <= columns; ++c) state.ActiveTable.Cell(r, c) = std::to_string(r * 100 + c);
-  }
-  state.TableActive = console::kTrue;
-  state.ActiveFileName = "SALES.VEL   ";
-  return state;
+  return testing::TableBuilder(rows, columns)
+      .Title(title)
+      .ColumnLabels("Col ")
+      .RowLabels("Row ")
+      .Values([](int r, int c) { return std::to_string(r * 100 + c); })
+      .Active()
+      .FileName("SALES.VEL   ");
 }
 
 // GETKEY drops keys typed before it asks, so every key waits for its turn.

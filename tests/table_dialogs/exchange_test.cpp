@@ -7,6 +7,7 @@
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/table_builder.h"
 #include "table/transpose_table.h"
 
 namespace veldrix::table {
@@ -22,13 +23,11 @@ std::string TextAt(const console::Console& console, int row, int column,
 
 // Every cell different: "r,c" of where it stood in the original table.
 TableState MakeTable(int rows, int columns) {
-  TableState state;
-  state.ReplaceTable(rows, columns);
-  for (int r = 0; r <= rows; ++r)
-    for (int c = 0; c <= columns; ++c)
-      state.ActiveTable.Cell(r, c) = std::to_string(r) + "," + std::to_string(c);
-  state.ActiveTable.Cell(0, 0) = "Title";
-  state.TableActive = console::kTrue;
+  TableState state =
+      testing::TableBuilder(rows, columns)
+          .AllCells([](int r, int c) { return std::to_string(r) + "," + std::to_string(c); })
+          .Title("Title")
+          .Active();
   state.TableStatistics = {905, console::kTrue, 20.0 / 905};
   return state;
 }
