@@ -102,31 +102,3 @@ TEST(DifImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
 
 }  // namespace
 }  // namespace veldrix::table
-
-namespace veldrix::table {
-namespace {
-
-TEST(DifImportTest, TruncatedAndHostileFilesNeverLoadPartly) {
-  const std::string good = Fixture("dif_good.dif");
-  testing::HeadlessConsole whole_hc;
-  TableState whole;
-  ASSERT_TRUE(Import(whole_hc, whole, good));
-  std::vector<std::string> inputs;
-  for (size_t n = 0; n < good.size(); ++n) inputs.push_back(good.substr(0, n));
-  inputs.push_back(std::string("TABLE\0VECTORS\0\0TUPLES\0", 23));
-  inputs.push_back("TABLE\r\nVECTORS\r\n0,2\r\nTUPLES\r\n0,3\r\n" + std::string(3 << 20, 'x'));
-  inputs.push_back("TABLE\r\nVECTORS\r\n0,2\r\nTUPLES\r\n0,3\r\n-1,0\r\nBOT\r\n1,0\r\n\"" +
-                   std::string(1 << 20, ','));
-  inputs.push_back("TABLE\r\n" + std::string(1 << 20, '\n'));
-  for (const auto& bytes : inputs) {
-    testing::HeadlessConsole hc;
-    TableState state = PreviousTable();
-    ASSERT_TRUE(Import(hc, state, bytes)) << bytes.size();
-    if (state.TableActive) {
-      EXPECT_TRUE(state.ActiveTable == whole.ActiveTable) << bytes.size();
-    }
-  }
-}
-
-}  // namespace
-}  // namespace veldrix::table

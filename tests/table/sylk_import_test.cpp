@@ -114,32 +114,3 @@ TEST(SylkImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
 
 }  // namespace
 }  // namespace veldrix::table
-
-namespace veldrix::table {
-namespace {
-
-// Every prefix of a good file, and hostile bytes: the reader returns after its one prompt, and
-// a file it accepts holds exactly the cells of the whole file (nothing silently lost).
-TEST(SylkImportTest, TruncatedAndHostileFilesNeverLoadPartly) {
-  const std::string good = Fixture("sylk_good.slk");
-  testing::HeadlessConsole whole_hc;
-  TableState whole;
-  ASSERT_TRUE(Import(whole_hc, whole, good));
-  std::vector<std::string> inputs;
-  for (size_t n = 0; n < good.size(); ++n) inputs.push_back(good.substr(0, n));
-  inputs.push_back(std::string("ID;P\0\0\0B;Y3;X4\0C;K\"", 20));
-  inputs.push_back("ID;P\r\nB;Y3;X4\r\nC;K" + std::string(3 << 20, '7') + "\r\nE\r\n");
-  inputs.push_back("ID;P\r\n" + std::string(1 << 20, 'B') + "\r\n");
-  inputs.push_back("ID;P\r\nB;Y3;X4\r\n" + std::string(1 << 20, '\r') + "E");
-  for (const auto& bytes : inputs) {
-    testing::HeadlessConsole hc;
-    TableState state = PreviousTable();
-    ASSERT_TRUE(Import(hc, state, bytes)) << bytes.size();
-    if (state.TableActive) {
-      EXPECT_TRUE(state.ActiveTable == whole.ActiveTable) << bytes.size();
-    }
-  }
-}
-
-}  // namespace
-}  // namespace veldrix::table

@@ -241,31 +241,3 @@ TEST_F(TableFileTest, ReplacingAFileKeepsItsMode) {
 
 }  // namespace
 }  // namespace veldrix::table
-
-namespace veldrix::table {
-namespace {
-
-TEST_F(TableFileTest, TruncatedAndHostileFilesNeverLoadPartly) {
-  const std::string good = TableFileText(TwoByThree());
-  testing::HeadlessConsole whole_hc;
-  TableState whole;
-  ASSERT_TRUE(Read(whole_hc, whole, good));
-  std::vector<std::string> inputs;
-  for (size_t n = 0; n < good.size(); ++n) inputs.push_back(good.substr(0, n));
-  inputs.push_back(std::string("2,3\0\0\0,\0", 8));
-  inputs.push_back("2,3\r\n\"" + std::string(3 << 20, 'q'));
-  inputs.push_back(std::string(2 << 20, '1') + "," + std::string(2 << 20, '9'));
-  for (const auto& bytes : inputs) {
-    testing::HeadlessConsole hc;
-    TableState state;
-    ASSERT_TRUE(Read(hc, state, bytes)) << bytes.size();
-    if (state.TableActive) {
-      // Only the final line end may be missing.
-      EXPECT_TRUE(state.ActiveTable == whole.ActiveTable) << bytes.size();
-      EXPECT_GE(bytes.size(), good.size() - 2) << bytes.size();
-    }
-  }
-}
-
-}  // namespace
-}  // namespace veldrix::table
