@@ -95,14 +95,8 @@ TEST_F(RealProgram, ImportAndLookAtATable) {
 TEST_F(RealProgram, TypeATableChartItSaveItAndImportItAgain) {
   TmuxSession t(home_.string(), "sh -c './veldrix2; echo \"status=$?\"; exec sleep 60'");
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
-  auto key = [&](const std::string& k) {
-    t.SendKeys(k);
-    usleep(150 * 1000);
-  };
-  auto text = [&](const std::string& s) {
-    t.SendText(s);
-    usleep(150 * 1000);
-  };
+  auto key = [&](const std::string& k) { EXPECT_TRUE(t.Press(k)) << k << "\n" << t.Capture(); };
+  auto text = [&](const std::string& s) { EXPECT_TRUE(t.Type(s)) << s << "\n" << t.Capture(); };
   key("m");
   ASSERT_TRUE(t.WaitFor("Make Data Table Menu")) << t.Capture();
   key("k");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace veldrix::e2e {
 
@@ -68,6 +69,36 @@ void TmuxSession::SendText(const std::string& text) {
 
 std::string TmuxSession::Capture(bool with_escapes) {
   return Tmux(std::string("capture-pane -p ") + (with_escapes ? "-e " : "") + "-t " + target_);
+}
+
+std::string TmuxSession::Look() {
+  return Tmux("display-message -p -t " + target_ + " '#{cursor_x},#{cursor_y}'") + Capture(true);
+}
+
+bool TmuxSession::WaitForChange(const std::string& before, std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  std::string last = before;
+  bool changed = false;
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::string now = Look();
+    if (changed && now == last) return true;
+    if (now != before) changed = true;
+    last = std::move(now);
+  }
+  return false;
+}
+
+bool TmuxSession::Press(const std::string& keys, std::chrono::milliseconds timeout) {
+  const std::string before = Look();
+  SendKeys(keys);
+  return WaitForChange(before, timeout);
+}
+
+bool TmuxSession::Type(const std::string& text, std::chrono::milliseconds timeout) {
+  const std::string before = Look();
+  SendText(text);
+  return WaitForChange(before, timeout);
 }
 
 bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds timeout) {

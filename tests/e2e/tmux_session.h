@@ -23,6 +23,13 @@ class TmuxSession {
   void SendText(const std::string& text);
   // The visible screen, one line a row; with_escapes adds the colour escape sequences.
   std::string Capture(bool with_escapes = false);
+  // The screen with its colours and the cursor position: what a key changes when it is taken.
+  std::string Look();
+  // Sends keys (or literal text) and waits until the screen has taken them: it changed and
+  // then held still for one poll. The program drops keys typed before it asks for one, so a
+  // script must not run ahead of the screen. False when nothing changed before the timeout.
+  bool Press(const std::string& keys, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  bool Type(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5));
   // Waits until the screen contains `text`; false on timeout.
   // Waits until the screen no longer contains `text`; false on timeout.
   bool WaitForGone(const std::string& text,
@@ -32,6 +39,7 @@ class TmuxSession {
 
  private:
   std::string Tmux(const std::string& args);
+  bool WaitForChange(const std::string& before, std::chrono::milliseconds timeout);
   std::string socket_;
   std::string target_;
 };
