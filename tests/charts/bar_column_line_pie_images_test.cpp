@@ -1,5 +1,6 @@
-// Whole charts of representative tables against golden 1-bit images (tests/golden/chart_*.pbm,
-// written with VELDRIX_UPDATE_GOLDEN=1). Any viewer shows them, colour 1 as black.
+// Whole charts of representative tables against golden pictures (tests/golden/chart_*.txt,
+// written with VELDRIX_UPDATE_GOLDEN=1): a row of '#' (colour 1) and '.' (colour 0) for each of
+// the 200 pixel rows, so that a diff shows where two pictures part.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,31 +20,27 @@
 namespace veldrix::charts {
 namespace {
 
-// The screen against the golden image; on a difference, where it starts and a crop around it.
+// The screen against the golden picture; on a difference, where it starts and a crop around it.
 ::testing::AssertionResult MatchesGoldenImage(const std::string& name, const ChartScreen& screen) {
-  const std::string actual = testing::ToPbm(screen);
+  const std::string actual = testing::Crop(screen, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
   const char* update = std::getenv("VELDRIX_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") return testing::MatchesGolden(name, actual);
   std::ifstream in(std::string(VELDRIX_GOLDEN_DIR) + "/" + name, std::ios::binary);
-  if (!in) return ::testing::AssertionFailure() << "no golden image " << name;
+  if (!in) return ::testing::AssertionFailure() << "no golden picture " << name;
   std::stringstream expected;
   expected << in.rdbuf();
   if (expected.str() == actual) return ::testing::AssertionSuccess();
   if (expected.str().size() != actual.size()) {
-    return ::testing::AssertionFailure() << name << " is not a 640 x 200 binary PBM";
+    return ::testing::AssertionFailure() << name << " is not 200 rows of 640 pixels";
   }
   int differing = 0;
-  int first_x = -1;
-  int first_y = -1;
-  for (int py = 0; py < kScreenHeight; ++py) {
-    for (int px = 0; px < kScreenWidth; ++px) {
-      if (testing::PbmPixel(actual, px, py) == testing::PbmPixel(expected.str(), px, py)) continue;
-      if (differing++ == 0) {
-        first_x = px;
-        first_y = py;
-      }
-    }
+  size_t first = 0;
+  for (size_t at = 0; at < actual.size(); ++at) {
+    if (actual[at] == expected.str()[at]) continue;
+    if (differing++ == 0) first = at;
   }
+  const int first_x = static_cast<int>(first % (kScreenWidth + 1));
+  const int first_y = static_cast<int>(first / (kScreenWidth + 1));
   const int x = std::max(0, first_x - 20);
   const int y = std::max(0, first_y - 6);
   return ::testing::AssertionFailure()
@@ -85,13 +82,13 @@ TEST_F(ChartImagesTest, BarChart) {
   int single = 0;
   ExtractBarValues(table, charts, single);
   DrawBarColumnChartImage(screen, table, charts, startup.TilePatterns, kBarChart);
-  EXPECT_TRUE(MatchesGoldenImage("chart_bar.pbm", screen));
+  EXPECT_TRUE(MatchesGoldenImage("chart_bar.txt", screen));
 }
 
 TEST_F(ChartImagesTest, ColumnChart) {
   RegionalSales();
   DrawBarColumnChartImage(screen, table, charts, startup.TilePatterns, kColumnChart);
-  EXPECT_TRUE(MatchesGoldenImage("chart_column.pbm", screen));
+  EXPECT_TRUE(MatchesGoldenImage("chart_column.txt", screen));
 }
 
 TEST_F(ChartImagesTest, LineChart) {
@@ -101,7 +98,7 @@ TEST_F(ChartImagesTest, LineChart) {
              {"Castle", "60", "95", "70", "40", "65", "100"},
              {"Harbour", "0", "150", "100", "10", "20", "160"}});
   DrawLineChartImage(screen, table, startup);
-  EXPECT_TRUE(MatchesGoldenImage("chart_line.pbm", screen));
+  EXPECT_TRUE(MatchesGoldenImage("chart_line.txt", screen));
 }
 
 TEST_F(ChartImagesTest, PieChartAndItsExplodedView) {
@@ -109,10 +106,10 @@ TEST_F(ChartImagesTest, PieChartAndItsExplodedView) {
             {{"Rent", "35"}, {"Food", "20"}, {"Travel", "15"}, {"Savings", "25"}, {"Other", "5"}});
   DrawPieFrame(screen, table, 1, startup);
   DrawPieWedges(screen, table, 1, PiePass::kPositive, startup);
-  EXPECT_TRUE(MatchesGoldenImage("chart_pie.pbm", screen));
+  EXPECT_TRUE(MatchesGoldenImage("chart_pie.txt", screen));
   memory.fill(0);
   DrawExplodedPieImage(screen, table, 1, 2, startup);
-  EXPECT_TRUE(MatchesGoldenImage("chart_pie_exploded.pbm", screen));
+  EXPECT_TRUE(MatchesGoldenImage("chart_pie_exploded.txt", screen));
 }
 
 TEST_F(ChartImagesTest, PieChartNegativeView) {
@@ -122,7 +119,7 @@ TEST_F(ChartImagesTest, PieChartNegativeView) {
   ASSERT_TRUE(DrawPieWedges(screen, table, 1, PiePass::kPositive, startup));
   ClearForNegativeView(screen);
   DrawPieWedges(screen, table, 1, PiePass::kNegative, startup);
-  EXPECT_TRUE(MatchesGoldenImage("chart_pie_negative.pbm", screen));
+  EXPECT_TRUE(MatchesGoldenImage("chart_pie_negative.txt", screen));
 }
 
 }  // namespace

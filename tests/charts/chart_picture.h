@@ -19,25 +19,6 @@ inline std::string Crop(const charts::ChartScreen& screen, int x1, int y1, int x
   return picture;
 }
 
-// The whole screen as a binary PBM image (P4: 80 bytes a pixel row, leftmost pixel in the
-// most significant bit, 1 = black), for golden files that any image viewer shows. 16 KB.
-inline constexpr std::string_view kPbmHeader = "P4\n640 200\n";
-inline std::string ToPbm(const charts::ChartScreen& screen) {
-  std::string image(kPbmHeader);
-  for (int y = 0; y < charts::kScreenHeight; ++y) {
-    for (int byte = 0; byte < charts::kScreenWidth / 8; ++byte) {
-      image += static_cast<char>(screen.memory()[charts::PixelByteOffset(byte * 8, y)]);
-    }
-  }
-  return image;
-}
-
-// Pixel (x, y) of an image made by ToPbm.
-inline bool PbmPixel(const std::string& image, int x, int y) {
-  const size_t at = kPbmHeader.size() + static_cast<size_t>(y) * 80 + static_cast<size_t>(x / 8);
-  return (static_cast<uint8_t>(image[at]) >> (7 - x % 8)) & 1;
-}
-
 // The 8 glyph rows of text cell (row, column).
 inline charts::Glyph CellGlyph(const charts::ChartScreen& screen, int row, int column) {
   charts::Glyph glyph{};
