@@ -16,6 +16,12 @@ namespace veldrix::console {
 // passes needs a finer step.
 inline constexpr int kIdlePollMs = 50;
 
+// Whether two keys are the same key to the screens: ordinary keys by their character, extended
+// keys (character 0) by their scan code.
+constexpr bool SameKey(platform::PcKey a, platform::PcKey b) {
+  return a.ascii == b.ascii && (a.ascii != 0 || a.scan == b.scan);
+}
+
 // The key string for a key.
 std::string KeyString(platform::PcKey key);
 

@@ -13,8 +13,8 @@ namespace {
 
 namespace scan = platform::scan;
 
-bool IsExtended(const std::string& key, uint8_t scan_code) {
-  return key.size() == 2 && key[0] == '\0' && static_cast<uint8_t>(key[1]) == scan_code;
+bool IsExtended(platform::PcKey key, uint8_t scan_code) {
+  return key.ascii == 0 && key.scan == scan_code;
 }
 
 class GridEditor {
@@ -40,17 +40,17 @@ class GridEditor {
       MakeCurrentCellVisible();
       console::Locate(console_, p_.CurrentRow - p_.FirstShownRow + s_.window.top,
                       Position(p_.CurrentColumn) + s_.window.left - p_.FirstShownCharacter);
-      std::string mask = Mask(p_.CurrentColumn);
+      FieldMask mask = Mask(p_.CurrentColumn);
       std::string& cell = cells_.Cell(p_.CurrentRow, p_.CurrentColumn);
-      STRINP(console_, cell, mask, p_.FieldCursor, overtype_, insert_, p_.LastKey);
-      if (p_.LastKey == "\x1b") return;
+      p_.LastKey = STRINP(console_, cell, mask, p_.FieldCursor, overtype_, insert_);
+      if (p_.LastKey.ascii == '\x1b') return;
       ActOnKey(p_.LastKey);
     }
   }
 
  private:
   int Position(int column) const { return s_.positions[static_cast<size_t>(column)]; }
-  const std::string& Mask(int column) const { return s_.masks[static_cast<size_t>(column)]; }
+  const FieldMask& Mask(int column) const { return s_.masks[static_cast<size_t>(column)]; }
   int MaskLength(int column) const { return static_cast<int>(Mask(column).size()); }
   int LastShownCharacter() const {
     return p_.FirstShownCharacter + s_.window.right - s_.window.left;
@@ -78,7 +78,7 @@ class GridEditor {
         p_.CurrentColumn = 1;
         ++p_.CurrentRow;
       }
-      bool tab = p_.LastKey == "\t";
+      bool tab = p_.LastKey.ascii == '\t';
       if (p_.CurrentRow > last_row_ && p_.CurrentColumn == 1 && !tab) {
         p_.CurrentRow = 1;
         p_.CurrentColumn = 2;
@@ -95,13 +95,13 @@ class GridEditor {
     p_.FieldCursor = 1;
   }
 
-  void ActOnKey(const std::string& key) {
+  void ActOnKey(platform::PcKey key) {
     int& row = p_.CurrentRow;
     int& column = p_.CurrentColumn;
     int old_row = row;
-    if (key == "\r") {
+    if (key.ascii == '\r') {
       StepRule(1);
-    } else if (key == "\t") {
+    } else if (key.ascii == '\t') {
       StepRule(-1);
     } else if (IsExtended(key, scan::kUp)) {
       row = row <= (column == 1 ? 2 : 1) ? last_row_ : row - 1;
@@ -121,10 +121,10 @@ class GridEditor {
       } else {
         row = std::min(row + height_, last_row_);
       }
-    } else if (key == "<") {
+    } else if (key.ascii == '<') {
       column = row == 1 ? 1 : 0;
       StepRule(1);
-    } else if (key == ">") {
+    } else if (key.ascii == '>') {
       column = last_column_ - 1;
       StepRule(1);
     } else if (IsExtended(key, scan::kCtrlPgUp)) {

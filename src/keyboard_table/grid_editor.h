@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "keyboard_table/field_mask.h"
 #include "keyboard_table/keyboard_table_state.h"
 
 namespace veldrix::keyboard_table {
@@ -27,8 +28,8 @@ struct GridWindow {
 struct GridSettings {
   int row_count;
   int column_count;
-  std::vector<int> positions;      // index 1..column_count (index 0 unused)
-  std::vector<std::string> masks;  // index 1..column_count (index 0 unused)
+  std::vector<int> positions;    // index 1..column_count (index 0 unused)
+  std::vector<FieldMask> masks;  // index 1..column_count (index 0 unused)
   GridWindow window;
   int heading_mode;       // -1: column letters above and row numbers at the left
   int heading_attribute;  // letters and row numbers

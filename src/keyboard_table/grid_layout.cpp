@@ -23,7 +23,7 @@ std::string_view SkipLeadingBlanks(std::string_view item) {
 GridLayout ReadGridLayout() {
   GridLayout layout;
   layout.positions.assign(1, 0);
-  layout.masks.assign(1, "");
+  layout.masks.assign(1, FieldMask{});
   for (std::string_view line : kGridLayoutLines) {
     size_t comma = line.find(',');
     std::string_view position_item = SkipLeadingBlanks(line.substr(0, comma));
@@ -33,7 +33,7 @@ GridLayout ReadGridLayout() {
     int position = 0;
     std::from_chars(position_item.data(), position_item.data() + position_item.size(), position);
     layout.positions.push_back(position);
-    layout.masks.emplace_back(mask_item);
+    layout.masks.push_back(ParseFieldMask(mask_item));
   }
   return layout;
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/platform.h"
 #include "table/table_grid.h"
 
 namespace veldrix::keyboard_table {
@@ -19,8 +20,8 @@ struct GridPosition {
   int FirstShownRow = 0;  // row index in the window's top line
   int CurrentRow = 0;
   int CurrentColumn = 0;
-  int FieldCursor = 0;  // cursor inside the current cell's field
-  std::string LastKey;  // the key that ended the last field edit (Esc once the editor returned)
+  int FieldCursor = 0;      // cursor inside the current cell's field
+  platform::PcKey LastKey;  // the key that ended the last field edit (Esc once the editor returned)
   int FirstShownCharacter = 0;  // virtual-line character at the window's left edge
 };
 

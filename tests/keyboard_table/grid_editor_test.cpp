@@ -40,7 +40,7 @@ TEST_F(Grid, FirstOpeningIsOnTheFirstColumnLabelWithColumnsAToFShown) {
   EXPECT_EQ(pos.CurrentColumn, 2);
   EXPECT_EQ(pos.FirstShownRow, 1);
   EXPECT_EQ(pos.FirstShownCharacter, 1);
-  EXPECT_EQ(pos.LastKey, "\x1b");
+  EXPECT_EQ(pos.LastKey.ascii, 0x1b);
   EXPECT_EQ(Heading(),
             "A           B           C           D           E           F" + std::string(9, ' '));
   EXPECT_EQ(testing::RowText(h.console, 10, 1, 3), "  1");

@@ -71,7 +71,7 @@ TEST_F(TitleEntry, AnAcceptedTitleOpensTheGridAndEscInTheGridReturns) {
   h2.Type("Enter \"North\" Esc");
   EXPECT_TRUE(h2.RunUntilKeysUsedUp([&] { TitleAndLabelsEntry(h2.console, again); }));
   EXPECT_EQ(again.KeyboardTable.Cell(1, 2), "North");
-  EXPECT_EQ(again.GridPosition.LastKey, "\x1b");
+  EXPECT_EQ(again.GridPosition.LastKey.ascii, 0x1b);
 }
 
 }  // namespace
