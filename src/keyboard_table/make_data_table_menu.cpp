@@ -9,6 +9,7 @@
 #include "console/video.h"
 #include "keyboard_table/activate_keyboard_table.h"
 #include "keyboard_table/import_active_file.h"
+#include "keyboard_table/make_data_table_moves.h"
 #include "keyboard_table/title_and_labels.h"
 #include "platform/key_codes.h"
 
@@ -19,19 +20,16 @@ namespace {
 namespace scan = platform::scan;
 using console::PRINTAT;
 
-constexpr int kItemCount = 6;
+constexpr int kItemCount = kMakeDataTableItemCount;
 
 std::string Ch(int code) {
   return std::string(1, static_cast<char>(code));
 }
 
-std::string UpperCased(std::string key) {
-  for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return key;
-}
-
-bool IsExtended(const std::string& key, uint8_t scan_code) {
-  return key.size() == 2 && key[0] == '\0' && static_cast<uint8_t>(key[1]) == scan_code;
+platform::PcKey NextKey(console::Console& console) {
+  std::optional<platform::KeyPress> press;
+  while (!press) press = console::PollKeyPress(console);
+  return press->key;
 }
 
 void DrawMenuScreen(console::Console& console) {
@@ -76,9 +74,9 @@ void EraseKeyboardTable(console::Console& console, KeyboardTableState& state) {
   console::DRAWBOX(console, 7, 2, 15, 0, 10, 12, 12, 69);
   PRINTAT(console, "Erasure means your data will be lost - Continue [Y/N]?", 0, 11, 14, 15);
   for (;;) {
-    std::string key = UpperCased(console::PollKey(console));
-    if (key == "N" || key == "\x1b") return;
-    if (key == "Y") break;
+    const EraseAnswer answer = NextEraseAnswer(NextKey(console));
+    if (answer == EraseAnswer::kNo) return;
+    if (answer == EraseAnswer::kYes) break;
   }
   state.KeyboardTable.Clear();
   state.KeyboardTitle.clear();
@@ -94,24 +92,19 @@ class Menu {
     DrawMenuScreen(console_);
     DrawItems(console_, current_);
     for (;;) {
-      std::string key = UpperCased(console::PollKey(console_));
-      if (key.empty()) continue;
-      if (key == "\r") {
-        if (current_ == kItemCount) return result_;
-        if (RunCommand(current_)) return result_;
-      } else if (key == "\x1b" || key == "R") {
-        return result_;
-      } else if (IsExtended(key, scan::kUp)) {
-        current_ = current_ == 1 ? kItemCount : current_ - 1;
-        DrawItems(console_, current_);
-      } else if (IsExtended(key, scan::kDown)) {
-        current_ = current_ == kItemCount ? 1 : current_ + 1;
-        DrawItems(console_, current_);
-      } else if (key.size() == 1) {
-        size_t hot = std::string_view("KEIMC").find(key[0]);
-        if (hot != std::string_view::npos && RunCommand(static_cast<int>(hot) + 1)) {
+      const MakeDataTableStep step = NextMakeDataTableStep(current_, NextKey(console_));
+      current_ = step.current;
+      switch (step.action) {
+        case MenuAction::kNone:
+          break;
+        case MenuAction::kMove:
+          DrawItems(console_, current_);
+          break;
+        case MenuAction::kRun:
+          if (RunCommand(step.item)) return result_;
+          break;
+        case MenuAction::kLeave:
           return result_;
-        }
       }
     }
   }

@@ -1,0 +1,57 @@
+// The Make Data Table menu's decisions as a table: highlighted item and key to what happens.
+#include "keyboard_table/make_data_table_moves.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/key_codes.h"
+
+namespace veldrix::keyboard_table {
+namespace {
+
+namespace scan = platform::scan;
+
+constexpr platform::PcKey Char(char ch) {
+  return platform::PcKey{static_cast<uint8_t>(ch), 0};
+}
+constexpr platform::PcKey Extended(uint8_t code) {
+  return platform::PcKey{0, code};
+}
+
+TEST(MakeDataTableMoves, KeysToSteps) {
+  struct Case {
+    int current;
+    platform::PcKey key;
+    MakeDataTableStep want;
+  };
+  const Case cases[] = {
+      {1, Extended(scan::kUp), {6, MenuAction::kMove}},
+      {6, Extended(scan::kDown), {1, MenuAction::kMove}},
+      {3, Extended(scan::kDown), {4, MenuAction::kMove}},
+      {3, Char('\r'), {3, MenuAction::kRun, 3}},
+      {6, Char('\r'), {6, MenuAction::kLeave}},
+      {2, Char('\x1b'), {2, MenuAction::kLeave}},
+      {2, Char('r'), {2, MenuAction::kLeave}},
+      {1, Char('c'), {1, MenuAction::kRun, 5}},
+      {4, Char('K'), {4, MenuAction::kRun, 1}},
+      {4, Char('x'), {4, MenuAction::kNone}},
+      // Extended keys are told apart by their scan code only: Alt+F1 (scan 104, an 'h') is no Up.
+      {4, Extended(scan::kAltF1), {4, MenuAction::kNone}},
+      {4, Extended(scan::kLeft), {4, MenuAction::kNone}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextMakeDataTableStep(c.current, c.key), c.want)
+        << c.current << " " << platform::KeyName(c.key);
+  }
+}
+
+TEST(MakeDataTableMoves, TheEraseQuestionTakesYNAndEsc) {
+  EXPECT_EQ(NextEraseAnswer(Char('y')), EraseAnswer::kYes);
+  EXPECT_EQ(NextEraseAnswer(Char('Y')), EraseAnswer::kYes);
+  EXPECT_EQ(NextEraseAnswer(Char('n')), EraseAnswer::kNo);
+  EXPECT_EQ(NextEraseAnswer(Char('\x1b')), EraseAnswer::kNo);
+  EXPECT_EQ(NextEraseAnswer(Char('q')), EraseAnswer::kAsk);
+  EXPECT_EQ(NextEraseAnswer(Extended(scan::kUp)), EraseAnswer::kAsk);
+}
+
+}  // namespace
+}  // namespace veldrix::keyboard_table
