@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "charts/list_choice_moves.h"
 #include "charts/number_format.h"
 #include "console/colours.h"
 #include "console/furniture.h"
@@ -25,11 +26,6 @@ using console::Locate;
 using console::Print;
 
 const std::string kChoiceSign = "\xCD\x10";  // double bar and right-pointing triangle
-
-const std::string kEnterKey = "\r";
-const std::string kEscKey = "\x1b";
-const std::string kUpKey = std::string(1, '\0') + "H";
-const std::string kDownKey = std::string(1, '\0') + "P";
 
 int Clamped(int count) {
   return std::clamp(count, 0, table::MaxTableSize);
@@ -138,38 +134,25 @@ void ChooseFromList(console::Console& console, const table::TableState& table, i
   if (entries < 1) return;
   ValidateChoice(choice, entries);
   while (true) {
-    std::string key = console::PollKey(console);
-    if (key.empty()) continue;
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (key == kEnterKey) return;
-    if (key == kEscKey) {
-      cancelled = console::kTrue;
-      return;
+    const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
+    if (!press) continue;
+    const ListStep step = NextListStep(choice, entries, mode == kColumnEntries, press->key);
+    switch (step.action) {
+      case ListAction::kNone:
+        continue;
+      case ListAction::kAccept:
+        return;
+      case ListAction::kCancel:
+        cancelled = console::kTrue;
+        return;
+      case ListAction::kMove:
+      case ListAction::kPick:
+        Unhighlight(console, table, choice, mode);
+        choice = static_cast<int16_t>(step.choice);
+        Highlight(console, table, choice, mode);
+        if (step.action == ListAction::kPick) return;
+        continue;
     }
-    if (key == kUpKey || key == kDownKey) {
-      Unhighlight(console, table, choice, mode);
-      if (key == kUpKey) {
-        choice = static_cast<int16_t>(choice == 1 ? entries : choice - 1);
-      } else {
-        choice = static_cast<int16_t>(choice == entries ? 1 : choice + 1);
-      }
-      Highlight(console, table, choice, mode);
-      continue;
-    }
-    if (key.size() != 1) continue;
-    int picked = 0;
-    if (mode == kColumnEntries) {
-      // Single keys only, so columns 10 to 12 are reached with the arrows.
-      const double value = table::NumericValue(key);
-      if (value >= 1 && value <= entries) picked = static_cast<int>(value);
-    } else if (key[0] >= 'A' && key[0] <= 'A' + entries - 1) {
-      picked = key[0] - 'A' + 1;
-    }
-    if (picked == 0) continue;
-    Unhighlight(console, table, choice, mode);
-    choice = static_cast<int16_t>(picked);
-    Highlight(console, table, choice, mode);
-    return;
   }
 }
 

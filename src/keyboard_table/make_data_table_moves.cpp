@@ -19,6 +19,9 @@ char Upper(uint8_t ascii) {
 MakeDataTableStep NextMakeDataTableStep(int current, platform::PcKey key) {
   constexpr int n = kMakeDataTableItemCount;
   if (key.ascii == 0) {
+    // The scan code is upper-cased like a character: Alt+F1 (104, an 'h') counts as Up (72,
+    // 'H') and Alt+F9 (112, 'p') as Down (80, 'P'), as they always have.
+    key.scan = static_cast<uint8_t>(Upper(key.scan));
     if (key.scan == platform::scan::kUp) return {current == 1 ? n : current - 1, MenuAction::kMove};
     if (key.scan == platform::scan::kDown)
       return {current == n ? 1 : current + 1, MenuAction::kMove};

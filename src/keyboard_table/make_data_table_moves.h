@@ -21,8 +21,8 @@ struct MakeDataTableStep {
   bool operator==(const MakeDataTableStep&) const = default;
 };
 
-// Up and Down move the highlight round; Enter runs the highlighted item (R)eturn leaves);
-// Esc and R leave; K, E, I, M and C (either case) run their item.
+// Up and Down (and Alt+F1, Alt+F9) move the highlight round; Enter runs the highlighted item
+// (R)eturn leaves); Esc and R leave; K, E, I, M and C (either case) run their item.
 MakeDataTableStep NextMakeDataTableStep(int current, platform::PcKey key);
 
 enum class EraseAnswer { kAsk, kYes, kNo };

@@ -34,8 +34,8 @@ TEST(MakeDataTableMoves, KeysToSteps) {
       {1, Char('c'), {1, MenuAction::kRun, 5}},
       {4, Char('K'), {4, MenuAction::kRun, 1}},
       {4, Char('x'), {4, MenuAction::kNone}},
-      // Extended keys are told apart by their scan code only: Alt+F1 (scan 104, an 'h') is no Up.
-      {4, Extended(scan::kAltF1), {4, MenuAction::kNone}},
+      // The scan code is upper-cased too: Alt+F1 (scan 104, an 'h') is Up (72, 'H').
+      {4, Extended(scan::kAltF1), {3, MenuAction::kMove}},
       {4, Extended(scan::kLeft), {4, MenuAction::kNone}},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,52 @@
+// The choice lists' decisions as a table: choice, list and key to what happens.
+#include "charts/list_choice_moves.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/key_codes.h"
+
+namespace veldrix::charts {
+namespace {
+
+namespace scan = platform::scan;
+
+constexpr platform::PcKey Char(char ch) {
+  return platform::PcKey{static_cast<uint8_t>(ch), 0};
+}
+constexpr platform::PcKey Extended(uint8_t code) {
+  return platform::PcKey{0, code};
+}
+
+TEST(ListChoiceMoves, KeysToSteps) {
+  struct Case {
+    int choice;
+    int entries;
+    bool numbered;
+    platform::PcKey key;
+    ListStep want;
+  };
+  const Case cases[] = {
+      {1, 12, true, Extended(scan::kUp), {12, ListAction::kMove}},
+      {12, 12, true, Extended(scan::kDown), {1, ListAction::kMove}},
+      {5, 12, true, Extended(scan::kAltF1), {4, ListAction::kMove}},
+      {5, 12, true, Extended(scan::kAltF9), {6, ListAction::kMove}},
+      {5, 12, true, Extended(scan::kF1), {5, ListAction::kNone}},
+      {5, 12, true, Char('\r'), {5, ListAction::kAccept}},
+      {5, 12, true, Char('\x1b'), {5, ListAction::kCancel}},
+      {5, 12, true, Char('9'), {9, ListAction::kPick}},
+      {5, 3, true, Char('4'), {5, ListAction::kNone}},
+      {5, 12, true, Char('0'), {5, ListAction::kNone}},
+      {5, 12, true, Char('a'), {5, ListAction::kNone}},
+      {1, 4, false, Char('c'), {3, ListAction::kPick}},
+      {1, 4, false, Char('D'), {4, ListAction::kPick}},
+      {1, 4, false, Char('e'), {1, ListAction::kNone}},
+      {1, 4, false, Char('1'), {1, ListAction::kNone}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextListStep(c.choice, c.entries, c.numbered, c.key), c.want)
+        << c.choice << " of " << c.entries << ", " << platform::KeyName(c.key);
+  }
+}
+
+}  // namespace
+}  // namespace veldrix::charts
