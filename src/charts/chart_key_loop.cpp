@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "charts/chart_keys.h"
 #include "charts/printer_fault_box.h"
 #include "charts/printer_status.h"
 #include "charts/snapshot.h"
@@ -19,10 +20,10 @@ std::string_view PrinterFaultMessage(int status) {
 }
 
 void ChartKeyLoop(console::Console& console, ChartState& charts) {
-  std::string key;
-  while (key.empty()) key = console::PollKey(console);
-  const int code = std::toupper(static_cast<unsigned char>(key[0]));
-  if (key.size() == 1 && code == 'P') {
+  std::optional<platform::KeyPress> press;
+  while (!press) press = console::PollKeyPress(console);
+  const ChartKey meaning = ChartKeyFor(press->key);
+  if (meaning == ChartKey::kPrint) {
     const int status = LPTSTAT(console, 1);
     if ((status & kPrinterRefusedMask) == 0) {
       PrintChartScreen(console);
@@ -32,7 +33,7 @@ void ChartKeyLoop(console::Console& console, ChartState& charts) {
       PrinterFaultBox(screen, PrinterFaultMessage(status));
       console::DELAY(console, 3);
     }
-  } else if (key.size() == 1 && code == 'F') {
+  } else if (meaning == ChartKey::kSnapshot) {
     SaveSnapshot(console, charts);
   }
 }

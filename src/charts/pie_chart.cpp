@@ -7,6 +7,7 @@
 
 #include "charts/chart_furniture.h"
 #include "charts/chart_key_loop.h"
+#include "charts/chart_keys.h"
 #include "charts/column_selection.h"
 #include "charts/number_format.h"
 #include "charts/pie_geometry.h"
@@ -64,11 +65,10 @@ void PlainTextMode(console::Console& console) {
   console::ClearScreen(console);
 }
 
-std::string WaitForKey(console::Console& console) {
-  std::string key;
-  while (key.empty()) key = console::PollKey(console);
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
+platform::PcKey WaitForKey(console::Console& console) {
+  std::optional<platform::KeyPress> press;
+  while (!press) press = console::PollKeyPress(console);
+  return press->key;
 }
 
 // The list of wedges to move out, on the backdrop the question was asked on.
@@ -249,8 +249,8 @@ void DrawPie(console::Console& console, const table::TableState& table, ChartSta
     Locate(console, 12, 13);
     Color(console, kLightCyan, kBlack);
     Print(console, kExplodedViewQuestion);
-    const std::string key = WaitForKey(console);
-    if (key == "Y") {
+    const ExplodeAnswer answer = ExplodeAnswerFor(WaitForKey(console));
+    if (answer == ExplodeAnswer::kYes) {
       WedgeSelectionScreen(console, table, charts.WedgeChoice);
       cancelled = console::kFalse;
       ChooseFromList(console, table, charts.WedgeChoice, cancelled, rows + 1, kWedgeEntries);
@@ -258,7 +258,7 @@ void DrawPie(console::Console& console, const table::TableState& table, ChartSta
       DrawExplodedPie(console, table, charts, charts.WedgeChoice);
       continue;
     }
-    if (key == "N" || key == "\x1b") {
+    if (answer == ExplodeAnswer::kNo) {
       cancelled = console::kTrue;
       return;
     }

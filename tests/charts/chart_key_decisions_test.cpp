@@ -1,8 +1,9 @@
-// The choice lists' decisions as a table: choice, list and key to what happens.
-#include "charts/list_choice_moves.h"
-
+// The decisions of the chart screens' keys as tables: the choice lists, the key at a chart,
+// the exploded-view question.
 #include <gtest/gtest.h>
 
+#include "charts/chart_keys.h"
+#include "charts/list_choice_moves.h"
 #include "platform/key_codes.h"
 
 namespace veldrix::charts {
@@ -46,6 +47,19 @@ TEST(ListChoiceMoves, KeysToSteps) {
     EXPECT_EQ(NextListStep(c.choice, c.entries, c.numbered, c.key), c.want)
         << c.choice << " of " << c.entries << ", " << platform::KeyName(c.key);
   }
+}
+
+TEST(ChartKeys, PrintSnapshotOrLeaveAndTheExplodedViewQuestion) {
+  EXPECT_EQ(ChartKeyFor(Char('p')), ChartKey::kPrint);
+  EXPECT_EQ(ChartKeyFor(Char('F')), ChartKey::kSnapshot);
+  EXPECT_EQ(ChartKeyFor(Char('\r')), ChartKey::kLeave);
+  // An extended key is never a letter, whatever its scan code ('P' is Down's).
+  EXPECT_EQ(ChartKeyFor(Extended(scan::kDown)), ChartKey::kLeave);
+  EXPECT_EQ(ExplodeAnswerFor(Char('y')), ExplodeAnswer::kYes);
+  EXPECT_EQ(ExplodeAnswerFor(Char('n')), ExplodeAnswer::kNo);
+  EXPECT_EQ(ExplodeAnswerFor(Char('\x1b')), ExplodeAnswer::kNo);
+  EXPECT_EQ(ExplodeAnswerFor(Char('q')), ExplodeAnswer::kOther);
+  EXPECT_EQ(ExplodeAnswerFor(Extended(scan::kUp)), ExplodeAnswer::kOther);
 }
 
 }  // namespace
