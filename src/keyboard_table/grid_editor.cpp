@@ -5,6 +5,7 @@
 
 #include "console/video.h"
 #include "keyboard_table/field_editor.h"
+#include "keyboard_table/grid_moves.h"
 #include "platform/key_codes.h"
 
 namespace veldrix::keyboard_table {
@@ -12,10 +13,6 @@ namespace veldrix::keyboard_table {
 namespace {
 
 namespace scan = platform::scan;
-
-bool IsExtended(platform::PcKey key, uint8_t scan_code) {
-  return key.ascii == 0 && key.scan == scan_code;
-}
 
 class GridEditor {
  public:
@@ -26,7 +23,13 @@ class GridEditor {
     last_column_ =
         std::min({s_.column_count, cells_.columns(), static_cast<int>(s_.positions.size()) - 1,
                   static_cast<int>(s_.masks.size()) - 1});
-    height_ = s_.window.bottom - s_.window.top + 1;
+    bounds_.last_row = last_row_;
+    bounds_.last_column = last_column_;
+    bounds_.height = s_.window.bottom - s_.window.top + 1;
+    bounds_.stops.assign(static_cast<size_t>(last_column_ + 1), false);
+    for (int c = 1; c <= last_column_; ++c) {
+      bounds_.stops[static_cast<size_t>(c)] = Position(c) != 0 && !Mask(c).empty();
+    }
   }
 
   void Run() {
@@ -44,7 +47,9 @@ class GridEditor {
       std::string& cell = cells_.Cell(p_.CurrentRow, p_.CurrentColumn);
       p_.LastKey = STRINP(console_, cell, mask, p_.FieldCursor, overtype_, insert_);
       if (p_.LastKey.ascii == '\x1b') return;
-      ActOnKey(p_.LastKey);
+      const GridStep step = NextGridPosition(bounds_, p_, p_.LastKey);
+      p_ = step.position;
+      if (step.reopened) DrawWindow();
     }
   }
 
@@ -58,89 +63,8 @@ class GridEditor {
 
   // The opening steps that set the defaults of a first opening and settle on a cell.
   void Open(bool draw) {
-    if (p_.CurrentColumn == 0) p_.CurrentColumn = 2;
-    if (p_.CurrentRow == 0) p_.CurrentRow = 1;
-    if (p_.FirstShownRow == 0) p_.FirstShownRow = p_.CurrentRow;
-    if (p_.FirstShownCharacter == 0) p_.FirstShownCharacter = 1;
+    p_ = OpenGridPosition(bounds_, p_);
     if (draw) DrawWindow();
-    --p_.CurrentColumn;
-    StepRule(1);
-  }
-
-  void StepRule(int d) {
-    // Columns that are not shown are skipped; a grid with none to stop on stays put.
-    for (int guard = 0; guard <= (last_row_ + 1) * (last_column_ + 1); ++guard) {
-      p_.CurrentColumn += d;
-      if (p_.CurrentColumn < 1) {
-        p_.CurrentColumn = last_column_;
-        --p_.CurrentRow;
-      } else if (p_.CurrentColumn > last_column_) {
-        p_.CurrentColumn = 1;
-        ++p_.CurrentRow;
-      }
-      bool tab = p_.LastKey.ascii == '\t';
-      if (p_.CurrentRow > last_row_ && p_.CurrentColumn == 1 && !tab) {
-        p_.CurrentRow = 1;
-        p_.CurrentColumn = 2;
-      } else if (p_.CurrentRow == 1 && p_.CurrentColumn == 1 && tab) {
-        p_.CurrentRow = last_row_;
-        p_.CurrentColumn = last_column_;
-      } else if (p_.CurrentRow < 1) {
-        p_.CurrentRow = last_row_;
-      } else if (p_.CurrentRow > last_row_) {
-        p_.CurrentRow = 1;
-      }
-      if (Position(p_.CurrentColumn) != 0 && !Mask(p_.CurrentColumn).empty()) break;
-    }
-    p_.FieldCursor = 1;
-  }
-
-  void ActOnKey(platform::PcKey key) {
-    int& row = p_.CurrentRow;
-    int& column = p_.CurrentColumn;
-    int old_row = row;
-    if (key.ascii == '\r') {
-      StepRule(1);
-    } else if (key.ascii == '\t') {
-      StepRule(-1);
-    } else if (IsExtended(key, scan::kUp)) {
-      row = row <= (column == 1 ? 2 : 1) ? last_row_ : row - 1;
-    } else if (IsExtended(key, scan::kDown)) {
-      row = row >= last_row_ ? (column == 1 ? 2 : 1) : row + 1;
-    } else if (IsExtended(key, scan::kPgUp)) {
-      if (row == 1 || (column == 1 && row <= 2)) {
-        row = last_row_;
-      } else {
-        row -= height_;
-        if (column == 1 && row <= 2) row = 2;
-        if (row < 1) row = 1;
-      }
-    } else if (IsExtended(key, scan::kPgDn)) {
-      if (row == last_row_) {
-        row = column == 1 ? 2 : 1;
-      } else {
-        row = std::min(row + height_, last_row_);
-      }
-    } else if (key.ascii == '<') {
-      column = row == 1 ? 1 : 0;
-      StepRule(1);
-    } else if (key.ascii == '>') {
-      column = last_column_ - 1;
-      StepRule(1);
-    } else if (IsExtended(key, scan::kCtrlPgUp)) {
-      p_.FirstShownRow = 0;
-      p_.CurrentRow = 0;
-      p_.CurrentColumn = 0;
-      p_.FirstShownCharacter = 0;
-      Open(true);
-    } else if (IsExtended(key, scan::kCtrlPgDn)) {
-      row = last_row_;
-      column = last_column_ - 1;
-      StepRule(1);
-    }
-    bool vertical = IsExtended(key, scan::kUp) || IsExtended(key, scan::kDown) ||
-                    IsExtended(key, scan::kPgUp) || IsExtended(key, scan::kPgDn);
-    if (vertical && row != old_row) p_.FieldCursor = 1;
   }
 
   void MakeCurrentCellVisible() {
@@ -216,7 +140,7 @@ class GridEditor {
   GridPosition& p_;
   int last_row_ = 0;
   int last_column_ = 0;
-  int height_ = 1;
+  GridBounds bounds_;
   int last_shown_row_ = 0;
   CursorShape overtype_{0, 7};
   CursorShape insert_{4, 7};
