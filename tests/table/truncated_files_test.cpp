@@ -46,7 +46,8 @@ std::vector<ReaderCase> Cases() {
        {std::string("ID;P\0\0\0B;Y3;X4\0C;K\"", 20),
         "ID;P\r\nB;Y3;X4\r\nC;K" + std::string(3 << 20, '7') + "\r\nE\r\n",
         "ID;P\r\n" + std::string(1 << 20, 'B') + "\r\n",
-        "ID;P\r\nB;Y3;X4\r\n" + std::string(1 << 20, '\r') + "E"}},
+        "ID;P\r\nB;Y3;X4\r\n" + std::string(1 << 20, '\r') + "E"},
+       std::nullopt},
       {"DIF",
        ImportDif,
        Fixture("dif_good.dif"),
@@ -54,7 +55,8 @@ std::vector<ReaderCase> Cases() {
         "TABLE\r\nVECTORS\r\n0,2\r\nTUPLES\r\n0,3\r\n" + std::string(3 << 20, 'x'),
         "TABLE\r\nVECTORS\r\n0,2\r\nTUPLES\r\n0,3\r\n-1,0\r\nBOT\r\n1,0\r\n\"" +
             std::string(1 << 20, ','),
-        "TABLE\r\n" + std::string(1 << 20, '\n')}},
+        "TABLE\r\n" + std::string(1 << 20, '\n')},
+       std::nullopt},
   };
 }
 
@@ -79,7 +81,9 @@ TEST(EveryReader, TruncatedAndHostileFilesNeverLoadPartly) {
       ASSERT_TRUE(Read(c.read, state, bytes)) << bytes.size();
       if (state.TableActive) {
         EXPECT_TRUE(state.ActiveTable == whole.ActiveTable) << bytes.size();
-        if (c.may_lack) EXPECT_GE(bytes.size() + *c.may_lack, c.good.size()) << bytes.size();
+        if (c.may_lack) {
+          EXPECT_GE(bytes.size() + *c.may_lack, c.good.size()) << bytes.size();
+        }
       }
     }
   }

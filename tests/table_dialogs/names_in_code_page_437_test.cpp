@@ -9,8 +9,9 @@
 #include "console/furniture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
-#include "table/file_picker.h"
-#include "table/save_table.h"
+#include "support/temp_folder.h"
+#include "table_dialogs/file_picker.h"
+#include "table_dialogs/save_table.h"
 
 namespace veldrix::table {
 namespace {
@@ -20,21 +21,15 @@ namespace fs = std::filesystem;
 class NamesInCodePage437 : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/veldrix-names-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "elsewhere");
-    previous_ = fs::current_path();
     fs::current_path(root_ / "elsewhere");
     h_.console.startup.HomeDirectory = (root_ / "home").string();
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(root_);
-  }
 
-  fs::path root_, previous_;
+  // Entered, so that the current folder comes back when the test ends.
+  testing::TempFolder temp_;
+  fs::path root_ = temp_.path();
   testing::HeadlessConsole h_;
   TableState state_;
 };
