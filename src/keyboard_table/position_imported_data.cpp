@@ -26,8 +26,19 @@ std::string Ch(int code) {
   return std::string(1, static_cast<char>(code));
 }
 
-bool IsExtended(const std::string& key, uint8_t scan_code) {
-  return key.size() == 2 && key[0] == '\0' && static_cast<uint8_t>(key[1]) == scan_code;
+bool IsExtended(platform::PcKey key, uint8_t scan_code) {
+  return key.ascii == 0 && key.scan == scan_code;
+}
+
+platform::PcKey NextKey(console::Console& console) {
+  std::optional<platform::KeyPress> press;
+  while (!press) press = console::PollKeyPress(console);
+  return press->key;
+}
+
+// ASCII letters only: keys are code page 437 bytes whatever the locale.
+uint8_t Upper(uint8_t ascii) {
+  return ascii >= 'a' && ascii <= 'z' ? static_cast<uint8_t>(ascii - 'a' + 'A') : ascii;
 }
 
 int MapRow(int row) {
@@ -107,14 +118,12 @@ void AskForTitle(console::Console& console, const std::string& active_title,
     PRINTAT(console, question, 0, 15, 6, kText);
   }
   for (;;) {
-    std::string key = console::PollKey(console);
-    if (key.size() == 1)
-      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (key == "Y") {
+    const uint8_t answer = Upper(NextKey(console).ascii);
+    if (answer == 'Y') {
       keyboard_title = active_title;
       return;
     }
-    if (key == "N" || key == "\x1b") return;
+    if (answer == 'N' || answer == '\x1b') return;
   }
 }
 
@@ -132,7 +141,7 @@ void CopyBlock(const table::TableGrid& active_table, table::TableGrid& keyboard_
 }  // namespace
 
 bool MoveImportBlock(table::TableBlock& block, bool label_row, bool label_column,
-                     const std::string& key) {
+                     platform::PcKey key) {
   if (IsExtended(key, scan::kUp)) {
     if (block.top <= 1) return false;
     --block.top;
@@ -175,10 +184,9 @@ void PositionImportedData(console::Console& console, const table::TableGrid& act
   DrawMap(console, keyboard_table, at);
 
   for (;;) {
-    std::string key = console::PollKey(console);
-    if (key.empty()) continue;
-    if (key == "\x1b") return;
-    if (key == "\r") {
+    const platform::PcKey key = NextKey(console);
+    if (key.ascii == '\x1b') return;
+    if (key.ascii == '\r') {
       const std::string& active_title = active_table.Cell(0, 0);
       if (active_title != keyboard_title) AskForTitle(console, active_title, keyboard_title);
       CopyBlock(active_table, keyboard_table, import_block, at);

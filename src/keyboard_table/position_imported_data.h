@@ -15,11 +15,11 @@ namespace veldrix::keyboard_table {
 // Blocks are in active-table indices (row 0 the column labels, column 0 the row labels);
 // active cell (r, c) lands on keyboard cell (r + 1, c + 1).
 
-// Moves the block one step by key (a key string); false when the move is refused. A block
+// Moves the block one step by an arrow key; false when the move is refused. A block
 // holding the label row stays in the keyboard's label row, one holding the label column in
 // column "A"; other blocks stay inside the data cells.
 bool MoveImportBlock(table::TableBlock& block, bool label_row, bool label_column,
-                     const std::string& key);
+                     platform::PcKey key);
 
 // Runs the screen; returns after Enter (cells copied) or Esc (nothing changed). A block that is
 // the title cell alone returns at once.

@@ -10,16 +10,16 @@
 namespace veldrix::keyboard_table {
 namespace {
 
-std::string Key(uint8_t scan) {
-  return std::string{'\0', static_cast<char>(scan)};
+constexpr platform::PcKey Key(uint8_t scan) {
+  return platform::PcKey{0, scan};
 }
-const std::string kUp = Key(platform::scan::kUp), kDown = Key(platform::scan::kDown),
-                  kLeft = Key(platform::scan::kLeft), kRight = Key(platform::scan::kRight);
+constexpr platform::PcKey kUp = Key(platform::scan::kUp), kDown = Key(platform::scan::kDown),
+                          kLeft = Key(platform::scan::kLeft), kRight = Key(platform::scan::kRight);
 
 struct MoveCase {
   const char* name;
   table::TableBlock block;
-  std::string key;
+  platform::PcKey key;
   bool allowed;
   table::TableBlock after;
 };
