@@ -130,18 +130,19 @@ PickedFile PickFromList(console::Console& console, TableState& state,
   screen.ShowItem(picker.selected, picker.offset, kSelectedAttribute);
 
   for (;;) {
-    std::string key = console::PollKey(console);
-    if (key.empty()) continue;
-    if (key == "\r") {
+    const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
+    if (!press) continue;
+    const platform::PcKey key = press->key;
+    if (key.ascii == '\r') {
       const std::string& name = names[picker.selected - 1];
       // Shown, and kept as the table's name, in code page 437; opened by its own bytes.
       std::string text = platform::Utf8ToCp437(name);
       if (text.size() < kNameWidth) text.resize(kNameWidth, ' ');
       return PickedFile{text, JoinPath(folder, name)};
     }
-    if (key == "\x1b") return PickedFile{std::string(PickedFile::kAborted), {}};
-    if (key.size() != 2) continue;
-    std::optional<PickerMove> move = MoveForScan(static_cast<uint8_t>(key[1]));
+    if (key.ascii == '\x1b') return PickedFile{std::string(PickedFile::kAborted), {}};
+    if (key.ascii != 0) continue;
+    std::optional<PickerMove> move = MoveForScan(key.scan);
     if (!move) continue;
 
     screen.ShowItem(picker.selected, picker.offset, kNameAttribute);
