@@ -45,14 +45,15 @@ class MenuRun {
   MenuExit Run() {
     DrawOnEntry();
     for (;;) {
-      std::string key = PollKey(console_);
+      const std::optional<platform::KeyPress> press = PollKeyPress(console_);
       if (kind_ == MenuKind::kMain && shell_.CreateGraphsRequested != kFalse) {
         // Back into the Make Data Table menu after the Graph Options visit it started; the
         // key just polled is dropped.
         if (MakeDataTable()) return MenuExit::kSwitchMenu;
         continue;
       }
-      MenuStep step = NextMenuStep(kind_, shell_.MenuSelection, items_, key);
+      MenuStep step = NextMenuStep(kind_, shell_.MenuSelection, items_,
+                                   press ? std::optional(press->key) : std::nullopt);
       switch (step.action) {
         case MenuAction::kIdle:
           IdleStep();
@@ -142,8 +143,9 @@ class MenuRun {
     Locate(console_, layout_.quit_prompt_row, layout_.left, 0);
     Print(console_, kQuitPrompt);
     for (;;) {
-      std::string key = PollKey(console_);
-      if (key == "\x1b") {
+      const std::optional<platform::KeyPress> press = PollKeyPress(console_);
+      const uint8_t key = press ? press->key.ascii : 0;
+      if (key == '\x1b') {
         Color(console_, 12, 0, 0);
         ClearScreen(console_);
         Print(console_, kFarewell);
@@ -152,7 +154,7 @@ class MenuRun {
         console_.Present();
         return true;
       }
-      if (key == "\r") {
+      if (key == '\r') {
         // Puts the background pattern back under the prompt.
         Color(console_, 1, 3);
         Locate(console_, layout_.quit_prompt_row, layout_.left);

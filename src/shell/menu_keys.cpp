@@ -1,7 +1,5 @@
 #include "shell/menu_keys.h"
 
-#include <cctype>
-
 #include "platform/key_codes.h"
 #include "shell/menu_layout.h"
 
@@ -13,18 +11,22 @@ constexpr std::string_view kCommandLetters = "VSDNMLECBPRQ";
 
 }  // namespace
 
-std::string UpperKey(std::string_view key) {
-  std::string upper(key);
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return upper;
+platform::PcKey UpperKey(platform::PcKey key) {
+  const auto upper = [](uint8_t code) {
+    return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 'a' + 'A') : code;
+  };
+  if (key.ascii != 0) return platform::PcKey{upper(key.ascii), key.scan};
+  return platform::PcKey{0, upper(key.scan)};
 }
 
-MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items, std::string_view key) {
-  const std::string k = UpperKey(key);
+MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items,
+                      std::optional<platform::PcKey> key) {
   const int n = static_cast<int>(items.size());
   MenuStep step;
   step.selection = selection;
-  if (k == "\r") {
+  if (!key) return step;
+  const platform::PcKey k = UpperKey(*key);
+  if (k.ascii == '\r') {
     if (kind == MenuKind::kMain && selection == n) {
       step.action = MenuAction::kQuitConfirmation;
       return step;
@@ -35,23 +37,22 @@ MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items, std:
     if (step.hot_key == 0) step.action = MenuAction::kIdle;
     return step;
   }
-  if (k == "\x1b") {
+  if (k.ascii == '\x1b') {
     step.action = kind == MenuKind::kMain ? MenuAction::kQuitConfirmation : MenuAction::kReturn;
     return step;
   }
-  if (k.size() == 1 && kCommandLetters.find(k[0]) != std::string_view::npos) {
+  if (k.ascii != 0 && kCommandLetters.find(static_cast<char>(k.ascii)) != std::string_view::npos) {
     step.action = MenuAction::kHotKey;
-    step.hot_key = k[0];
+    step.hot_key = static_cast<char>(k.ascii);
     return step;
   }
-  if (k.size() == 2 && k[0] == '\0') {
-    const auto scan = static_cast<uint8_t>(k[1]);
-    if (scan == platform::scan::kUp) {
+  if (k.ascii == 0) {
+    if (k.scan == platform::scan::kUp) {
       step.action = MenuAction::kMoveUp;
       step.selection = selection <= 1 ? n : selection - 1;
       return step;
     }
-    if (scan == platform::scan::kDown) {
+    if (k.scan == platform::scan::kDown) {
       step.action = MenuAction::kMoveDown;
       step.selection = selection >= n ? 1 : selection + 1;
       return step;

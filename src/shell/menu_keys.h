@@ -2,9 +2,11 @@
 // polled key string, kept apart from the operations the keys start.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
 #include "shell/menu_items.h"
 
 namespace veldrix::shell {
@@ -28,11 +30,14 @@ struct MenuStep {
   bool operator==(const MenuStep&) const = default;
 };
 
-// The whole key string upper-cased, scan codes of extended keys included (so Alt+F1, scan 104
-// 'h', becomes Up, 72 'H', and Alt+F9, scan 112 'p', becomes Down, 80 'P').
-std::string UpperKey(std::string_view key);
+// The key upper-cased as the menus compare it: the character of an ordinary key, the scan code
+// of an extended key (so Alt+F1, scan 104 'h', becomes Up, 72 'H', and Alt+F9, scan 112 'p',
+// becomes Down, 80 'P'). ASCII letters only.
+platform::PcKey UpperKey(platform::PcKey key);
 
-// The first matching rule wins: Enter, Esc, a command letter, Up, Down, anything else idle.
-MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items, std::string_view key);
+// The first matching rule wins: no key idle, Enter, Esc, a command letter, Up, Down, anything
+// else idle.
+MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items,
+                      std::optional<platform::PcKey> key);
 
 }  // namespace veldrix::shell

@@ -13,15 +13,19 @@
 namespace veldrix::shell {
 namespace {
 
-std::string Ext(uint8_t scan) {
-  return std::string{'\0', static_cast<char>(scan)};
+std::optional<platform::PcKey> Ext(uint8_t scan) {
+  return platform::PcKey{0, scan};
+}
+std::optional<platform::PcKey> Char(char ch) {
+  return platform::PcKey{static_cast<uint8_t>(ch),
+                         platform::ScanForAscii(static_cast<uint8_t>(ch))};
 }
 
 struct Case {
   const char* name;
   MenuKind kind;
   int selection;
-  std::string key;
+  std::optional<platform::PcKey> key;
   MenuStep expected;
 };
 
@@ -30,20 +34,20 @@ TEST(MenuKeys, DecisionTable) {
   const MenuKind M = MenuKind::kMain, G = MenuKind::kGraphOptions;
   // clang-format off
   const Case cases[] = {
-      {"no key is the idle step",           M, 3, "",        {A::kIdle, 3, 0, false}},
-      {"Enter on item 1 acts as V",         M, 1, "\r",      {A::kHotKey, 1, 'V', true}},
-      {"Enter on C)reate acts as C",        M, 7, "\r",      {A::kHotKey, 7, 'C', true}},
-      {"Enter on Q)uit asks to quit",       M, 8, "\r",      {A::kQuitConfirmation, 8, 0, false}},
-      {"Enter on R)eturn acts as R",        G, 7, "\r",      {A::kHotKey, 7, 'R', true}},
-      {"Enter on B)ar acts as B",           G, 1, "\r",      {A::kHotKey, 1, 'B', true}},
-      {"Esc asks to quit in the Main Menu", M, 2, "\x1b",    {A::kQuitConfirmation, 2, 0, false}},
-      {"Esc returns from Graph Options",    G, 2, "\x1b",    {A::kReturn, 2, 0, false}},
-      {"lower-case letter acts as upper",   M, 1, "l",       {A::kHotKey, 1, 'L', false}},
-      {"other menu's letter is passed on",  M, 1, "b",       {A::kHotKey, 1, 'B', false}},
-      {"R in the Main Menu is passed on",   M, 1, "R",       {A::kHotKey, 1, 'R', false}},
-      {"Q in Graph Options is passed on",   G, 4, "q",       {A::kHotKey, 4, 'Q', false}},
-      {"letter no menu uses is idle",       M, 1, "x",       {A::kIdle, 1, 0, false}},
-      {"digit is idle",                     G, 1, "1",       {A::kIdle, 1, 0, false}},
+      {"no key is the idle step",           M, 3, std::nullopt, {A::kIdle, 3, 0, false}},
+      {"Enter on item 1 acts as V",         M, 1, Char('\r'), {A::kHotKey, 1, 'V', true}},
+      {"Enter on C)reate acts as C",        M, 7, Char('\r'), {A::kHotKey, 7, 'C', true}},
+      {"Enter on Q)uit asks to quit",       M, 8, Char('\r'), {A::kQuitConfirmation, 8, 0, false}},
+      {"Enter on R)eturn acts as R",        G, 7, Char('\r'), {A::kHotKey, 7, 'R', true}},
+      {"Enter on B)ar acts as B",           G, 1, Char('\r'), {A::kHotKey, 1, 'B', true}},
+      {"Esc asks to quit in the Main Menu", M, 2, Char('\x1b'), {A::kQuitConfirmation, 2, 0, false}},
+      {"Esc returns from Graph Options",    G, 2, Char('\x1b'), {A::kReturn, 2, 0, false}},
+      {"lower-case letter acts as upper",   M, 1, Char('l'),       {A::kHotKey, 1, 'L', false}},
+      {"other menu's letter is passed on",  M, 1, Char('b'),       {A::kHotKey, 1, 'B', false}},
+      {"R in the Main Menu is passed on",   M, 1, Char('R'),       {A::kHotKey, 1, 'R', false}},
+      {"Q in Graph Options is passed on",   G, 4, Char('q'),       {A::kHotKey, 4, 'Q', false}},
+      {"letter no menu uses is idle",       M, 1, Char('x'),       {A::kIdle, 1, 0, false}},
+      {"digit is idle",                     G, 1, Char('1'),       {A::kIdle, 1, 0, false}},
       {"Up on item 1 wraps to item 8",      M, 1, Ext(72),   {A::kMoveUp, 8, 0, false}},
       {"Up on item 1 wraps to item 7",      G, 1, Ext(72),   {A::kMoveUp, 7, 0, false}},
       {"Up moves one up",                   M, 5, Ext(72),   {A::kMoveUp, 4, 0, false}},
