@@ -2,23 +2,12 @@
 
 namespace veldrix::console {
 
-std::string KeyString(platform::PcKey key) {
-  if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
-  return std::string{'\0', static_cast<char>(key.scan)};
-}
-
 std::optional<platform::KeyPress> PollKeyPress(Console& console) {
   console.Present();
   platform::Keyboard& keyboard = console.platform.keyboard;
   if (auto press = keyboard.Poll()) return press;
   keyboard.WaitForInput(kIdlePollMs);
   return std::nullopt;
-}
-
-std::string PollKey(Console& console) {
-  auto press = PollKeyPress(console);
-  if (!press) return {};
-  return KeyString(press->key);
 }
 
 platform::KeyPress WaitKey(Console& console) {
@@ -30,10 +19,6 @@ platform::KeyPress WaitKey(Console& console) {
 void FlushKeys(Console& console) {
   while (console.platform.keyboard.Poll()) {
   }
-}
-
-void MHINKEY(Console& console, std::string& key) {
-  key = PollKey(console);
 }
 
 KeyTriple GETKEY(Console& console, int cursor_shape, int page, int row, int column) {

@@ -1,7 +1,6 @@
-// Key input: the non-waiting poll and its key strings, MHINKEY and GETKEY.
-//
-// A key string is empty (no key), one character (an ordinary key), or character 0 followed by
-// the scan code (an extended key).
+// Key input: the non-waiting poll (MHINKEY), the waits, and GETKEY. Keys travel as
+// platform::PcKey: an ordinary key is its character, an extended key character 0 and its scan
+// code.
 #pragma once
 
 #include <string>
@@ -22,13 +21,8 @@ constexpr bool SameKey(platform::PcKey a, platform::PcKey b) {
   return a.ascii == b.ascii && (a.ascii != 0 || a.scan == b.scan);
 }
 
-// The key string for a key.
-std::string KeyString(platform::PcKey key);
-
-// Shows the screen, then takes a waiting key without waiting for one; on an empty poll it
-// sleeps up to kIdlePollMs first. The key's shift byte is kept in `last_shift`.
-std::string PollKey(Console& console);
-// The same, giving the whole key press.
+// MHINKEY: shows the screen, then takes a waiting key without waiting for one; on an empty
+// poll it sleeps up to kIdlePollMs first.
 std::optional<platform::KeyPress> PollKeyPress(Console& console);
 
 // Waits for one key (showing the screen, sleeping between polls).
@@ -36,9 +30,6 @@ platform::KeyPress WaitKey(Console& console);
 
 // Drops every key already waiting.
 void FlushKeys(Console& console);
-
-// MHINKEY: key := the poll's result.
-void MHINKEY(Console& console, std::string& key);
 
 struct KeyTriple {
   int shift;  // raw BIOS shift byte

@@ -85,10 +85,11 @@ WarningAnswer OverwriteWarning(console::Console& console) {
   Print(console, "Press [C] to Continue, [R] to Redo, [Esc] to Abort.", 15, 15, kWhite);
   console::BEEP(console);
   for (;;) {
-    std::string key = console::PollKey(console);
-    if (key == "\x1b") return WarningAnswer::kAbort;
-    if (key == "C" || key == "c") return WarningAnswer::kContinue;
-    if (key == "R" || key == "r") return WarningAnswer::kRedo;
+    const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
+    const uint8_t key = press ? press->key.ascii : 0;
+    if (key == '\x1b') return WarningAnswer::kAbort;
+    if (key == 'C' || key == 'c') return WarningAnswer::kContinue;
+    if (key == 'R' || key == 'r') return WarningAnswer::kRedo;
   }
 }
 

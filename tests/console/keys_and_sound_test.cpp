@@ -48,7 +48,9 @@ TEST(Delay, CountsClockTicksAndLeavesKeysQueued) {
   console::DELAY(h.console, 3);
   EXPECT_EQ(clock.Ticks() - start, 54u);
 
-  EXPECT_EQ(console::PollKey(h.console), "K");
+  const auto press = console::PollKeyPress(h.console);
+  ASSERT_TRUE(press);
+  EXPECT_EQ(press->key.ascii, 'K');
 }
 
 TEST(Delay, CountsAcrossMidnight) {
