@@ -72,10 +72,7 @@ TEST_F(InstalledProgram, StartedThroughPathItsHomeIsTheCurrentFolder) {
   TmuxSession t((root_ / "tables").string(),
                 "sh -c 'PATH=" + path + " veldrix2 fruit.csv; echo \"status=$?\"; exec sleep 60'");
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
-  auto key = [&](const std::string& k) {
-    t.SendKeys(k);
-    usleep(150 * 1000);
-  };
+  auto key = [&](const std::string& k) { EXPECT_TRUE(t.Press(k)) << k << "\n" << t.Capture(); };
   // The CSV file is the active table, its text in the screen's own characters.
   key("l");
   ASSERT_TRUE(t.WaitFor("File:  fruit.csv")) << t.Capture();
