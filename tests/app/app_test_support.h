@@ -12,31 +12,14 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace veldrix::app::testing {
 
 class WorkFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/veldrix-app-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  void Write(const std::string& name, const std::string& bytes) { temp_.Write(name, bytes); }
+  std::string Read(const std::string& name) { return temp_.Read(name); }
   bool Exists(const std::string& name) { return std::filesystem::exists(folder_ / name); }
 
   struct Run {
@@ -55,8 +38,8 @@ class WorkFolder : public ::testing::Test {
     return run;
   }
 
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  veldrix::testing::TempFolder temp_;  // the current folder while the test runs
+  std::filesystem::path folder_ = temp_.path();
 };
 
 }  // namespace veldrix::app::testing
