@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/convert_command.h"
 #include "app/usage_text.h"
-#include "platform/terminal/terminal_platform.h"
+#include "app/display_choice.h"
 #include "shell/program.h"
 #include "table/table_file_import.h"
 
@@ -19,19 +19,20 @@ int Finish(const veldrix::app::CommandStatus& status) {
   return status.exit_status;
 }
 
-// The program in the terminal, with `table` active when one was named.
-int RunInTerminal(const char* argv0, const std::optional<veldrix::table::TableState>& table) {
-  veldrix::platform::terminal::TerminalPlatform terminal(argv0);
+// The program in the terminal (or its window), with `table` active when one was named.
+int RunInteractive(const char* argv0, bool window,
+                   const std::optional<veldrix::table::TableState>& table) {
   std::string error;
-  if (!terminal.Open(error)) {
+  const auto display = veldrix::app::OpenDisplay(argv0, window, error);
+  if (!display) {
     std::fprintf(stderr, "veldrix2: %s\n", error.c_str());
     return 1;
   }
-  veldrix::shell::Program program(terminal.platform());
+  veldrix::shell::Program program(display->platform());
   veldrix::shell::ConnectOperations(program);
   if (table) program.tables = *table;
   const int status = veldrix::shell::RunProgram(program);
-  terminal.Shutdown();
+  display->Shutdown();
   const std::string closing = veldrix::shell::ClosingMessage(status);
   std::fputs(closing.c_str(), status == veldrix::shell::kExitQuit ? stdout : stderr);
   return status;
@@ -41,6 +42,7 @@ int RunInTerminal(const char* argv0, const std::optional<veldrix::table::TableSt
 
 int main(int argc, char** argv) {
   using namespace veldrix::app;
+  const bool window = TakeWindowFlag(argc, argv);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.line) {
@@ -71,5 +73,5 @@ int main(int argc, char** argv) {
     }
     table = std::move(imported.table);
   }
-  return RunInTerminal(argv[0], table);
+  return RunInteractive(argv[0], window, table);
 }

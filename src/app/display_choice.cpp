@@ -1,0 +1,97 @@
+#include "app/display_choice.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/terminal/terminal_platform.h"
+#include "platform/window/window_platform.h"
+
+namespace veldrix::app {
+
+namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+bool HaveTerminal() {
+  if (isatty(STDIN_FILENO) != 0) return true;
+  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+template <typename Backend>
+class Opened final : public InteractiveDisplay {
+ public:
+  explicit Opened(const char* argv0) : backend_(argv0) {}
+  bool Open(std::string& error) { return backend_.Open(error); }
+  platform::Platform& platform() override { return backend_.platform(); }
+  void Shutdown() override { backend_.Shutdown(); }
+
+ private:
+  Backend backend_;
+};
+
+template <typename Backend>
+std::unique_ptr<InteractiveDisplay> OpenBackend(const char* argv0, std::string& error) {
+  auto display = std::make_unique<Opened<Backend>>(argv0);
+  if (!display->Open(error)) return nullptr;
+  return display;
+}
+
+}  // namespace
+
+DisplayKind ChooseDisplay(const DisplayFacts& facts, std::string& warning) {
+  warning.clear();
+  if (facts.window_flag) return DisplayKind::kWindow;
+  if (facts.display_setting && !facts.display_setting->empty()) {
+    if (*facts.display_setting == "window") return DisplayKind::kWindow;
+    if (*facts.display_setting == "terminal") return DisplayKind::kTerminal;
+    warning = "VELDRIX_DISPLAY is \"" + *facts.display_setting +
+              "\"; it can be \"window\" or \"terminal\". Choosing by itself.";
+  }
+  if (!facts.have_terminal && facts.have_desktop) return DisplayKind::kWindow;
+  return DisplayKind::kTerminal;
+}
+
+bool TakeWindowFlag(int& argc, char** argv) {
+  bool found = false;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--window") == 0) {
+      found = true;
+      continue;
+    }
+    argv[kept++] = argv[i];
+  }
+  if (kept < argc) argv[kept] = nullptr;
+  argc = kept;
+  return found;
+}
+
+DisplayFacts FactsOfThisProcess(bool window_flag) {
+  DisplayFacts facts;
+  facts.window_flag = window_flag;
+  if (const char* setting = std::getenv("VELDRIX_DISPLAY")) facts.display_setting = setting;
+  facts.have_terminal = HaveTerminal();
+  facts.have_desktop = Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+  return facts;
+}
+
+std::unique_ptr<InteractiveDisplay> OpenDisplay(const char* argv0, bool window_flag,
+                                                std::string& error) {
+  std::string warning;
+  const DisplayKind kind = ChooseDisplay(FactsOfThisProcess(window_flag), warning);
+  if (!warning.empty()) std::fprintf(stderr, "veldrix2: %s\n", warning.c_str());
+  if (kind == DisplayKind::kWindow) return OpenBackend<platform::window::WindowPlatform>(argv0, error);
+  return OpenBackend<platform::terminal::TerminalPlatform>(argv0, error);
+}
+
+}  // namespace veldrix::app

@@ -1,0 +1,48 @@
+// Where the interactive program shows itself: the terminal it was started in, or a window of
+// its own.
+//
+// The window is chosen by `--window`, by VELDRIX_DISPLAY=window, or by default when there is no
+// terminal but there is a desktop (the program was started from a launcher);
+// VELDRIX_DISPLAY=terminal keeps the terminal in every case.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace veldrix::app {
+
+enum class DisplayKind { kTerminal, kWindow };
+
+struct DisplayFacts {
+  bool window_flag = false;                    // --window was given
+  std::optional<std::string> display_setting;  // VELDRIX_DISPLAY
+  bool have_terminal = false;                  // a controlling terminal or a terminal on stdin
+  bool have_desktop = false;                   // DISPLAY or WAYLAND_DISPLAY is set
+};
+
+// The choice; `warning` gets a message for a VELDRIX_DISPLAY value it does not know.
+DisplayKind ChooseDisplay(const DisplayFacts& facts, std::string& warning);
+
+// Takes `--window` out of the arguments (so that the rest parse as before); true if it was there.
+bool TakeWindowFlag(int& argc, char** argv);
+
+// The facts of this process.
+DisplayFacts FactsOfThisProcess(bool window_flag);
+
+// The opened display with its platform.
+class InteractiveDisplay {
+ public:
+  virtual ~InteractiveDisplay() = default;
+  virtual platform::Platform& platform() = 0;
+  // Puts the terminal back, or closes the window. Safe to call more than once.
+  virtual void Shutdown() = 0;
+};
+
+// Chooses and opens the display; nullptr with a message for the user when it cannot be opened.
+std::unique_ptr<InteractiveDisplay> OpenDisplay(const char* argv0, bool window_flag,
+                                                std::string& error);
+
+}  // namespace veldrix::app

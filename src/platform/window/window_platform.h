@@ -1,0 +1,56 @@
+// Everything the program needs from a window of its own, wired into one Platform.
+//
+//   WindowPlatform window(argv[0]);
+//   std::string error;
+//   if (!window.Open(error)) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
+//   int code = RunProgram(window.platform());
+//   window.Shutdown();  // the destructor does the same
+//
+// The screen, keyboard, speaker and clock are the window's; the disk, the command interpreter
+// and the printer are the same as the terminal's. VELDRIX_BLINK=off and VELDRIX_SOUND=off
+// work as they do there.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/terminal/process_system.h"
+#include "platform/terminal/shell_commands.h"
+#include "platform/window/window_keyboard.h"
+#include "platform/window/window_screen.h"
+#include "platform/window/window_session.h"
+#include "platform/window/window_speaker.h"
+
+namespace veldrix::platform::window {
+
+class WindowPlatform {
+ public:
+  explicit WindowPlatform(const char* argv0);
+  ~WindowPlatform();
+  WindowPlatform(const WindowPlatform&) = delete;
+  WindowPlatform& operator=(const WindowPlatform&) = delete;
+
+  // Opens the window. On failure returns false with a message for the user.
+  bool Open(std::string& error);
+  // Closes the window and SDL. Safe to call more than once.
+  void Shutdown();
+
+  Platform& platform() { return platform_; }
+  WindowSession& session() { return session_; }
+  WindowSpeaker& speaker() { return speaker_; }
+
+ private:
+  terminal::ProcessSystem system_;
+  WindowSession session_;
+  WindowText text_{session_};
+  WindowGraphics graphics_{session_};
+  WindowKeyboard keyboard_{session_};
+  WindowSpeaker speaker_{session_};
+  WindowClock clock_{session_};
+  terminal::ShellCommands commands_;
+  std::unique_ptr<Printer> printer_;
+  Platform platform_;
+};
+
+}  // namespace veldrix::platform::window

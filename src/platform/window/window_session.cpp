@@ -1,0 +1,290 @@
+#include "platform/window/window_session.h"
+
+#include <algorithm>
+#include <csignal>
+
+#include "platform/picture.h"
+#include "platform/window/vga_palette.h"
+
+namespace veldrix::platform::window {
+
+namespace {
+
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 240;
+constexpr uint8_t kWhite = 15;
+
+std::string SdlError(const SdlLibrary& sdl, const char* what) {
+  const char* why = sdl.SDL_GetError();
+  return std::string(what) + (why != nullptr && *why != '\0' ? std::string(": ") + why : "");
+}
+
+}  // namespace
+
+WindowSession::~WindowSession() {
+  Close();
+}
+
+bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
+  if (IsOpen()) return true;
+  sdl_ = LoadSdl(error);
+  if (sdl_ == nullptr) return false;
+  settings_ = settings;
+  if (!settings_.on_close) settings_.on_close = [] { raise(SIGHUP); };
+  // The program's own signal handling stays in charge; SDL would turn Ctrl+C into a quit event.
+  sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl_->SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SdlError(*sdl_, "The window could not be opened");
+    return false;
+  }
+  // The largest whole multiple of the base size that the desktop has room for.
+  int scale = 1;
+  SDL_Rect usable{};
+  if (sdl_->SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    scale = std::max(1, std::min(usable.w / kBaseWindowWidth, usable.h / kBaseWindowHeight));
+  }
+  window_ = sdl_->SDL_CreateWindow("Veldrix2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kBaseWindowWidth * scale, kBaseWindowHeight * scale,
+                                   SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr) {
+    error = SdlError(*sdl_, "The window could not be opened");
+    sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  sdl_->SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+  sdl_->SDL_StartTextInput();
+  opened_ = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < page_.size(); i += 2) {
+    page_[i] = ' ';
+    page_[i + 1] = 7;
+  }
+  shown_valid_ = false;
+  Refresh(true);
+  return true;
+}
+
+void WindowSession::Close() {
+  if (window_ == nullptr) return;
+  sdl_->SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int64_t WindowSession::NowMs() const {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now() - opened_).count();
+}
+
+void WindowSession::ShowText(std::span<const uint8_t, kTextPageBytes> page0, const Cursor& cursor,
+                             int border_colour) {
+  std::copy(page0.begin(), page0.end(), page_.begin());
+  cursor_ = cursor;
+  border_ = border_colour & 15;
+  any_blinking_ = AnyBlinkingCell(page0);
+  if (!graphics_) Refresh(false);
+}
+
+void WindowSession::SetGraphicsMode(bool graphics) {
+  if (graphics == graphics_) return;
+  graphics_ = graphics;
+  // Entering either mode clears its screen, as the BIOS mode switch does.
+  memory_.fill(0);
+  Refresh(false);
+}
+
+void WindowSession::ShowPicture(std::span<const uint8_t, kGraphicsBytes> memory) {
+  std::copy(memory.begin(), memory.end(), memory_.begin());
+  if (graphics_) Refresh(false);
+}
+
+bool WindowSession::CursorMatters() const {
+  return !graphics_ && VgaCursorLines(cursor_).has_value();
+}
+
+bool WindowSession::BlinkMatters() const {
+  return !graphics_ && settings_.blink && any_blinking_;
+}
+
+void WindowSession::Refresh(bool everything) {
+  if (window_ == nullptr) return;
+  phase_ = BlinkPhaseAt(NowMs());
+  BaseSize base = kTextBase;
+  uint32_t margin = kVgaPalette[static_cast<size_t>(border_)];
+  if (graphics_) {
+    base = kGraphicsBase;
+    margin = kVgaPalette[0];
+    image_width_ = kGraphicsWidth;
+    image_height_ = kGraphicsHeight;
+    image_.resize(static_cast<size_t>(image_width_) * static_cast<size_t>(image_height_));
+    const LinearBitmap rows = Deinterleave(memory_);
+    for (size_t i = 0; i < image_.size(); ++i)
+      image_[i] = (rows[i / 8] & (0x80 >> (i % 8))) ? kWhite : 0;
+  } else {
+    image_width_ = kTextWidth;
+    image_height_ = kTextHeight;
+    image_.resize(kTextPixels);
+    DrawTextScreen(page_, cursor_, phase_, settings_.blink, TextRaster(image_.data(), kTextPixels));
+  }
+  SDL_Surface* surface = sdl_->SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  const PixelRect picture = FitPicture(surface->w, surface->h, base);
+  everything = everything || !shown_valid_ || picture != picture_ || margin != margin_ ||
+               surface->w != shown_width_ || surface->h != shown_height_ ||
+               shown_image_.size() != image_.size();
+  picture_ = picture;
+  margin_ = margin;
+  shown_width_ = surface->w;
+  shown_height_ = surface->h;
+  if (everything) {
+    DrawRows(0, surface->h - 1);
+  } else {
+    // Only the window rows that show a changed source row.
+    int first_changed = -1;
+    int last_changed = -1;
+    const size_t width = static_cast<size_t>(image_width_);
+    for (int row = 0; row < image_height_; ++row) {
+      const size_t at = static_cast<size_t>(row) * width;
+      if (!std::equal(image_.begin() + static_cast<ptrdiff_t>(at),
+                      image_.begin() + static_cast<ptrdiff_t>(at + width),
+                      shown_image_.begin() + static_cast<ptrdiff_t>(at))) {
+        if (first_changed < 0) first_changed = row;
+        last_changed = row;
+      }
+    }
+    if (first_changed >= 0) {
+      int first = -1;
+      int last = -1;
+      for (int y = 0; y < picture_.height; ++y) {
+        const int source = SourcePixelFor(y, picture_.height, image_height_);
+        if (source < first_changed || source > last_changed) continue;
+        if (first < 0) first = y;
+        last = y;
+      }
+      if (first >= 0) DrawRows(picture_.y + first, picture_.y + last);
+    }
+  }
+  shown_image_ = image_;
+  shown_valid_ = true;
+}
+
+void WindowSession::DrawRows(int first_row, int last_row) {
+  SDL_Surface* surface = sdl_->SDL_GetWindowSurface(window_);
+  if (surface == nullptr || first_row > last_row) return;
+  first_row = std::max(first_row, 0);
+  last_row = std::min(last_row, surface->h - 1);
+  const bool must_lock = SDL_MUSTLOCK(surface);
+  if (must_lock && sdl_->SDL_LockSurface(surface) != 0) return;
+  row_.resize(static_cast<size_t>(surface->w));
+  const IndexedImage image{image_, image_width_, image_height_};
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  for (int y = first_row; y <= last_row; ++y) {
+    DrawFrameRow(image, picture_, margin_, kVgaPalette, y, row_);
+    sdl_->SDL_ConvertPixels(surface->w, 1, SDL_PIXELFORMAT_ARGB8888, row_.data(), surface->w * 4,
+                            surface->format->format,
+                            pixels + static_cast<ptrdiff_t>(y) * surface->pitch, surface->pitch);
+  }
+  if (must_lock) sdl_->SDL_UnlockSurface(surface);
+  const SDL_Rect rect{0, first_row, surface->w, last_row - first_row + 1};
+  sdl_->SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+void WindowSession::ToggleFullScreen() {
+  const bool full = (sdl_->SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  sdl_->SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Refresh(true);
+}
+
+void WindowSession::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  bool toggle = false;
+  std::optional<KeyPress> press =
+      assembler_.KeyDown(key.keysym.scancode, key.keysym.sym, key.keysym.mod, toggle);
+  if (toggle && key.repeat == 0) ToggleFullScreen();
+  if (!press) return;
+  // The BIOS flips its Insert state on each press of Ins, not on the key's repeats.
+  if (press->key == PcKey{0, 82} && key.repeat == 0) insert_on_ = !insert_on_;
+  keys_.push_back(*press);
+}
+
+void WindowSession::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      settings_.on_close();
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        Refresh(true);
+      }
+      return;
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      return;
+    case SDL_TEXTINPUT:
+      for (const KeyPress& press : assembler_.Text(event.text.text)) keys_.push_back(press);
+      return;
+    default:
+      for (const auto& [type, handler] : user_events_) {
+        if (event.type == type) handler();
+      }
+      return;
+  }
+}
+
+void WindowSession::PumpEvents() {
+  if (window_ == nullptr) return;
+  SDL_Event event;
+  while (sdl_->SDL_PollEvent(&event) != 0) HandleEvent(event);
+  if ((CursorMatters() || BlinkMatters()) && BlinkPhaseAt(NowMs()) != phase_) Refresh(false);
+}
+
+void WindowSession::Wait(int timeout_ms, bool until_key) {
+  if (window_ == nullptr) return;
+  const int64_t deadline = NowMs() + std::max(timeout_ms, 0);
+  for (;;) {
+    PumpEvents();
+    if (until_key && !keys_.empty()) return;
+    const int64_t now = NowMs();
+    if (now >= deadline) return;
+    int64_t wake = deadline;
+    if (CursorMatters() || BlinkMatters())
+      wake = std::min(wake, NextBlinkChange(now, CursorMatters(), BlinkMatters()));
+    SDL_Event event;
+    if (sdl_->SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(1, wake - now))))
+      HandleEvent(event);
+  }
+}
+
+std::optional<KeyPress> WindowSession::TakeKey() {
+  if (keys_.empty()) return std::nullopt;
+  KeyPress press = keys_.front();
+  keys_.pop_front();
+  return press;
+}
+
+uint8_t WindowSession::ShiftState() const {
+  const uint16_t mod = sdl_ != nullptr ? static_cast<uint16_t>(sdl_->SDL_GetModState()) : 0;
+  return static_cast<uint8_t>(ShiftBitsFor(mod) | (insert_on_ ? kShiftInsert : 0));
+}
+
+void WindowSession::OnUserEvent(uint32_t type, std::function<void()> handler) {
+  user_events_.emplace_back(type, std::move(handler));
+}
+
+std::vector<uint32_t> WindowSession::ReadPixels(int& width, int& height) {
+  width = height = 0;
+  if (window_ == nullptr) return {};
+  SDL_Surface* surface = sdl_->SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return {};
+  width = surface->w;
+  height = surface->h;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const bool must_lock = SDL_MUSTLOCK(surface);
+  if (must_lock) sdl_->SDL_LockSurface(surface);
+  sdl_->SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+  if (must_lock) sdl_->SDL_UnlockSurface(surface);
+  return pixels;
+}
+
+}  // namespace veldrix::platform::window

@@ -1,0 +1,121 @@
+// The window itself: SDL's video, the frame shown in the window, and the event loop.
+//
+// One session per process, on the thread that opened it. The screen classes hand it what to
+// show (the text screen or the chart picture); it keeps the last of each so that it can draw
+// the frame again when the window is resized or exposed, or when a blink phase changes. Key
+// events are turned into PC keys and queued for the keyboard.
+//
+// Nothing here spins: waits block in SDL_WaitEventTimeout, and the only timed wake-ups are the
+// cursor's and the blinking characters' next change, and only while one is on the screen.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/window/key_translation.h"
+#include "platform/window/picture_layout.h"
+#include "platform/window/sdl_library.h"
+#include "platform/window/text_raster.h"
+
+namespace veldrix::platform::window {
+
+// The window's size before any scaling: the text screen's 4:3 picture with a margin around it.
+inline constexpr int kBaseWindowWidth = 768;
+inline constexpr int kBaseWindowHeight = 576;
+
+struct SessionSettings {
+  bool blink = true;  // VELDRIX_BLINK=off shows blinking characters steady
+  // What closing the window does; by default a hang-up (SIGHUP), as a terminal's closing.
+  std::function<void()> on_close;
+};
+
+class WindowSession {
+ public:
+  WindowSession() = default;
+  ~WindowSession();
+  WindowSession(const WindowSession&) = delete;
+  WindowSession& operator=(const WindowSession&) = delete;
+
+  // Loads SDL and opens the window. On failure returns false with a message for the user.
+  bool Open(const SessionSettings& settings, std::string& error);
+  void Close();
+  bool IsOpen() const { return window_ != nullptr; }
+  const SdlLibrary& sdl() const { return *sdl_; }
+
+  // What the screen shows.
+  void ShowText(std::span<const uint8_t, kTextPageBytes> page0, const Cursor& cursor,
+                int border_colour);
+  void SetGraphicsMode(bool graphics);
+  void ShowPicture(std::span<const uint8_t, kGraphicsBytes> memory);
+
+  // Takes the events that are waiting, without blocking.
+  void PumpEvents();
+  // Blocks until timeout_ms have passed or, with until_key, a key is waiting. Keeps the
+  // window alive meanwhile (resizes, exposure, blinking).
+  void Wait(int timeout_ms, bool until_key);
+
+  std::optional<KeyPress> TakeKey();
+  // The shift byte now: Shift, Ctrl, Alt held, the lock keys, and the Insert toggle.
+  uint8_t ShiftState() const;
+
+  // Runs `handler` on this thread when an event of `type` (from SDL_RegisterEvents) arrives;
+  // the audio thread uses one to say that a cue has finished.
+  void OnUserEvent(uint32_t type, std::function<void()> handler);
+
+  // The window's pixels as 0xAARRGGBB, and its size; for tests and screenshots.
+  std::vector<uint32_t> ReadPixels(int& width, int& height);
+  // Where the picture is in the window now.
+  PixelRect PictureRect() const { return picture_; }
+
+ private:
+  void HandleEvent(const SDL_Event& event);
+  void HandleKeyDown(const SDL_KeyboardEvent& key);
+  void ToggleFullScreen();
+  int64_t NowMs() const;
+  bool BlinkMatters() const;
+  bool CursorMatters() const;
+  // Makes the source image from what was shown last and draws what changed.
+  void Refresh(bool everything);
+  void DrawRows(int first_row, int last_row);
+
+  const SdlLibrary* sdl_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SessionSettings settings_;
+  std::chrono::steady_clock::time_point opened_;
+
+  // What the program showed last.
+  bool graphics_ = false;
+  std::array<uint8_t, kTextPageBytes> page_{};
+  Cursor cursor_;
+  int border_ = 0;
+  bool any_blinking_ = false;
+  std::array<uint8_t, kGraphicsBytes> memory_{};
+  BlinkPhase phase_;
+
+  // The source image of the current mode (colour numbers) and what the window shows of it.
+  std::vector<uint8_t> image_;
+  std::vector<uint8_t> shown_image_;
+  int image_width_ = 0;
+  int image_height_ = 0;
+  PixelRect picture_;
+  uint32_t margin_ = 0;
+  int shown_width_ = 0;  // the window surface's size when it was last drawn
+  int shown_height_ = 0;
+  bool shown_valid_ = false;
+  std::vector<uint32_t> row_;
+
+  KeyAssembler assembler_;
+  std::deque<KeyPress> keys_;
+  bool insert_on_ = false;
+  std::vector<std::pair<uint32_t, std::function<void()>>> user_events_;
+};
+
+}  // namespace veldrix::platform::window
