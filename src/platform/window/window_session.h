@@ -74,6 +74,7 @@ class WindowSession {
   std::vector<uint32_t> ReadPixels(int& width, int& height);
   // Where the picture is in the window now.
   PixelRect PictureRect() const { return picture_; }
+  SDL_Window* window() const { return window_; }
 
  private:
   void HandleEvent(const SDL_Event& event);
