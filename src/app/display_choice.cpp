@@ -90,7 +90,8 @@ std::unique_ptr<InteractiveDisplay> OpenDisplay(const char* argv0, bool window_f
   std::string warning;
   const DisplayKind kind = ChooseDisplay(FactsOfThisProcess(window_flag), warning);
   if (!warning.empty()) std::fprintf(stderr, "veldrix2: %s\n", warning.c_str());
-  if (kind == DisplayKind::kWindow) return OpenBackend<platform::window::WindowPlatform>(argv0, error);
+  if (kind == DisplayKind::kWindow)
+    return OpenBackend<platform::window::WindowPlatform>(argv0, error);
   return OpenBackend<platform::terminal::TerminalPlatform>(argv0, error);
 }
 

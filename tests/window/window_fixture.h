@@ -72,8 +72,8 @@ inline bool ReadPng(const std::string& path, std::vector<uint32_t>& pixels, int&
   if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return false;
   pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
   for (size_t i = 0; i < pixels.size(); ++i)
-    pixels[i] = 0xFF000000u | uint32_t{rgb[i * 3]} << 16 | uint32_t{rgb[i * 3 + 1]} << 8 |
-                rgb[i * 3 + 2];
+    pixels[i] =
+        0xFF000000u | uint32_t{rgb[i * 3]} << 16 | uint32_t{rgb[i * 3 + 1]} << 8 | rgb[i * 3 + 2];
   return true;
 }
 

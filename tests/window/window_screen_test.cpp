@@ -1,5 +1,7 @@
 // The window's pixels: the text screen drawn with the VGA font, the chart at 4:3, the margin in
 // the border colour, whole-multiple scaling, blink and the cursor.
+#include "platform/window/window_screen.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,7 +15,6 @@
 #include "platform/window/text_raster.h"
 #include "platform/window/vga_font.h"
 #include "platform/window/vga_palette.h"
-#include "platform/window/window_screen.h"
 #include "shell/program.h"
 #include "window/window_fixture.h"
 
@@ -52,8 +53,8 @@ class KeptText final : public TextDisplay {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("veldrix-window-" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("veldrix-window-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
@@ -74,9 +75,15 @@ TEST_F(WindowTest, MainMenuIsTheTextScreenDrawnWithTheFont) {
   headless::HeadlessPlatform machine;
   KeptText text{session};
   WindowGraphics graphics{session};
-  Platform platform{text,          graphics,         machine.keyboard,
-                    machine.speaker, machine.clock,  machine.commands,
-                    machine.printer, machine.system, DisplayHardware{}};
+  Platform platform{text,
+                    graphics,
+                    machine.keyboard,
+                    machine.speaker,
+                    machine.clock,
+                    machine.commands,
+                    machine.printer,
+                    machine.system,
+                    DisplayHardware{}};
   try {
     shell::RunProgram(platform);
   } catch (const KeyScriptEnded&) {
@@ -133,7 +140,8 @@ TEST_F(WindowTest, ChartIsShownAt4x3WhiteOnBlack) {
   }
   auto set = [&](int x, int y) {
     return (static_cast<uint8_t>(pbm[header + static_cast<size_t>(y * 80 + x / 8)]) >>
-            (7 - x % 8)) & 1;
+            (7 - x % 8)) &
+           1;
   };
   session.ShowText(std::array<uint8_t, kTextPageBytes>{}, Cursor{}, 4);
   session.SetGraphicsMode(true);
@@ -197,12 +205,12 @@ TEST(TextRasterTest, VgaCursorEmulationOfTheProgramsShapes) {
     std::optional<CursorLines> lines;
   };
   const Case cases[] = {
-      {6, 7, CursorLines{14, 15}},  // the underline
-      {0, 7, CursorLines{1, 15}},   // overwrite mode: full block
-      {4, 7, CursorLines{9, 15}},   // insert mode: half block
+      {6, 7, CursorLines{14, 15}},    // the underline
+      {0, 7, CursorLines{1, 15}},     // overwrite mode: full block
+      {4, 7, CursorLines{9, 15}},     // insert mode: half block
       {11, 13, CursorLines{11, 13}},  // monochrome values are taken as they stand
-      {22, 7, std::nullopt},        // the program's hidden shape
-      {7, 6, std::nullopt},         // start past the end
+      {22, 7, std::nullopt},          // the program's hidden shape
+      {7, 6, std::nullopt},           // start past the end
   };
   for (const Case& c : cases) {
     EXPECT_EQ(VgaCursorLines(Cursor{1, 1, true, c.start, c.end}), c.lines)
@@ -221,7 +229,8 @@ TEST(TextRasterTest, BlinkCursorAndTheNinthColumn) {
   auto at = [&](int x, int y) { return raster[static_cast<size_t>(y * kTextWidth + x)]; };
   const Cursor cursor{1, 2, true, 6, 7};
 
-  DrawTextScreen(page, cursor, BlinkPhase{true, true}, true, TextRaster(raster.data(), kTextPixels));
+  DrawTextScreen(page, cursor, BlinkPhase{true, true}, true,
+                 TextRaster(raster.data(), kTextPixels));
   EXPECT_EQ(at(1, 5), 14);  // H's left stem
   EXPECT_EQ(at(8, 5), 1);   // ninth column of H: background
   const int line_row = [&] {

@@ -28,8 +28,8 @@ void DrawFrameRow(const IndexedImage& image, PixelRect picture, uint32_t margin,
     return;
   }
   const int source_row = SourcePixelFor(y - picture.y, picture.height, image.height);
-  const uint8_t* row = image.pixels.data() + static_cast<size_t>(source_row) *
-                                                 static_cast<size_t>(image.width);
+  const uint8_t* row =
+      image.pixels.data() + static_cast<size_t>(source_row) * static_cast<size_t>(image.width);
   const int left = std::clamp(picture.x, 0, width);
   const int right = std::clamp(picture.x + picture.width, 0, width);
   std::fill(out.begin(), out.begin() + left, margin);

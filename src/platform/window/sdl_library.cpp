@@ -12,8 +12,8 @@ constexpr const char* kSdlSoname = "libSDL2-2.0.so.0";
 bool Resolve(void* handle, const char* name, void*& slot, std::string& error) {
   slot = dlsym(handle, name);
   if (slot != nullptr) return true;
-  error = std::string("The window needs SDL 2.0.18 or newer: ") + kSdlSoname + " has no " + name +
-          ".";
+  error =
+      std::string("The window needs SDL 2.0.18 or newer: ") + kSdlSoname + " has no " + name + ".";
   return false;
 }
 
@@ -32,8 +32,8 @@ const SdlLibrary* LoadSdl(std::string& error) {
     } else {
       bool ok = true;
       void* slot = nullptr;
-#define VELDRIX_SDL_RESOLVE(name)                                        \
-  if (ok && (ok = Resolve(handle, #name, slot, load_error)))             \
+#define VELDRIX_SDL_RESOLVE(name)                            \
+  if (ok && (ok = Resolve(handle, #name, slot, load_error))) \
     library.name = reinterpret_cast<decltype(library.name)>(slot);
       VELDRIX_SDL_FUNCTIONS(VELDRIX_SDL_RESOLVE)
 #undef VELDRIX_SDL_RESOLVE

@@ -45,8 +45,8 @@ class SquareWave {
 
   int sample_rate_;
   std::deque<Segment> segments_;
-  double phase_ = 0;      // 0..1, the first half high
-  int64_t played_ = 0;    // samples of the current cue burst so far, for the fade-in
+  double phase_ = 0;    // 0..1, the first half high
+  int64_t played_ = 0;  // samples of the current cue burst so far, for the fade-in
   int64_t tail_left_ = 0;
 };
 

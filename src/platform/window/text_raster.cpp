@@ -35,8 +35,7 @@ void DrawTextScreen(std::span<const uint8_t, kTextPageBytes> page0, const Cursor
       const uint8_t attribute = page0[at + 1];
       const uint8_t background = (attribute >> 4) & 7;
       uint8_t foreground = attribute & 15;
-      if (blink_enabled && (attribute & 0x80) != 0 && !phase.characters_on)
-        foreground = background;
+      if (blink_enabled && (attribute & 0x80) != 0 && !phase.characters_on) foreground = background;
       const VgaGlyph& glyph = font[code];
       const bool ninth = RepeatsEighthColumn(code);
       for (int line = 0; line < kCellHeight; ++line) {
@@ -50,14 +49,13 @@ void DrawTextScreen(std::span<const uint8_t, kTextPageBytes> page0, const Cursor
   }
   const std::optional<CursorLines> lines = VgaCursorLines(cursor);
   if (!lines || !phase.cursor_on) return;
-  if (cursor.row < 1 || cursor.row > kTextRows || cursor.column < 1 ||
-      cursor.column > kTextColumns)
+  if (cursor.row < 1 || cursor.row > kTextRows || cursor.column < 1 || cursor.column > kTextColumns)
     return;
   const size_t at = static_cast<size_t>(((cursor.row - 1) * kTextColumns + cursor.column - 1) * 2);
   const uint8_t colour = page0[at + 1] & 15;
   for (int line = lines->first; line <= lines->last; ++line) {
-    uint8_t* out = &raster[static_cast<size_t>(((cursor.row - 1) * kCellHeight + line) * kTextWidth +
-                                               (cursor.column - 1) * kCellWidth)];
+    uint8_t* out = &raster[static_cast<size_t>(
+        ((cursor.row - 1) * kCellHeight + line) * kTextWidth + (cursor.column - 1) * kCellWidth)];
     for (int x = 0; x < kCellWidth; ++x) out[x] = colour;
   }
 }

@@ -44,8 +44,8 @@ bool WindowSpeaker::OpenDevice() {
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
   // The rate may differ; the format stays what the wave makes.
-  device_ = sdl.SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  device_ =
+      sdl.SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) return false;
   sample_rate_ = obtained.freq;
   wave_ = std::make_unique<SquareWave>(sample_rate_);

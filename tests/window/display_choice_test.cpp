@@ -1,0 +1,58 @@
+// Which display the interactive program takes.
+#include "app/display_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace veldrix::app {
+namespace {
+
+TEST(DisplayChoiceTest, FlagThenSettingThenWhatTheProcessHas) {
+  using enum DisplayKind;
+  struct Case {
+    bool flag;
+    std::optional<std::string> setting;
+    bool terminal, desktop;
+    DisplayKind expected;
+    bool warns;
+  };
+  const Case cases[] = {
+      {false, std::nullopt, true, true, kTerminal, false},    // started in a terminal on a desktop
+      {false, std::nullopt, false, true, kWindow, false},     // started from a launcher
+      {false, std::nullopt, false, false, kTerminal, false},  // nothing: the terminal says why
+      {true, std::nullopt, true, false, kWindow, false},
+      {true, "terminal", true, true, kWindow, false},  // the command line wins
+      {false, "window", true, true, kWindow, false},
+      {false, "terminal", false, true, kTerminal, false},
+      {false, "", false, true, kWindow, false},
+      {false, "tv", true, true, kTerminal, true},
+      {false, "tv", false, true, kWindow, true},
+  };
+  for (const Case& c : cases) {
+    std::string warning;
+    const DisplayKind kind =
+        ChooseDisplay(DisplayFacts{c.flag, c.setting, c.terminal, c.desktop}, warning);
+    EXPECT_EQ(kind, c.expected) << c.flag << " " << c.setting.value_or("-") << " " << c.terminal
+                                << " " << c.desktop;
+    EXPECT_EQ(!warning.empty(), c.warns) << warning;
+  }
+}
+
+TEST(DisplayChoiceTest, WindowFlagIsTakenOutOfTheArguments) {
+  std::string words[] = {"veldrix2", "--window", "TABLE.VEL", "--window"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int argc = 4;
+  EXPECT_TRUE(TakeWindowFlag(argc, argv.data()));
+  ASSERT_EQ(argc, 2);
+  EXPECT_STREQ(argv[1], "TABLE.VEL");
+  EXPECT_EQ(argv[2], nullptr);
+  EXPECT_FALSE(TakeWindowFlag(argc, argv.data()));
+  EXPECT_EQ(argc, 2);
+}
+
+}  // namespace
+}  // namespace veldrix::app
