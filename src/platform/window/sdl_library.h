@@ -20,6 +20,7 @@ namespace veldrix::platform::window {
   X(SDL_InitSubSystem)            \
   X(SDL_QuitSubSystem)            \
   X(SDL_WasInit)                  \
+  X(SDL_GetCurrentVideoDriver)    \
   X(SDL_Quit)                     \
   X(SDL_CreateWindow)             \
   X(SDL_DestroyWindow)            \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <string_view>
 
 #include "platform/picture.h"
 #include "platform/window/vga_palette.h"
@@ -38,6 +39,14 @@ bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
     error = SdlError(*sdl_, "The window could not be opened");
     return false;
   }
+  // X11 (and the offscreen driver of the tests) show a window's pixels themselves, X11
+  // through shared memory; SDL would otherwise start OpenGL for it, which costs a software
+  // renderer's threads and some hundred megabytes wherever there is no GPU. Other drivers
+  // (Wayland) have no such path and keep SDL's choice.
+  const char* driver = sdl_->SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  if (name == "x11" || name == "offscreen")
+    sdl_->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The largest whole multiple of the base size that the desktop has room for.
   int scale = 1;
   SDL_Rect usable{};
@@ -78,6 +87,14 @@ int64_t WindowSession::NowMs() const {
 
 void WindowSession::ShowText(std::span<const uint8_t, kTextPageBytes> page0, const Cursor& cursor,
                              int border_colour) {
+  // The program presents before every wait; most of the time nothing has changed.
+  const bool same_cursor = cursor.row == cursor_.row && cursor.column == cursor_.column &&
+                           cursor.visible == cursor_.visible &&
+                           cursor.shape_start == cursor_.shape_start &&
+                           cursor.shape_end == cursor_.shape_end;
+  if (same_cursor && (border_colour & 15) == border_ &&
+      std::equal(page0.begin(), page0.end(), page_.begin()))
+    return;
   std::copy(page0.begin(), page0.end(), page_.begin());
   cursor_ = cursor;
   border_ = border_colour & 15;
@@ -94,6 +111,7 @@ void WindowSession::SetGraphicsMode(bool graphics) {
 }
 
 void WindowSession::ShowPicture(std::span<const uint8_t, kGraphicsBytes> memory) {
+  if (std::equal(memory.begin(), memory.end(), memory_.begin())) return;
   std::copy(memory.begin(), memory.end(), memory_.begin());
   if (graphics_) Refresh(false);
 }
