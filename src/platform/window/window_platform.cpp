@@ -8,13 +8,10 @@ namespace veldrix::platform::window {
 
 namespace {
 
+// A colour VGA, as the terminal reports it too.
 DisplayHardware WindowHardware() {
-  DisplayHardware hardware;
-  hardware.adapter_bits = 144;     // a colour VGA
+  DisplayHardware hardware;        // the defaults are a colour VGA's 80x25 text mode
   hardware.equipment_word = 0x20;  // initial video mode bits: 80x25 colour
-  hardware.video_mode = 3;
-  hardware.columns = kTextColumns;
-  hardware.rows = kTextRows;
   return hardware;
 }
 
