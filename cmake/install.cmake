@@ -38,5 +38,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The shared libraries the binaries link (ncursesw, libpng, libcups, libcsv, libchafa, glib, ...)
 # become the package's dependencies, with the versions this system has.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window (--window) opens libSDL2 itself when it is chosen, so no link names it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libsdl2-2.0-0)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

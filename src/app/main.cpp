@@ -7,8 +7,8 @@
 #include "app/chart_command.h"
 #include "app/command_line.h"
 #include "app/convert_command.h"
-#include "app/usage_text.h"
 #include "app/display_choice.h"
+#include "app/usage_text.h"
 #include "shell/program.h"
 #include "table/table_file_import.h"
 
