@@ -1,11 +1,28 @@
 #include "platform/window/window_speaker.h"
 
+#include <dlfcn.h>
+
 namespace veldrix::platform::window {
 
 namespace {
 
 constexpr int kWantedRate = 48000;
 constexpr Uint16 kBufferSamples = 1024;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Where there is no sound card, ALSA (which SDL loads) writes its complaints to stderr by
+// itself, into the terminal the window was started from. A machine without a speaker just
+// stays quiet, so the complaints are turned off; SDL still learns that there is no device.
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
+    reinterpret_cast<SetHandler>(set)(&IgnoreAlsaError);
+  dlclose(alsa);
+}
 
 }  // namespace
 
@@ -29,6 +46,7 @@ void WindowSpeaker::Callback(void* self, Uint8* stream, int length) {
 bool WindowSpeaker::OpenDevice() {
   const SdlLibrary& sdl = session_.sdl();
   if (!audio_started_) {
+    QuietAlsa();
     if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audio_started_ = true;
     finished_event_ = sdl.SDL_RegisterEvents(1);
