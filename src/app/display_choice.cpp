@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/terminal/terminal_platform.h"
 #include "platform/window/window_platform.h"
+#include "shell/program.h"
 
 namespace veldrix::app {
 
@@ -33,7 +35,13 @@ class Opened final : public InteractiveDisplay {
   explicit Opened(const char* argv0) : backend_(argv0) {}
   bool Open(std::string& error) { return backend_.Open(error); }
   platform::Platform& platform() override { return backend_.platform(); }
-  void Shutdown() override { backend_.Shutdown(); }
+  void Shutdown(int status) override {
+    // The terminal shows the closing message after it is put back; the window cannot.
+    if constexpr (std::is_same_v<Backend, platform::window::WindowPlatform>) {
+      if (status != shell::kExitQuit) backend_.HoldScreen();
+    }
+    backend_.Shutdown();
+  }
 
  private:
   Backend backend_;

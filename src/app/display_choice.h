@@ -37,8 +37,9 @@ class InteractiveDisplay {
  public:
   virtual ~InteractiveDisplay() = default;
   virtual platform::Platform& platform() = 0;
-  // Puts the terminal back, or closes the window. Safe to call more than once.
-  virtual void Shutdown() = 0;
+  // Puts the terminal back, or closes the window, after the program ended with `status`.
+  // Safe to call more than once.
+  virtual void Shutdown(int status) = 0;
 };
 
 // Chooses and opens the display; nullptr with a message for the user when it cannot be opened.

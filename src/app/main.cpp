@@ -32,7 +32,7 @@ int RunInteractive(const char* argv0, bool window,
   veldrix::shell::ConnectOperations(program);
   if (table) program.tables = *table;
   const int status = veldrix::shell::RunProgram(program);
-  display->Shutdown();
+  display->Shutdown(status);
   const std::string closing = veldrix::shell::ClosingMessage(status);
   std::fputs(closing.c_str(), status == veldrix::shell::kExitQuit ? stdout : stderr);
   return status;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
+#include "platform/window/window_platform.h"
 #include "window/window_fixture.h"
 
 namespace veldrix::platform::window {
@@ -146,6 +147,30 @@ TEST_F(WindowKeyboardTest, WaitReturnsWhenAKeyArrivesAndSleepKeepsKeysQueued) {
   keyboard.WaitForInput(5000);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_EQ(keyboard.Poll()->key, (PcKey{'a', 30}));
+}
+
+}  // namespace
+}  // namespace veldrix::platform::window
+
+namespace veldrix::platform::window {
+namespace {
+
+// When the program could not start, its screen stays until a key or the window's closing,
+// which then only ends the wait (it is no hang-up: the program has ended already).
+TEST(WindowPlatformTest, FailedStartHoldsTheScreenUntilAKeyOrClosing) {
+  testing::UseOffscreenDrivers("/dev/null");
+  for (const Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_QUIT}}) {
+    WindowPlatform window("veldrix2");
+    std::string error;
+    ASSERT_TRUE(window.Open(error)) << error;
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(window.session().sdl().SDL_PushEvent(&event), 1);
+    window.HoldScreen();
+    window.Shutdown();
+  }
 }
 
 }  // namespace

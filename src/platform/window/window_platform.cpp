@@ -45,6 +45,13 @@ bool WindowPlatform::Open(std::string& error) {
   return true;
 }
 
+void WindowPlatform::HoldScreen() {
+  if (!session_.IsOpen()) return;
+  bool closed = false;
+  session_.SetOnClose([&closed] { closed = true; });
+  while (!closed && !session_.TakeKey()) session_.Wait(60000, true);
+}
+
 void WindowPlatform::Shutdown() {
   if (!session_.IsOpen()) return;
   speaker_.Shutdown();

@@ -35,6 +35,10 @@ class WindowPlatform {
   bool Open(std::string& error);
   // Closes the window and SDL. Safe to call more than once.
   void Shutdown();
+  // Keeps the last screen until a key is pressed or the window is closed: when the program
+  // could not start, its screen says why, and a window started from a launcher has no
+  // terminal to say it in afterwards.
+  void HoldScreen();
 
   Platform& platform() { return platform_; }
   WindowSession& session() { return session_; }

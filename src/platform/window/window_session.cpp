@@ -227,6 +227,7 @@ void WindowSession::HandleKeyDown(const SDL_KeyboardEvent& key) {
 void WindowSession::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
+      closed_ = true;
       settings_.on_close();
       return;
     case SDL_WINDOWEVENT:
@@ -261,7 +262,7 @@ void WindowSession::Wait(int timeout_ms, bool until_key) {
   const int64_t deadline = NowMs() + std::max(timeout_ms, 0);
   for (;;) {
     PumpEvents();
-    if (until_key && !keys_.empty()) return;
+    if ((until_key && !keys_.empty()) || closed_) return;
     const int64_t now = NowMs();
     if (now >= deadline) return;
     int64_t wake = deadline;

@@ -63,6 +63,8 @@ class WindowSession {
   void Wait(int timeout_ms, bool until_key);
 
   std::optional<KeyPress> TakeKey();
+  // Replaces what closing the window does.
+  void SetOnClose(std::function<void()> on_close) { settings_.on_close = std::move(on_close); }
   // The shift byte now: Shift, Ctrl, Alt held, the lock keys, and the Insert toggle.
   uint8_t ShiftState() const;
 
@@ -116,6 +118,7 @@ class WindowSession {
   KeyAssembler assembler_;
   std::deque<KeyPress> keys_;
   bool insert_on_ = false;
+  bool closed_ = false;  // the window was closed: waits end at once
   std::vector<std::pair<uint32_t, std::function<void()>>> user_events_;
 };
 
