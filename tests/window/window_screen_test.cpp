@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/headless/headless_platform.h"
@@ -125,24 +124,24 @@ TEST_F(WindowTest, MainMenuIsTheTextScreenDrawnWithTheFont) {
 }
 
 TEST_F(WindowTest, ChartIsShownAt4x3WhiteOnBlack) {
-  std::ifstream in(std::string(VELDRIX_SOURCE_DIR) + "/tests/golden/chart_column.pbm",
-                   std::ios::binary);
-  const std::string pbm((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const size_t header = std::string_view("P4\n640 200\n").size();
-  ASSERT_EQ(pbm.size(), header + 16000);
-  // The PBM holds the picture row by row; the graphics memory interleaves even and odd rows.
+  // The column chart's golden picture: a row of # (colour 1) and . for each pixel row.
+  std::ifstream in(std::string(VELDRIX_SOURCE_DIR) + "/tests/golden/chart_column.txt");
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 200u);
+  auto set = [&](int x, int y) {
+    return rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
+  };
+  // The graphics memory interleaves even and odd rows, leftmost pixel in bit 7.
   std::array<uint8_t, kGraphicsBytes> memory{};
   for (int y = 0; y < 200; ++y) {
-    for (int b = 0; b < 80; ++b) {
-      memory[static_cast<size_t>((y % 2) * 8192 + (y / 2) * 80 + b)] =
-          static_cast<uint8_t>(pbm[header + static_cast<size_t>(y * 80 + b)]);
+    ASSERT_EQ(rows[static_cast<size_t>(y)].size(), 640u);
+    for (int x = 0; x < 640; ++x) {
+      if (set(x, y))
+        memory[static_cast<size_t>((y % 2) * 8192 + (y / 2) * 80 + x / 8)] |=
+            static_cast<uint8_t>(0x80 >> (x % 8));
     }
   }
-  auto set = [&](int x, int y) {
-    return (static_cast<uint8_t>(pbm[header + static_cast<size_t>(y * 80 + x / 8)]) >>
-            (7 - x % 8)) &
-           1;
-  };
   session.ShowText(std::array<uint8_t, kTextPageBytes>{}, Cursor{}, 4);
   session.SetGraphicsMode(true);
   session.ShowPicture(memory);
@@ -154,7 +153,7 @@ TEST_F(WindowTest, ChartIsShownAt4x3WhiteOnBlack) {
     for (int x = 0; x < width; ++x) {
       bool white = false;
       if (x >= picture.x && x < picture.x + 640 && y >= picture.y && y < picture.y + 480)
-        white = set(x - picture.x, PictureRowFor(y - picture.y, 480)) != 0;
+        white = set(x - picture.x, PictureRowFor(y - picture.y, 480));
       if (PixelAt(pixels, x, y) != (white ? 0xFFFFFFFFu : 0xFF000000u) && wrong++ < 5)
         ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
     }
