@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include "charts/chart_font.h"
+#include "platform/terminal/keyboard.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace veldrix::platform::terminal {
@@ -83,7 +85,9 @@ TEST(TerminalGraphicsOnAPty, SendsTheChartOnlyWhenItOrTheSizeChanged) {
   std::string error;
   ASSERT_TRUE(screen.OpenOn(pty.slave(), pty.slave(), "xterm-256color", {}, error)) << error;
   {
-    TerminalGraphics graphics(screen, {"TERM=xterm-256color", "VELDRIX_GRAPHICS=sixel"});
+    TerminalKeyboard keyboard(screen);
+    TerminalGraphics graphics(screen, keyboard, charts::ChartFont(),
+                              {"TERM=xterm-256color", "VELDRIX_GRAPHICS=sixel"});
     ASSERT_EQ(graphics.Protocol(), GraphicsProtocol::kSixel);
     std::array<uint8_t, kGraphicsBytes> chart{};
     chart[100] = 0xFF;

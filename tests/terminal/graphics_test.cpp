@@ -5,12 +5,17 @@
 #include <array>
 #include <string>
 
+#include "charts/chart_font.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/graphics_render.h"
 #include "platform/terminal/png_image.h"
 
 namespace veldrix::platform::terminal {
 namespace {
+
+CellFont Font() {
+  return charts::ChartFont();
+}
 
 using Memory = std::array<uint8_t, kGraphicsBytes>;
 
@@ -28,44 +33,63 @@ const char* Name(GraphicsProtocol p) {
   return "?";
 }
 
-TEST(GraphicsChoice, FollowsTheTerminalTheSettingAndMultiplexers) {
+TEST(GraphicsChoice, FollowsTheAnswersTheSettingAndMultiplexers) {
+  TerminalAnswers silent;  // never answered in time
+  TerminalAnswers plain;   // device attributes without 4
+  plain.device_attributes = true;
+  TerminalAnswers sixel = plain;
+  sixel.sixel = true;
+  TerminalAnswers kitty = plain;
+  kitty.kitty = true;
+  TerminalAnswers both = sixel;
+  both.kitty = true;
   struct Case {
     std::vector<std::string> env;
+    TerminalAnswers answers;
     const char* protocol;
   };
+  const std::string tmux = "TMUX=/tmp/tmux-0/default,1,0";
   const Case cases[] = {
-      {{"TERM=xterm-256color", "COLORTERM=truecolor"}, "symbols"},
-      {{"TERM=xterm-kitty"}, "kitty"},
-      {{"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, "iterm"},
-      {{"TERM=foot"}, "sixel"},
-      {{"TERM=mlterm"}, "sixel"},
-      {{"TERM=linux"}, "symbols"},
-      {{}, "symbols"},
-      // libchafa still reports the outer terminal's images inside tmux; tmux would eat them.
-      {{"TERM=xterm-kitty", "TMUX=/tmp/tmux-0/default,1,0"}, "symbols"},
-      {{"TERM=foot", "TMUX=/tmp/tmux-0/default,1,0"}, "symbols"},
-      {{"TERM=screen-256color"}, "symbols"},
-      {{"TERM=foot", "STY=1234.pts-0.host"}, "symbols"},
-      // The setting wins over detection, tmux included; unknown values leave detection on.
-      {{"TERM=xterm-256color", "VELDRIX_GRAPHICS=sixel"}, "sixel"},
-      {{"TERM=xterm-256color", "VELDRIX_GRAPHICS=Kitty"}, "kitty"},
-      {{"TERM=xterm-256color", "VELDRIX_GRAPHICS=iterm"}, "iterm"},
-      {{"TERM=xterm-kitty", "VELDRIX_GRAPHICS=symbols"}, "symbols"},
-      {{"TERM=foot", "TMUX=x", "VELDRIX_GRAPHICS=sixel"}, "sixel"},
-      {{"TERM=foot", "VELDRIX_GRAPHICS=bogus"}, "sixel"},
+      {{"TERM=xterm-256color"}, plain, "symbols"},
+      {{"TERM=xterm-256color"}, silent, "symbols"},
+      {{"TERM=xterm-256color"}, sixel, "sixel"},  // xterm -ti vt340, mlterm, foot, Konsole
+      {{"TERM=xterm-kitty"}, kitty, "kitty"},
+      {{"TERM=xterm-256color", "TERM_PROGRAM=WezTerm"}, both, "kitty"},
+      {{"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, plain, "iterm"},
+      {{"TERM=linux"}, plain, "symbols"},
+      {{}, silent, "symbols"},
+      // No answer in time: the terminal's name.
+      {{"TERM=foot"}, silent, "sixel"},
+      {{"TERM=xterm-kitty"}, silent, "kitty"},
+      {{"TERM=foot"}, plain, "symbols"},
+      // A multiplexer answers for itself; only sixel goes through one.
+      {{"TERM=screen-256color", tmux}, plain, "symbols"},  // tmux 3.3a
+      {{"TERM=tmux-256color", tmux}, sixel, "sixel"},      // tmux built with sixel
+      {{"TERM=xterm-kitty", tmux}, kitty, "symbols"},
+      {{"TERM=foot", tmux}, silent, "symbols"},
+      {{"TERM=screen"}, plain, "symbols"},
+      {{"TERM=foot", "STY=1234.pts-0.host"}, silent, "symbols"},
+      // The setting wins over everything; unknown values leave the choice to the answers.
+      {{"TERM=xterm-256color", "VELDRIX_GRAPHICS=sixel"}, plain, "sixel"},
+      {{"TERM=xterm-256color", "VELDRIX_GRAPHICS=Kitty"}, plain, "kitty"},
+      {{"TERM=xterm-256color", "VELDRIX_GRAPHICS=iterm"}, plain, "iterm"},
+      {{"TERM=xterm-kitty", "VELDRIX_GRAPHICS=symbols"}, kitty, "symbols"},
+      {{"TERM=foot", tmux, "VELDRIX_GRAPHICS=sixel"}, plain, "sixel"},
+      {{"TERM=xterm", "VELDRIX_GRAPHICS=bogus"}, sixel, "sixel"},
   };
   for (const Case& c : cases) {
     std::string env;
     for (const auto& e : c.env) env += e + " ";
-    EXPECT_STREQ(Name(ChooseGraphics(c.env).protocol), c.protocol) << env;
+    EXPECT_STREQ(Name(ChooseGraphics(c.env, c.answers)), c.protocol)
+        << env << "answered " << c.answers.device_attributes << " sixel " << c.answers.sixel
+        << " kitty " << c.answers.kitty;
   }
 }
 
-TEST(GraphicsChoice, ForcedSixelOnAPlainXtermCanBePrinted) {
-  GraphicsChoice choice = ChooseGraphics({"TERM=xterm-256color", "VELDRIX_GRAPHICS=sixel"});
+TEST(GraphicsChoice, SixelCanBePrintedWhateverTheTerminalIsCalled) {
   Bitmap b(640, 204);
   b.At(3, 3) = 1;
-  EXPECT_NE(EncodeSixel(b, choice.info.get()).find("\x1bP"), std::string::npos);
+  EXPECT_NE(EncodeSixel(b).find("\x1bP"), std::string::npos);
 }
 
 TEST(ChartScaling, GrowingRepeatsAndShrinkingKeepsOnePixelLines) {
@@ -83,7 +107,7 @@ TEST(ChartScaling, GrowingRepeatsAndShrinkingKeepsOnePixelLines) {
   EXPECT_EQ(shrunk.At(2, 0), 1);  // the dot: x 5 of 8 lies in the third column's span 5-7
 }
 
-TEST(ChartPlacement, KeepsTheProportionsOfTallPixelsAndCentres) {
+TEST(ChartPlacement, KeepsTheProportionsOfTheScreenAndCentres) {
   struct Case {
     TerminalGeometry geometry;
     int usable_rows;
@@ -91,11 +115,11 @@ TEST(ChartPlacement, KeepsTheProportionsOfTallPixelsAndCentres) {
   };
   // clang-format off
   const Case cases[] = {
-    {{25, 80, 640, 400}, 25, {0, 0, 25, 80}},      // 8 x 16 cells: exactly 80 x 25
-    {{25, 80, 0, 0}, 25, {0, 0, 25, 80}},          // 8 x 16 assumed
-    {{50, 80, 640, 800}, 50, {12, 0, 25, 80}},     // tall: centred vertically
-    {{25, 200, 1600, 400}, 25, {0, 60, 25, 80}},   // wide: centred across
-    {{24, 80, 800, 480}, 23, {0, 3, 23, 74}},      // 10 x 20 cells, one row kept free
+    {{25, 80, 640, 400}, 25, {0, 6, 25, 67}},      // 8 x 16 cells: 533 x 400 pixels
+    {{25, 80, 0, 0}, 25, {0, 6, 25, 67}},          // 8 x 16 assumed
+    {{50, 80, 640, 800}, 50, {10, 0, 30, 80}},     // tall: centred vertically
+    {{25, 200, 1600, 400}, 25, {0, 66, 25, 67}},   // wide: centred across
+    {{24, 80, 800, 480}, 23, {0, 9, 23, 61}},      // 10 x 20 cells, one row kept free
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -150,15 +174,15 @@ TEST(ImageProtocols, KittyAndItermCarryOurPngAndSayWhereItGoes) {
   const std::vector<uint8_t> png = EncodePng(memory);
   const TerminalGeometry geometry{25, 80, 640, 400};
 
-  const std::string kitty = RenderChart(GraphicsProtocol::kKitty, memory, geometry, nullptr);
+  const std::string kitty = RenderChart(GraphicsProtocol::kKitty, memory, geometry, Font());
   EXPECT_EQ(kitty.find(kKittyDeleteAll), 0u) << "the last chart's image goes first";
-  EXPECT_NE(kitty.find("a=T,f=100,q=2,C=1,c=80,r=25,"), std::string::npos);
+  EXPECT_NE(kitty.find("a=T,f=100,q=2,C=1,c=67,r=25,"), std::string::npos);
   const std::string after_delete = kitty.substr(std::string(kKittyDeleteAll).size());
   EXPECT_EQ(FromBase64(Base64Payload(after_delete, "\x1b_G", '\x1b')), png);
   EXPECT_LT(kitty.size(), 40000u);
 
-  const std::string iterm = RenderChart(GraphicsProtocol::kIterm, memory, geometry, nullptr);
-  EXPECT_NE(iterm.find("inline=1;size=" + std::to_string(png.size()) + ";width=77;height=24"),
+  const std::string iterm = RenderChart(GraphicsProtocol::kIterm, memory, geometry, Font());
+  EXPECT_NE(iterm.find("inline=1;size=" + std::to_string(png.size()) + ";width=64;height=24"),
             std::string::npos)
       << iterm.substr(0, 80);
   EXPECT_EQ(FromBase64(Base64Payload(iterm, "\x1b]1337;", '\a')), png);
@@ -171,13 +195,14 @@ namespace veldrix::platform::terminal {
 namespace {
 
 TEST(ImageProtocols, EveryTerminalSizeGetsAnImageThatFitsInIt) {
+  const CellFont font = charts::ChartFont();
   std::array<uint8_t, kGraphicsBytes> memory{};
   memory[0] = 0x80;
-  GraphicsChoice sixel = ChooseGraphics({"TERM=foot"});
   // clang-format off
   const TerminalGeometry sizes[] = {
     {1, 1, 0, 0}, {2, 3, 0, 0}, {10, 20, 0, 0}, {25, 80, 3, 2},  // nonsense pixel sizes
     {24, 80, 0, 0}, {60, 240, 2400, 1200}, {25, 80, 640, 400},
+    {25, 80, 65535, 65535}, {65535, 65535, 65535, 65535},          // absurd ones
   };
   // clang-format on
   for (const TerminalGeometry& g : sizes) {
@@ -187,6 +212,8 @@ TEST(ImageProtocols, EveryTerminalSizeGetsAnImageThatFitsInIt) {
     int cw = 0, ch = 0;
     CellSize(g, cw, ch);
     EXPECT_GT(layout.image_width, 0);
+    EXPECT_LE(layout.image_width, kMaxImageWidth);
+    EXPECT_LE(layout.image_height, kMaxImageHeight);
     EXPECT_EQ(layout.image_height % 6, 0);
     EXPECT_LE(layout.placement.column + layout.placement.cell_columns, std::max(g.columns, 1));
     if (g.rows >= 2 && layout.image_height >= 6 && ch >= 6) {
@@ -195,7 +222,9 @@ TEST(ImageProtocols, EveryTerminalSizeGetsAnImageThatFitsInIt) {
     }
     for (GraphicsProtocol p : {GraphicsProtocol::kSixel, GraphicsProtocol::kSymbols,
                                GraphicsProtocol::kKitty, GraphicsProtocol::kIterm}) {
-      EXPECT_FALSE(RenderChart(p, memory, g, sixel.info.get()).empty()) << Name(p);
+      const std::string out = RenderChart(p, memory, g, font);
+      EXPECT_FALSE(out.empty()) << Name(p);
+      EXPECT_LT(out.size(), 4u << 20) << Name(p);
     }
   }
 }

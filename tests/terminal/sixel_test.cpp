@@ -1,6 +1,5 @@
 // The sixel image the terminal gets holds exactly the chart's pixels: the bytes libchafa
 // produces are decoded back (a small decoder below) and compared pixel by pixel.
-#include <chafa.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/chart_font.h"
+#include "platform/picture.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/graphics_render.h"
 
@@ -126,79 +127,60 @@ Memory TestChart() {
   return m;
 }
 
-TermInfoPtr SixelTerminal() {
-  GraphicsChoice choice = ChooseGraphics({"TERM=foot"});
-  EXPECT_TRUE(chafa_term_info_have_seq(choice.info.get(), CHAFA_TERM_SEQ_BEGIN_SIXELS));
-  return std::move(choice.info);
+// The chart as the sixel image should show it: width x height at 4:3 (columns and rows
+// repeated, never dropped), black below to the band boundary.
+Bitmap Expected(const Bitmap& chart, const SixelLayout& layout) {
+  Bitmap want(layout.image_width, layout.image_height);
+  for (int y = 0; y < layout.content_height; ++y) {
+    for (int x = 0; x < layout.image_width; ++x) {
+      want.At(x, y) =
+          chart.At(x * 640 / layout.image_width, PictureRowFor(y, layout.content_height));
+    }
+  }
+  return want;
 }
 
-TEST(SixelOutput, DecodesToTheChartScaledByWholeMultiples) {
+TEST(SixelOutput, DecodesToTheChartAtFourToThree) {
   const Memory memory = TestChart();
   const Bitmap chart = ChartBitmap(memory);
-  const TermInfoPtr info = SixelTerminal();
   struct Case {
     TerminalGeometry geometry;
-    int scale;  // pixels per chart pixel across; rows get twice as many
+    int width;  // of the image, pixels
   };
   const Case cases[] = {
-      {{27, 80, 640, 432}, 1},  // 8 x 16 cells: 640 x 402 fits above the last row
-      {{60, 170, 1700, 1200}, 2},
-      {{40, 90, 0, 0}, 1},  // no pixel size reported: 8 x 16 assumed
+      {{40, 90, 0, 0}, 640},          // no pixel size reported: 8 x 16 assumed; 640 x 480
+      {{60, 170, 1700, 1200}, 1280},  // 10 x 20 cells: twice that
+      {{27, 80, 640, 432}, 552},      // 8 x 16 cells, 26 rows above the last: 552 x 414
+      {{24, 80, 640, 384}, 488},      // 80 x 24: 488 x 366, still every row of the chart
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.geometry.columns << "x" << c.geometry.rows << " cells, "
                  << c.geometry.pixel_width << "x" << c.geometry.pixel_height << " px");
     const SixelLayout layout = LayoutSixel(c.geometry);
-    ASSERT_EQ(layout.image_width, 640 * c.scale);
-    ASSERT_EQ(layout.content_height, 400 * c.scale);
+    ASSERT_EQ(layout.image_width, c.width);
+    EXPECT_NEAR(static_cast<double>(layout.content_height) / layout.image_width, 0.75, 0.01);
+    EXPECT_GE(layout.content_height, 200) << "no row of the chart is dropped";
     ASSERT_EQ(layout.image_height % 6, 0);
-    const std::string out = RenderChart(GraphicsProtocol::kSixel, memory, c.geometry, info.get());
+    const std::string out =
+        RenderChart(GraphicsProtocol::kSixel, memory, c.geometry, charts::ChartFont());
     const SixelImage decoded = DecodeSixel(out);
     ASSERT_TRUE(decoded.ok) << decoded.error;
     ASSERT_EQ(decoded.bitmap.width, layout.image_width);
     ASSERT_EQ(decoded.bitmap.height, layout.image_height);
+    Bitmap want(layout.image_width, layout.image_height);
+    const Bitmap scaled = ScaleBitmap(chart, layout.image_width, layout.content_height);
+    std::copy(scaled.pixels.begin(), scaled.pixels.end(), want.pixels.begin());
+    // At whole multiples every pixel is plainly repeated.
+    if (c.width % 640 == 0) {
+      EXPECT_TRUE(want == Expected(chart, layout));
+    }
     int wrong = 0;
-    for (int y = 0; y < decoded.bitmap.height; ++y) {
-      for (int x = 0; x < decoded.bitmap.width; ++x) {
-        const int sy = y / (2 * c.scale);
-        const uint8_t want = sy < 200 ? chart.At(x / c.scale, sy) : 0;  // padding is black
-        wrong += decoded.bitmap.At(x, y) != want;
-      }
+    for (size_t i = 0; i < want.pixels.size(); ++i) {
+      wrong += decoded.bitmap.pixels[i] != want.pixels[i];
     }
     EXPECT_EQ(wrong, 0);
   }
-}
-
-TEST(SixelOutput, AnOddSizedTerminalStillGetsEveryPixelOfTheScaledImage) {
-  // 80 x 24 cells of 8 x 16: 640 x 368 above the last row, no room for 640 x 400.
-  const Memory memory = TestChart();
-  const TermInfoPtr info = SixelTerminal();
-  const TerminalGeometry geometry{24, 80, 640, 384};
-  const SixelLayout layout = LayoutSixel(geometry);
-  EXPECT_EQ(layout.image_width, 640);
-  EXPECT_LE(layout.image_height, 23 * 16);
-  const Bitmap scaled = ScaleBitmap(ChartBitmap(memory), 640, layout.content_height);
-  const SixelImage decoded =
-      DecodeSixel(RenderChart(GraphicsProtocol::kSixel, memory, geometry, info.get()));
-  ASSERT_TRUE(decoded.ok) << decoded.error;
-  Bitmap expected(layout.image_width, layout.image_height);
-  std::copy(scaled.pixels.begin(), scaled.pixels.end(), expected.pixels.begin());
-  EXPECT_TRUE(decoded.bitmap == expected);
-  // Stretching rows never drops one: every chart row appears.
-  EXPECT_GE(layout.content_height, 200);
-}
-
-TEST(SixelOutput, NothingIsPrintedWhenTheTerminalLacksSixel) {
-  GraphicsChoice plain = ChooseGraphics({"TERM=xterm-256color"});
-  Bitmap b(640, 204);
-  EXPECT_EQ(EncodeSixel(b, plain.info.get()), "");
-  // The chart then goes out as symbols instead of nothing.
-  const Memory memory = TestChart();
-  const std::string out =
-      RenderChart(GraphicsProtocol::kSixel, memory, TerminalGeometry{}, plain.info.get());
-  EXPECT_EQ(out.find("\x1bP"), std::string::npos);
-  EXPECT_NE(out.find("\xe2\x96"), std::string::npos) << "block elements U+2580..U+259F";
 }
 
 }  // namespace

@@ -6,15 +6,40 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/terminal/keyboard.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace veldrix::platform::terminal {
 
-TerminalGraphics::TerminalGraphics(TerminalScreen& screen)
-    : TerminalGraphics(screen, ProcessEnvironment()) {}
+TerminalGraphics::TerminalGraphics(TerminalScreen& screen, TerminalKeyboard& keyboard,
+                                   CellFont font)
+    : TerminalGraphics(screen, keyboard, font, ProcessEnvironment()) {}
 
-TerminalGraphics::TerminalGraphics(TerminalScreen& screen, const std::vector<std::string>& env)
-    : screen_(screen), choice_(ChooseGraphics(env)) {}
+TerminalGraphics::TerminalGraphics(TerminalScreen& screen, TerminalKeyboard& keyboard,
+                                   CellFont font, std::vector<std::string> env)
+    : screen_(screen), keyboard_(keyboard), font_(font), env_(std::move(env)) {}
+
+GraphicsProtocol TerminalGraphics::Protocol() {
+  if (!protocol_) protocol_ = ChooseGraphics(env_, keyboard_.AwaitAnswers());
+  return *protocol_;
+}
+
+TerminalGeometry TerminalGraphics::Geometry() {
+  TerminalGeometry g;
+  screen_.TerminalSize(g.rows, g.columns, g.pixel_width, g.pixel_height);
+  if (g.pixel_width <= 0 || g.pixel_height <= 0) {
+    // The terminal's answers, where the kernel's window size has no pixels (ssh, tmux).
+    const TerminalAnswers& a = keyboard_.AwaitAnswers();
+    if (a.text_area_width > 0 && a.text_area_height > 0) {
+      g.pixel_width = a.text_area_width;
+      g.pixel_height = a.text_area_height;
+    } else if (a.cell_width > 0 && a.cell_height > 0) {
+      g.pixel_width = a.cell_width * g.columns;
+      g.pixel_height = a.cell_height * g.rows;
+    }
+  }
+  return g;
+}
 
 void TerminalGraphics::SetGraphicsMode(bool graphics) {
   if (graphics) {
@@ -27,7 +52,7 @@ void TerminalGraphics::SetGraphicsMode(bool graphics) {
     return;
   }
   if (!graphics_) return;
-  if (choice_.protocol == GraphicsProtocol::kKitty) Write(kKittyDeleteAll);
+  if (protocol_ == GraphicsProtocol::kKitty) Write(kKittyDeleteAll);
   graphics_ = false;
   shown_valid_ = false;
   screen_.EndGraphics();
@@ -35,9 +60,8 @@ void TerminalGraphics::SetGraphicsMode(bool graphics) {
 
 void TerminalGraphics::PresentImage(std::span<const uint8_t, kGraphicsBytes> image) {
   if (!graphics_) return;
-  TerminalGeometry geometry;
-  screen_.TerminalSize(geometry.rows, geometry.columns, geometry.pixel_width,
-                       geometry.pixel_height);
+  const GraphicsProtocol protocol = Protocol();
+  const TerminalGeometry geometry = Geometry();
   if (shown_valid_ && geometry == shown_geometry_ &&
       std::equal(image.begin(), image.end(), shown_.begin())) {
     return;
@@ -45,7 +69,7 @@ void TerminalGraphics::PresentImage(std::span<const uint8_t, kGraphicsBytes> ima
   std::string out;
   // A redraw at another size must not leave parts of the old image behind.
   if (shown_valid_) out = "\x1b[0m\x1b[H\x1b[2J";
-  out += RenderChart(choice_.protocol, image, geometry, choice_.info.get());
+  out += RenderChart(protocol, image, geometry, font_);
   Write(out);
   std::copy(image.begin(), image.end(), shown_.begin());
   shown_geometry_ = geometry;

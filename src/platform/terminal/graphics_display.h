@@ -2,13 +2,17 @@
 //
 // Graphics mode takes the terminal over from the text screen (TerminalScreen::BeginGraphics)
 // and hands it back on leaving (EndGraphics, which repaints the text). The chart is sent
-// only when it changed or the terminal was resized, in the protocol ChooseGraphics picked.
+// only when it changed or the terminal was resized. The protocol is chosen when the first
+// chart is shown, from the terminal's answers to the start-up queries (waiting for them at
+// most what is left of kAnswerWaitMs) and the environment.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/picture_text.h"
 #include "platform/platform.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/graphics_render.h"
@@ -16,23 +20,31 @@
 namespace veldrix::platform::terminal {
 
 class TerminalScreen;
+class TerminalKeyboard;
 
 class TerminalGraphics final : public GraphicsDisplay {
  public:
-  // Chooses the protocol from the process's environment.
-  explicit TerminalGraphics(TerminalScreen& screen);
-  TerminalGraphics(TerminalScreen& screen, const std::vector<std::string>& env);
+  // font: the chart font, whose characters symbols mode shows as text. env: NAME=value
+  // entries (the process's environment by default).
+  TerminalGraphics(TerminalScreen& screen, TerminalKeyboard& keyboard, CellFont font);
+  TerminalGraphics(TerminalScreen& screen, TerminalKeyboard& keyboard, CellFont font,
+                   std::vector<std::string> env);
 
   void SetGraphicsMode(bool graphics) override;
   void PresentImage(std::span<const uint8_t, kGraphicsBytes> image) override;
 
-  GraphicsProtocol Protocol() const { return choice_.protocol; }
+  // The protocol in use: chosen on the first call.
+  GraphicsProtocol Protocol();
 
  private:
   void Write(const std::string& bytes);
+  TerminalGeometry Geometry();
 
   TerminalScreen& screen_;
-  GraphicsChoice choice_;
+  TerminalKeyboard& keyboard_;
+  CellFont font_;
+  std::vector<std::string> env_;
+  std::optional<GraphicsProtocol> protocol_;
   bool graphics_ = false;
   // What the terminal shows now.
   bool shown_valid_ = false;

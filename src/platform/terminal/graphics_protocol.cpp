@@ -1,7 +1,5 @@
 #include "platform/terminal/graphics_protocol.h"
 
-#include <chafa.h>
-
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -45,42 +43,32 @@ bool InsideMultiplexer(const std::vector<std::string>& env) {
 
 }  // namespace
 
-void TermInfoRelease::operator()(ChafaTermInfo* info) const {
-  chafa_term_info_unref(info);
-}
-
 std::vector<std::string> ProcessEnvironment() {
   std::vector<std::string> env;
   for (char** e = environ; e != nullptr && *e != nullptr; ++e) env.emplace_back(*e);
   return env;
 }
 
-GraphicsChoice ChooseGraphics(const std::vector<std::string>& env) {
-  std::vector<gchar*> envp;
-  for (const std::string& entry : env) envp.push_back(const_cast<gchar*>(entry.c_str()));
-  envp.push_back(nullptr);
-  ChafaTermDb* db = chafa_term_db_get_default();
-  GraphicsChoice choice;
-  choice.info.reset(chafa_term_db_detect(db, envp.data()));
-
-  if (std::optional<GraphicsProtocol> forced = ForcedProtocol(env)) {
-    ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(db);
-    chafa_term_info_supplement(choice.info.get(), fallback);
-    chafa_term_info_unref(fallback);
-    choice.protocol = *forced;
-    return choice;
-  }
+GraphicsProtocol ChooseGraphics(const std::vector<std::string>& env,
+                                const TerminalAnswers& answers) {
+  if (std::optional<GraphicsProtocol> forced = ForcedProtocol(env)) return *forced;
   if (InsideMultiplexer(env)) {
-    choice.protocol = GraphicsProtocol::kSymbols;
-  } else if (chafa_term_info_have_seq(choice.info.get(),
-                                      CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
-    choice.protocol = GraphicsProtocol::kKitty;
-  } else if (chafa_term_info_have_seq(choice.info.get(), CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE)) {
-    choice.protocol = GraphicsProtocol::kIterm;
-  } else if (chafa_term_info_have_seq(choice.info.get(), CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
-    choice.protocol = GraphicsProtocol::kSixel;
+    return answers.sixel ? GraphicsProtocol::kSixel : GraphicsProtocol::kSymbols;
   }
-  return choice;
+  if (answers.kitty) return GraphicsProtocol::kKitty;
+  if (answers.sixel) return GraphicsProtocol::kSixel;
+  const std::string term = Lookup(env, "TERM").value_or("");
+  const std::string program = Lookup(env, "TERM_PROGRAM").value_or("");
+  // iTerm2 answers neither query with its own protocol.
+  if (program == "iTerm.app") return GraphicsProtocol::kIterm;
+  if (!answers.device_attributes) {
+    // No answer in time (a slow link): what the terminal's name promises.
+    if (term == "xterm-kitty") return GraphicsProtocol::kKitty;
+    if (program == "WezTerm" || term.starts_with("mlterm") || term.starts_with("foot")) {
+      return GraphicsProtocol::kSixel;
+    }
+  }
+  return GraphicsProtocol::kSymbols;
 }
 
 }  // namespace veldrix::platform::terminal

@@ -1,19 +1,19 @@
 #include "platform/terminal/graphics_render.h"
 
-#include <chafa.h>
-
 #include <algorithm>
 #include <string_view>
 
+#include "platform/terminal/chafa_library.h"
 #include "platform/terminal/png_image.h"
+#include "platform/terminal/symbol_render.h"
 
 namespace veldrix::platform::terminal {
 
 namespace {
 
-// The chart's shape on the PC screen, in square pixels.
+// The chart's shape on the PC screen, in square pixels: 4:3.
 constexpr int kShownWidth = kGraphicsWidth;
-constexpr int kShownHeight = 2 * kGraphicsHeight;
+constexpr int kShownHeight = kScreenHeight4x3;
 constexpr int kSixelBand = 6;
 // libchafa's canvas cell for sixel output: only its product with the canvas size matters.
 constexpr int kSixelCellWidth = 8;
@@ -59,14 +59,13 @@ std::vector<uint8_t> ToRgb(const Bitmap& bitmap) {
   return rgb;
 }
 
-std::string RenderSixel(const Bitmap& chart, const TerminalGeometry& geometry,
-                        ChafaTermInfo* info) {
+std::string RenderSixel(const Bitmap& chart, const TerminalGeometry& geometry) {
   const SixelLayout layout = LayoutSixel(geometry);
   if (layout.image_width <= 0 || layout.image_height <= 0) return {};
   const Bitmap content = ScaleBitmap(chart, layout.image_width, layout.content_height);
   Bitmap padded(layout.image_width, layout.image_height);
   std::copy(content.pixels.begin(), content.pixels.end(), padded.pixels.begin());
-  std::string sixel = EncodeSixel(padded, info);
+  std::string sixel = EncodeSixel(padded);
   if (sixel.empty()) return {};
   std::string out;
   AppendCursorTo(out, layout.placement.row, layout.placement.column);
@@ -108,65 +107,6 @@ std::string RenderIterm(std::span<const uint8_t, kGraphicsBytes> memory,
          ";preserveAspectRatio=0:";
   out += Base64(png);
   out += "\a";
-  return out;
-}
-
-std::string RenderSymbols(const Bitmap& chart, const TerminalGeometry& geometry,
-                          ChafaTermInfo* info) {
-  const Placement p = FitInCells(geometry, geometry.rows);
-  if (p.cell_columns <= 0 || p.cell_rows <= 0) return {};
-  ChafaSymbolMap* map = chafa_symbol_map_new();
-  // The plain block elements only: libchafa's wider choice reaches for legacy-computing
-  // glyphs that most fonts lack.
-  chafa_symbol_map_add_by_tags(
-      map, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID |
-                                        CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_HALF |
-                                        CHAFA_SYMBOL_TAG_QUAD));
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SYMBOLS);
-  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_FGBG);
-  chafa_canvas_config_set_fg_color(config, 0xFFFFFF);
-  chafa_canvas_config_set_bg_color(config, 0x000000);
-  chafa_canvas_config_set_geometry(config, p.cell_columns, p.cell_rows);
-  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
-  chafa_canvas_config_set_work_factor(config, 1.0f);
-  chafa_canvas_config_set_symbol_map(config, map);
-  ChafaCanvas* canvas = chafa_canvas_new(config);
-  // A cell stands for some 8 x 8 chart pixels, and libchafa matches symbols by average
-  // brightness: one-pixel lines and sparse fill patterns would fade to blanks. Shrinking first
-  // to the quadrants of the cells, a quadrant lit when any pixel under it is, keeps every line
-  // (half a cell thick) and turns fill patterns solid.
-  const Bitmap points = ScaleBitmap(chart, std::min(chart.width, p.cell_columns * 2),
-                                    std::min(chart.height, p.cell_rows * 2));
-  const std::vector<uint8_t> rgb = ToRgb(points);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), points.width, points.height,
-                               points.width * 3);
-  GString* text = chafa_canvas_print(canvas, info);
-
-  // In two-colour mode libchafa sends no colours; the chart is white on black whatever the
-  // terminal's own colours are.
-  std::string colours = "\x1b[0;1;37;40m";
-  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FG_DIRECT)) {
-    colours = "\x1b[0;38;2;255;255;255;48;2;0;0;0m";
-  } else if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FG_256)) {
-    colours = "\x1b[0;97;40m";
-  }
-  std::string out;
-  std::string_view lines(text->str, text->len);
-  // Each row goes to its own place: a newline after the last row would scroll the screen.
-  for (int row = 0; row < p.cell_rows && !lines.empty(); ++row) {
-    const size_t end = std::min(lines.find('\n'), lines.size());
-    AppendCursorTo(out, p.row + row, p.column);
-    out += colours;
-    out += lines.substr(0, end);
-    lines.remove_prefix(std::min(end + 1, lines.size()));
-  }
-  out += "\x1b[0m";
-  g_string_free(text, TRUE);
-  chafa_canvas_unref(canvas);
-  chafa_canvas_config_unref(config);
-  chafa_symbol_map_unref(map);
   return out;
 }
 
@@ -250,30 +190,26 @@ SixelLayout LayoutSixel(const TerminalGeometry& g) {
   // The last row stays free: the cursor moves below a sixel image, and on the last row that
   // would scroll the screen.
   const int usable_rows = std::max(g.rows - 1, 1);
-  const int area_width = std::max(g.columns, 1) * cw;
-  const int area_height = usable_rows * ch;
+  const int area_width =
+      static_cast<int>(std::min<int64_t>(int64_t{std::max(g.columns, 1)} * cw, kMaxImageWidth));
+  const int area_height =
+      static_cast<int>(std::min<int64_t>(int64_t{usable_rows} * ch, kMaxImageHeight));
 
   SixelLayout layout;
-  int width = 0, height = 0;
+  int width = 0;
   const int whole = std::min(area_width / kShownWidth, area_height / kShownHeight);
   if (whole >= 1) {
-    // Whole multiples keep every pixel the same size.
-    width = kShownWidth * whole;
-    height = kShownHeight * whole;
-  } else if (area_width >= kGraphicsWidth && area_height >= kGraphicsHeight) {
-    // Too small for 640 x 400 but not for 640 x 200: keep every pixel, stretch rows to fit.
-    width = kGraphicsWidth;
-    height = area_height;
+    width = kShownWidth * whole;  // whole multiples keep every pixel the same size
   } else if (static_cast<int64_t>(area_width) * kShownHeight <=
              static_cast<int64_t>(area_height) * kShownWidth) {
     width = area_width;
-    height = area_width * kShownHeight / kShownWidth;
   } else {
-    height = area_height;
     width = area_height * kShownWidth / kShownHeight;
   }
   width = std::max(width / kSixelCellWidth * kSixelCellWidth, kSixelCellWidth);
-  height = std::max(height, kSixelBand);
+  // Below 200 rows ScaleBitmap merges rows (a pixel is set when any row under it is), so even
+  // then no row is lost.
+  int height = std::max(width * kShownHeight / kShownWidth, kSixelBand);
   int padded = (height + kSixelBand - 1) / kSixelBand * kSixelBand;
   if (padded > area_height && area_height >= kSixelBand) {
     height = area_height / kSixelBand * kSixelBand;
@@ -290,49 +226,49 @@ SixelLayout LayoutSixel(const TerminalGeometry& g) {
   return layout;
 }
 
-std::string EncodeSixel(const Bitmap& bitmap, ChafaTermInfo* info) {
-  if (info == nullptr || !chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS) ||
-      bitmap.width % kSixelCellWidth != 0 || bitmap.height % kSixelBand != 0 || bitmap.width <= 0 ||
+std::string EncodeSixel(const Bitmap& bitmap) {
+  if (bitmap.width % kSixelCellWidth != 0 || bitmap.height % kSixelBand != 0 || bitmap.width <= 0 ||
       bitmap.height <= 0) {
     return {};
   }
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SIXELS);
-  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_FGBG);
-  chafa_canvas_config_set_fg_color(config, 0xFFFFFF);
-  chafa_canvas_config_set_bg_color(config, 0x000000);
+  const ChafaLibrary* chafa = Chafa();
+  if (chafa == nullptr) return {};
+  ChafaCanvasConfig* config = chafa->canvas_config_new();
+  chafa->set_pixel_mode(config, CHAFA_PIXEL_MODE_SIXELS);
+  chafa->set_canvas_mode(config, CHAFA_CANVAS_MODE_FGBG);
+  chafa->set_fg_color(config, 0xFFFFFF);
+  chafa->set_bg_color(config, 0x000000);
   // Canvas cells x cell size = the bitmap's size exactly, so libchafa does not resample.
-  chafa_canvas_config_set_geometry(config, bitmap.width / kSixelCellWidth,
-                                   bitmap.height / kSixelBand);
-  chafa_canvas_config_set_cell_geometry(config, kSixelCellWidth, kSixelBand);
-  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
-  ChafaCanvas* canvas = chafa_canvas_new(config);
+  chafa->set_geometry(config, bitmap.width / kSixelCellWidth, bitmap.height / kSixelBand);
+  chafa->set_cell_geometry(config, kSixelCellWidth, kSixelBand);
+  chafa->set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  chafa->set_preprocessing_enabled(config, FALSE);
+  ChafaCanvas* canvas = chafa->canvas_new(config);
   const std::vector<uint8_t> rgb = ToRgb(bitmap);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), bitmap.width, bitmap.height,
-                               bitmap.width * 3);
-  GString* text = chafa_canvas_print(canvas, info);
+  chafa->draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), bitmap.width, bitmap.height,
+                         bitmap.width * 3);
+  GString* text = chafa->canvas_print(canvas, chafa->sixel_info);
   std::string out(text->str, text->len);
-  g_string_free(text, TRUE);
-  chafa_canvas_unref(canvas);
-  chafa_canvas_config_unref(config);
+  chafa->string_free(text, TRUE);
+  chafa->canvas_unref(canvas);
+  chafa->canvas_config_unref(config);
   return out;
 }
 
 std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, ChafaTermInfo* info) {
+                        const TerminalGeometry& geometry, CellFont font) {
   switch (protocol) {
     case GraphicsProtocol::kKitty:
       return RenderKitty(memory, geometry);
     case GraphicsProtocol::kIterm:
       return RenderIterm(memory, geometry);
     case GraphicsProtocol::kSixel:
-      if (std::string out = RenderSixel(ChartBitmap(memory), geometry, info); !out.empty()) {
+      if (std::string out = RenderSixel(ChartBitmap(memory), geometry); !out.empty()) {
         return out;
       }
-      [[fallthrough]];  // the terminal info cannot send sixels after all
+      [[fallthrough]];  // libchafa could not be loaded
     case GraphicsProtocol::kSymbols:
-      return RenderSymbols(ChartBitmap(memory), geometry, info);
+      return RenderSymbols(memory, geometry, font);
   }
   return {};
 }

@@ -2,16 +2,18 @@
 //
 // Four ways, by what the terminal understands: sixel (encoded by libchafa), the kitty and
 // iTerm2 image protocols (our own 1-bit PNG, about 1 KB, where libchafa would send some
-// 690 KB of raw pixels), and Unicode block symbols (libchafa) for every other terminal.
+// 690 KB of raw pixels), and text with block symbols for every other terminal
+// (symbol_render.h).
 //
-// Pixels on the PC screen were twice as tall as wide, so the chart is shown with the
-// proportions of 640 x 400 square pixels, fitted into the terminal and centred.
+// The picture was made for a 4:3 screen, so images show it with the proportions of 640 x 480
+// square pixels, fitted into the terminal and centred.
 //
 // Sixel is drawn at the terminal's own pixel size. libchafa reproduces the pixels exactly only
 // when the image it is given is exactly the size it emits and that height is a multiple of 6
 // (one sixel band); otherwise it resamples and thin chart lines break up. So the chart is
-// scaled here first (whole multiples where they fit; never dropping a line when shrinking)
-// and padded with black rows to a band boundary.
+// scaled here first (whole multiples where they fit; never dropping a row) and padded with
+// black rows to a band boundary. However large the terminal says it is, the image stays
+// within kMaxImageWidth x kMaxImageHeight, so that a chart never needs much memory.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_text.h"
 #include "platform/platform.h"
 
-typedef struct ChafaTermInfo ChafaTermInfo;
-
 namespace veldrix::platform::terminal {
+
+inline constexpr int kMaxImageWidth = 1920;
+inline constexpr int kMaxImageHeight = 1440;
 
 enum class GraphicsProtocol { kSymbols, kSixel, kKitty, kIterm };
 
@@ -66,8 +70,8 @@ struct Placement {
   int cell_columns = 0;
 };
 
-// The sixel image: the chart scaled to content_height rows, then padded with black to
-// image_height, a multiple of 6.
+// The sixel image: the chart scaled to image_width x content_height (4:3), then padded with
+// black to image_height, a multiple of 6.
 struct SixelLayout {
   Placement placement;
   int image_width = 0;
@@ -76,18 +80,19 @@ struct SixelLayout {
 };
 SixelLayout LayoutSixel(const TerminalGeometry& geometry);
 
-// Cells for a picture of 640 x 400 square pixels, fitted into rows x columns cells of the
-// given pixel size and centred.
+// Cells for a picture of 640 x 480 square pixels, fitted into usable_rows x columns cells of
+// the geometry's pixel size and centred.
 Placement FitInCells(const TerminalGeometry& geometry, int usable_rows);
 
 // The sixel bytes (DCS ... ST) libchafa makes of the bitmap, whose width must be a multiple
-// of 8 and height a multiple of 6. Empty when the terminal info lacks the sixel sequences.
-std::string EncodeSixel(const Bitmap& bitmap, ChafaTermInfo* info);
+// of 8 and height a multiple of 6. Empty when libchafa cannot be loaded.
+std::string EncodeSixel(const Bitmap& bitmap);
 
-// Complete output for one chart: cursor placement, the image, the cursor parked afterwards.
-// info is libchafa's description of the terminal (used for sixel and symbols).
+// Complete output for one chart: cursor placement and the image. font is the chart font,
+// whose characters symbols mode shows as text. A sixel terminal gets symbols when libchafa
+// is missing.
 std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, ChafaTermInfo* info);
+                        const TerminalGeometry& geometry, CellFont font);
 
 // Removes every image the kitty protocol placed (text clearing does not).
 inline constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";

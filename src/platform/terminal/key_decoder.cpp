@@ -294,21 +294,65 @@ std::optional<KeyPress> Ss3Key(char final_byte, int mods) {
   return std::nullopt;
 }
 
-enum class Outcome { kKey, kNeedMore, kSkip };
+enum class Outcome { kKey, kNeedMore, kSkip, kReport };
 
 struct Parsed {
   Outcome outcome = Outcome::kSkip;
   size_t used = 0;
   std::optional<KeyPress> key;
+  TerminalReport report;
 };
 
+Parsed Report(size_t used, TerminalReport report) {
+  return Parsed{Outcome::kReport, used, std::nullopt, std::move(report)};
+}
+
+// Answers with a private marker: the device attributes ("CSI ? 62 ; 4 c").
+Parsed PrivateReport(size_t used, char marker, const std::vector<int>& params, char final_byte) {
+  if (marker == '?' && final_byte == 'c') {
+    TerminalReport report{TerminalReport::Kind::kDeviceAttributes, {}, true};
+    for (int p : params)
+      if (p >= 0) report.values.push_back(p);
+    return Report(used, report);
+  }
+  return Parsed{Outcome::kSkip, used, std::nullopt, {}};
+}
+
+// "CSI 4 ; h ; w t" and "CSI 6 ; h ; w t": the text area and the cell in pixels.
+std::optional<TerminalReport> WindowReport(const std::vector<int>& params) {
+  if (params.size() != 3 || params[1] < 0 || params[2] < 0) return std::nullopt;
+  if (params[0] == 4)
+    return TerminalReport{TerminalReport::Kind::kTextAreaPixels, {params[1], params[2]}, true};
+  if (params[0] == 6)
+    return TerminalReport{TerminalReport::Kind::kCellPixels, {params[1], params[2]}, true};
+  return std::nullopt;
+}
+
+// "ESC _ G <keys> ; <message> ESC \": the kitty graphics protocol's answer. Anything else in
+// an APC string is skipped whole. Cut off without its end, the bytes were keys (Alt+_ ...).
+Parsed ParseApc(std::string_view buf, bool forced) {
+  constexpr size_t kLongestAnswer = 4096;
+  const size_t end = buf.find("\x1b\\", 2);
+  if (end == std::string_view::npos) {
+    if (!forced && buf.size() < kLongestAnswer) return Parsed{Outcome::kNeedMore, 0, {}, {}};
+    return Parsed{Outcome::kKey, 2, CharacterKey('_', kModAlt), {}};
+  }
+  const std::string_view body = buf.substr(2, end - 2);
+  if (!body.starts_with('G')) return Parsed{Outcome::kSkip, end + 2, std::nullopt, {}};
+  const size_t semicolon = body.find(';');
+  const std::string_view message =
+      semicolon == std::string_view::npos ? std::string_view{} : body.substr(semicolon + 1);
+  return Report(
+      end + 2, TerminalReport{TerminalReport::Kind::kKittyGraphics, {}, message.starts_with("OK")});
+}
+
 Parsed Key(size_t used, std::optional<KeyPress> key) {
-  if (!key) return Parsed{Outcome::kSkip, used, std::nullopt};
-  return Parsed{Outcome::kKey, used, key};
+  if (!key) return Parsed{Outcome::kSkip, used, std::nullopt, {}};
+  return Parsed{Outcome::kKey, used, key, {}};
 }
 
 Parsed NeedMore() {
-  return Parsed{Outcome::kNeedMore, 0, std::nullopt};
+  return Parsed{Outcome::kNeedMore, 0, std::nullopt, {}};
 }
 
 // Parses "CSI ..." starting at buf[2]. forced: no more bytes are coming for this sequence.
@@ -317,14 +361,15 @@ Parsed ParseCsi(std::string_view buf, bool forced) {
     return forced ? Key(2, CharacterKey('[', kModAlt)) : NeedMore();
   }
   if (buf[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A..E
-    if (buf.size() == 3) return forced ? Parsed{Outcome::kSkip, 3, std::nullopt} : NeedMore();
+    if (buf.size() == 3) return forced ? Parsed{Outcome::kSkip, 3, std::nullopt, {}} : NeedMore();
     char c = buf[3];
     if (c >= 'A' && c <= 'E')
       return Key(4, NamedKey(static_cast<Named>(static_cast<int>(Named::kF1) + (c - 'A')), 0));
-    return Parsed{Outcome::kSkip, 4, std::nullopt};
+    return Parsed{Outcome::kSkip, 4, std::nullopt, {}};
   }
   std::vector<int> params;
   int value = -1;
+  char marker = '\0';
   for (size_t i = 2; i < buf.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(buf[i]);
     if (c >= '0' && c <= '9') {
@@ -334,7 +379,8 @@ Parsed ParseCsi(std::string_view buf, bool forced) {
       params.push_back(value);
       value = -1;
     } else if (c >= 0x3C && c <= 0x3F) {
-      // Private markers (mouse reports and other replies): not keys, skip with the rest.
+      // Private markers (the device attributes, mouse reports and other replies): not keys.
+      if (i == 2) marker = static_cast<char>(c);
       params.push_back(-1000);
     } else if (c == '$' && value >= 0) {
       params.push_back(value);
@@ -343,15 +389,22 @@ Parsed ParseCsi(std::string_view buf, bool forced) {
       // Intermediate bytes: a sequence no key sends; skipped once complete.
     } else if (c >= 0x40 && c <= 0x7E) {
       params.push_back(value);
+      if (marker != '\0') {
+        params.erase(params.begin());  // the marker's own place
+        return PrivateReport(i + 1, marker, params, static_cast<char>(c));
+      }
       for (int p : params)
-        if (p == -1000) return Parsed{Outcome::kSkip, i + 1, std::nullopt};
+        if (p == -1000) return Parsed{Outcome::kSkip, i + 1, std::nullopt, {}};
+      if (c == 't') {
+        if (auto report = WindowReport(params)) return Report(i + 1, *report);
+      }
       return Key(i + 1, CsiKey(params, static_cast<char>(c)));
     } else {
       // A control byte inside: the sequence was cut off; drop what came before it.
-      return Parsed{Outcome::kSkip, i, std::nullopt};
+      return Parsed{Outcome::kSkip, i, std::nullopt, {}};
     }
   }
-  return forced ? Parsed{Outcome::kSkip, buf.size(), std::nullopt} : NeedMore();
+  return forced ? Parsed{Outcome::kSkip, buf.size(), std::nullopt, {}} : NeedMore();
 }
 
 // Parses "SS3 [modifier digits] final".
@@ -364,7 +417,7 @@ Parsed ParseSs3(std::string_view buf, bool forced) {
     if (mods > 1000) mods = 1000;
     ++i;
   }
-  if (i == buf.size()) return forced ? Parsed{Outcome::kSkip, i, std::nullopt} : NeedMore();
+  if (i == buf.size()) return forced ? Parsed{Outcome::kSkip, i, std::nullopt, {}} : NeedMore();
   if (mods > 0) --mods;
   return Key(i + 1, Ss3Key(buf[i], mods));
 }
@@ -372,17 +425,17 @@ Parsed ParseSs3(std::string_view buf, bool forced) {
 Parsed ParseUtf8(std::string_view buf, bool forced) {
   unsigned char lead = static_cast<unsigned char>(buf[0]);
   size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || lead >= 0xF8) return Parsed{Outcome::kSkip, 1, std::nullopt};
+  if (length == 1 || lead >= 0xF8) return Parsed{Outcome::kSkip, 1, std::nullopt, {}};
   if (buf.size() < length)
-    return forced ? Parsed{Outcome::kSkip, buf.size(), std::nullopt} : NeedMore();
+    return forced ? Parsed{Outcome::kSkip, buf.size(), std::nullopt, {}} : NeedMore();
   char32_t code_point = lead & (0x7F >> length);
   for (size_t i = 1; i < length; ++i) {
     unsigned char c = static_cast<unsigned char>(buf[i]);
-    if ((c & 0xC0) != 0x80) return Parsed{Outcome::kSkip, i, std::nullopt};
+    if ((c & 0xC0) != 0x80) return Parsed{Outcome::kSkip, i, std::nullopt, {}};
     code_point = (code_point << 6) | (c & 0x3F);
   }
   std::optional<uint8_t> code = Cp437ForCodePoint(code_point);
-  if (!code) return Parsed{Outcome::kSkip, length, std::nullopt};
+  if (!code) return Parsed{Outcome::kSkip, length, std::nullopt, {}};
   // A character typed on the keypad with Alt on the PC: it has no key of its own.
   return Key(length, KeyPress{PcKey{*code, 0}, 0});
 }
@@ -395,6 +448,7 @@ Parsed ParseOne(std::string_view buf, bool forced) {
   unsigned char next = static_cast<unsigned char>(buf[1]);
   if (next == '[') return ParseCsi(buf, forced);
   if (next == 'O') return ParseSs3(buf, forced);
+  if (next == '_') return ParseApc(buf, forced);
   if (next == 0x1B) return Key(1, ByteKey(b));  // Esc pressed twice
   if (next >= 0x80) return Key(1, ByteKey(b));  // Esc, then a character of its own
   // Esc then a key at once: the terminal's way of sending Alt+key.
@@ -410,7 +464,7 @@ void KeyDecoder::Feed(std::string_view bytes, int64_t now_ms) {
   // Bytes left waiting past the timeout were complete as they stood (a lone Esc): they must not
   // join the new ones.
   if (!pending_.empty() && now_ms - last_byte_ms_ >= kEscapeTimeoutMs) {
-    while (std::optional<KeyPress> press = Take(true)) ready_.push_back(*press);
+    Decode(now_ms);
     pending_.clear();
   }
   pending_.append(bytes);
@@ -418,26 +472,37 @@ void KeyDecoder::Feed(std::string_view bytes, int64_t now_ms) {
 }
 
 std::optional<KeyPress> KeyDecoder::Next(int64_t now_ms) {
-  if (!ready_.empty()) {
-    KeyPress press = ready_.front();
-    ready_.pop_front();
-    return press;
-  }
-  return Take(now_ms - last_byte_ms_ >= kEscapeTimeoutMs);
+  Decode(now_ms);
+  if (ready_.empty()) return std::nullopt;
+  KeyPress press = ready_.front();
+  ready_.pop_front();
+  return press;
 }
 
-std::optional<KeyPress> KeyDecoder::Take(bool forced) {
+std::optional<TerminalReport> KeyDecoder::NextReport(int64_t now_ms) {
+  Decode(now_ms);
+  if (reports_.empty()) return std::nullopt;
+  TerminalReport report = std::move(reports_.front());
+  reports_.pop_front();
+  return report;
+}
+
+void KeyDecoder::Decode(int64_t now_ms) {
+  const bool forced = now_ms - last_byte_ms_ >= kEscapeTimeoutMs;
   while (!pending_.empty()) {
     Parsed parsed = ParseOne(pending_, forced);
-    if (parsed.outcome == Outcome::kNeedMore) return std::nullopt;
+    if (parsed.outcome == Outcome::kNeedMore) return;
     pending_.erase(0, parsed.used > 0 ? parsed.used : 1);
+    if (parsed.outcome == Outcome::kReport) {
+      reports_.push_back(std::move(parsed.report));
+      continue;
+    }
     if (parsed.outcome == Outcome::kSkip || !parsed.key) continue;
     KeyPress press = *parsed.key;
     if (press.key.ascii == 0 && press.key.scan == scan::kIns) insert_on_ = !insert_on_;
     if (insert_on_) press.shift |= kShiftInsert;
-    return press;
+    ready_.push_back(press);
   }
-  return std::nullopt;
 }
 
 int KeyDecoder::MsUntilTimeout(int64_t now_ms) const {

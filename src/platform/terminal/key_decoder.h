@@ -7,6 +7,9 @@
 //
 // A lone Esc cannot be told from the start of a sequence until a little time has passed with
 // no following byte: kEscapeTimeoutMs. Esc followed at once by a character is Alt+character.
+//
+// The terminal's answers to the program's start-up queries arrive on the same stream as the
+// keys; they come out as reports (NextReport), never as keys.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +17,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
 namespace veldrix::platform::terminal {
 
 inline constexpr int kEscapeTimeoutMs = 50;
+
+// An answer of the terminal to a query.
+struct TerminalReport {
+  enum class Kind {
+    kDeviceAttributes,  // CSI ? a ; b ... c; values: the attributes (4 = sixel graphics)
+    kKittyGraphics,     // APC G ... ; OK ST; values empty; ok: whether it said OK
+    kTextAreaPixels,    // CSI 4 ; height ; width t; values: {height, width}
+    kCellPixels,        // CSI 6 ; height ; width t; values: {height, width}
+  };
+  Kind kind = Kind::kDeviceAttributes;
+  std::vector<int> values;
+  bool ok = false;
+  bool operator==(const TerminalReport&) const = default;
+};
 
 class KeyDecoder {
  public:
@@ -28,6 +46,8 @@ class KeyDecoder {
   // The next complete key, if any. Bytes that may still begin a sequence wait until
   // kEscapeTimeoutMs have passed since the last byte arrived.
   std::optional<KeyPress> Next(int64_t now_ms);
+  // The next answer of the terminal among the bytes fed so far, if any.
+  std::optional<TerminalReport> NextReport(int64_t now_ms);
   // Milliseconds until waiting bytes are taken as they stand (0: a key is ready); -1 when no
   // bytes are waiting.
   int MsUntilTimeout(int64_t now_ms) const;
@@ -35,8 +55,10 @@ class KeyDecoder {
   bool insert_on() const { return insert_on_; }
 
  private:
-  std::optional<KeyPress> Take(bool forced);
+  // Decodes every complete sequence waiting into keys and reports.
+  void Decode(int64_t now_ms);
   std::deque<KeyPress> ready_;
+  std::deque<TerminalReport> reports_;
   std::string pending_;
   int64_t last_byte_ms_ = 0;
   bool insert_on_ = false;

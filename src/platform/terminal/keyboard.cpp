@@ -48,7 +48,14 @@ void TerminalKeyboard::ReadWaitingBytes() {
     if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) TerminalLost();
     if (n <= 0) return;
     decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), NowMs());
-    if (n < static_cast<ssize_t>(sizeof buffer)) return;
+    if (n < static_cast<ssize_t>(sizeof buffer)) break;
+  }
+  TakeReports();
+}
+
+void TerminalKeyboard::TakeReports() {
+  while (std::optional<TerminalReport> report = decoder_.NextReport(NowMs())) {
+    answers_.Take(*report);
   }
 }
 
@@ -58,17 +65,45 @@ std::optional<KeyPress> TerminalKeyboard::Poll() {
   return decoder_.Next(NowMs());
 }
 
+void TerminalKeyboard::SendQueries(std::string_view term) {
+  const int fd = screen_.OutputFd();
+  if (fd < 0) return;
+  const std::string queries = StartupQueries(term);
+  std::string_view left = queries;
+  while (!left.empty()) {
+    const ssize_t n = write(fd, left.data(), left.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // not asked: nothing will be waited for
+    left.remove_prefix(static_cast<size_t>(n));
+  }
+  queries_sent_ms_ = NowMs();
+}
+
+const TerminalAnswers& TerminalKeyboard::AwaitAnswers() {
+  for (;;) {
+    ReadWaitingBytes();
+    if (queries_sent_ms_ < 0 || answers_.device_attributes) break;
+    const int64_t left = queries_sent_ms_ + kAnswerWaitMs - NowMs();
+    if (left <= 0 || screen_.InputFd() < 0) break;
+    pollfd entry{screen_.InputFd(), POLLIN, 0};
+    if (poll(&entry, 1, static_cast<int>(left)) < 0 && errno != EINTR) break;
+  }
+  queries_sent_ms_ = -1;  // decided: later answers change nothing
+  return answers_;
+}
+
 void TerminalKeyboard::WaitForInput(int timeout_ms) {
   TakeResize();
-  int wait_ms = timeout_ms < 0 ? 0 : timeout_ms;
+  int wait_ms = timeout_ms;
   int pending_ms = decoder_.MsUntilTimeout(NowMs());
-  if (pending_ms >= 0 && pending_ms < wait_ms) wait_ms = pending_ms;
+  if (pending_ms >= 0 && (wait_ms < 0 || pending_ms < wait_ms)) wait_ms = pending_ms;
   pollfd entries[2] = {{screen_.InputFd(), POLLIN, 0}, {ResizeWakeFd(), POLLIN, 0}};
   int count = entries[1].fd >= 0 ? 2 : 1;
   if (entries[0].fd < 0) {
     // No terminal to wait on: still sleep, never spin.
     entries[0] = entries[1];
     count = entries[0].fd >= 0 ? 1 : 0;
+    if (wait_ms < 0) wait_ms = 1000;
   }
   poll(entries, static_cast<nfds_t>(count), wait_ms);
   TakeResize();

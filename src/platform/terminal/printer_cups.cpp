@@ -1,7 +1,5 @@
 #include "platform/terminal/printer_cups.h"
 
-#include <cups/cups.h>
-
 #include <cstdlib>
 #include <string_view>
 
@@ -12,8 +10,8 @@ namespace veldrix::platform::terminal {
 namespace {
 
 // The destination with its attributes fresh from the scheduler; nullptr when there is none.
-cups_dest_t* FindDestination(const std::optional<std::string>& name) {
-  return cupsGetNamedDest(CUPS_HTTP_DEFAULT, name ? name->c_str() : nullptr, nullptr);
+cups_dest_t* FindDestination(const CupsLibrary& cups, const std::optional<std::string>& name) {
+  return cups.get_named_dest(CUPS_HTTP_DEFAULT, name ? name->c_str() : nullptr, nullptr);
 }
 
 // A page is ejected at the end of every job, so a text of nothing but form feeds and line
@@ -24,25 +22,27 @@ bool OnlyPageEject(std::string_view text) {
 
 }  // namespace
 
-CupsPrinter::CupsPrinter(std::optional<std::string> destination)
-    : destination_(std::move(destination)) {}
+CupsPrinter::CupsPrinter(std::optional<std::string> destination, std::string library)
+    : destination_(std::move(destination)), library_(std::move(library)) {}
 
 CupsPrinterFacts CupsPrinter::QueryFacts() const {
   CupsPrinterFacts facts;
-  cups_dest_t* dest = FindDestination(destination_);
+  const CupsLibrary* cups = Cups(library_.c_str());
+  if (cups == nullptr) return facts;
+  cups_dest_t* dest = FindDestination(*cups, destination_);
   if (dest == nullptr) return facts;
   facts.has_destination = true;
-  if (const char* v = cupsGetOption("printer-state", dest->num_options, dest->options)) {
+  if (const char* v = cups->get_option("printer-state", dest->num_options, dest->options)) {
     facts.state = std::atoi(v);
   }
-  if (const char* v = cupsGetOption("printer-state-reasons", dest->num_options, dest->options)) {
+  if (const char* v = cups->get_option("printer-state-reasons", dest->num_options, dest->options)) {
     facts.reasons = v;
   }
   if (const char* v =
-          cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options)) {
+          cups->get_option("printer-is-accepting-jobs", dest->num_options, dest->options)) {
     facts.accepting = std::string_view(v) != "false";
   }
-  cupsFreeDests(1, dest);
+  cups->free_dests(1, dest);
   return facts;
 }
 
@@ -52,33 +52,35 @@ int CupsPrinter::Status() {
 
 int CupsPrinter::SendJob(const char* title, const char* format, const void* data, size_t size,
                          bool fit_to_page) {
-  cups_dest_t* dest = FindDestination(destination_);
+  const CupsLibrary* cups = Cups(library_.c_str());
+  if (cups == nullptr) return kDeviceNotReady;
+  cups_dest_t* dest = FindDestination(*cups, destination_);
   if (dest == nullptr) return kDeviceNotReady;
   const std::string name = dest->name;
-  cupsFreeDests(1, dest);
+  cups->free_dests(1, dest);
 
   int num_options = 0;
   cups_option_t* options = nullptr;
-  if (fit_to_page) num_options = cupsAddOption("fit-to-page", "true", num_options, &options);
-  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title, num_options, options);
-  cupsFreeOptions(num_options, options);
+  if (fit_to_page) num_options = cups->add_option("fit-to-page", "true", num_options, &options);
+  const int job = cups->create_job(CUPS_HTTP_DEFAULT, name.c_str(), title, num_options, options);
+  cups->free_options(num_options, options);
   if (job <= 0) return kDeviceGeneralFailure;
 
   int result = 0;
-  if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title, format, 1) !=
+  if (cups->start_document(CUPS_HTTP_DEFAULT, name.c_str(), job, title, format, 1) !=
       HTTP_STATUS_CONTINUE) {
     result = kDeviceGeneralFailure;
   } else {
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, static_cast<const char*>(data), size) !=
+    if (cups->write_request_data(CUPS_HTTP_DEFAULT, static_cast<const char*>(data), size) !=
         HTTP_STATUS_CONTINUE) {
       result = kDeviceWriteFault;
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) != IPP_STATUS_OK && result == 0) {
+    if (cups->finish_document(CUPS_HTTP_DEFAULT, name.c_str()) != IPP_STATUS_OK && result == 0) {
       result = kDeviceGeneralFailure;
     }
   }
   if (result != 0) {
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+    cups->cancel_job(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
   } else {
     last_job_id_ = job;
   }

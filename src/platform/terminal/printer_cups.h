@@ -1,7 +1,8 @@
 // Printing through the CUPS scheduler (libcups).
 //
 // The destination is the one named by VELDRIX_PRINTER, else the user's default. Without a
-// scheduler or a destination libcups answers at once and the status is "no printer" (2).
+// scheduler or a destination libcups answers at once and the status is "no printer" (2); so
+// it is without libcups, which is loaded only when the printer is first asked about.
 // A chart goes out as one job holding the 1-bit PNG, scaled to the page by the CUPS image
 // filter (which honours the PNG's pixel aspect and turns the wide image to landscape).
 #pragma once
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/terminal/cups_library.h"
 #include "platform/terminal/printer_status.h"
 
 namespace veldrix::platform::terminal {
@@ -17,7 +19,9 @@ namespace veldrix::platform::terminal {
 class CupsPrinter final : public Printer {
  public:
   // destination: a queue name, or nothing for the default destination.
-  explicit CupsPrinter(std::optional<std::string> destination);
+  // library: the file name libcups is loaded from.
+  explicit CupsPrinter(std::optional<std::string> destination,
+                       std::string library = kCupsLibraryName);
 
   int Status() override;
   int PrintScreen(std::span<const uint8_t, kGraphicsBytes> image) override;
@@ -33,6 +37,7 @@ class CupsPrinter final : public Printer {
               bool fit_to_page);
 
   std::optional<std::string> destination_;
+  std::string library_;
   int last_job_id_ = 0;
 };
 

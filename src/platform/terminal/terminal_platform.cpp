@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "charts/chart_font.h"
 #include "platform/terminal/printer_factory.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -30,6 +31,7 @@ bool SettingIsOff(const std::optional<std::string>& value) {
 
 TerminalPlatform::TerminalPlatform(const char* argv0)
     : system_(argv0 != nullptr ? argv0 : ""),
+      graphics_(screen_, keyboard_, charts::ChartFont()),
       printer_(MakePrinter(system_)),
       platform_{screen_,   graphics_, keyboard_, speaker_,          clock_,
                 commands_, *printer_, system_,   TerminalHardware()} {}
@@ -55,6 +57,7 @@ bool TerminalPlatform::Open(std::string& error) {
   termios modes{};
   bool have_modes = screen_.SavedModes(modes);
   SetTerminalRestore(screen_.OutputFd(), have_modes ? &modes : nullptr, screen_.ResetSequence());
+  keyboard_.SendQueries(system_.GetEnv("TERM").value_or(""));
   return true;
 }
 

@@ -47,7 +47,7 @@ class TerminalPlatform {
   ProcessSystem system_;
   TerminalScreen screen_;
   TerminalKeyboard keyboard_{screen_};
-  TerminalGraphics graphics_{screen_};
+  TerminalGraphics graphics_;
   TerminalSpeaker speaker_{screen_};
   SteadyClock clock_;
   ShellCommands commands_;

@@ -1,0 +1,30 @@
+// The chart in a terminal without images: its text as characters, the rest as block symbols.
+//
+// An 8x8 cell of the picture that holds a character of the chart font (either way round) is
+// shown as that character, in white on black or black on white; every other cell as quadrant
+// blocks, a quadrant lit when any pixel under it is, so that one-pixel lines never vanish.
+// A terminal of at least 80 x 25 shows each 8x8 cell as a whole number of cells (the same
+// across and down), centred; a text cell's character takes the top left one of its block. A
+// smaller terminal gets the picture shrunk to fit, in symbols only.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/picture_text.h"
+#include "platform/platform.h"
+#include "platform/terminal/graphics_render.h"
+
+namespace veldrix::platform::terminal {
+
+// Terminal cells for each 8x8 cell across and down; 0 when the terminal is smaller than
+// 80 x 25. At most kMaxSymbolScale.
+inline constexpr int kMaxSymbolScale = 8;
+int SymbolScale(const TerminalGeometry& geometry);
+
+// The bytes that draw the chart: cursor placement, colours, characters; no newline.
+std::string RenderSymbols(std::span<const uint8_t, kGraphicsBytes> memory,
+                          const TerminalGeometry& geometry, CellFont font);
+
+}  // namespace veldrix::platform::terminal
