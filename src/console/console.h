@@ -62,6 +62,9 @@ class Console {
   int video_segment = 0;
   bool fast_writes = false;
 
+  // The last key poll found no key (see PollKeyPress).
+  bool last_poll_empty = false;
+
   bool graphics_mode() const { return graphics_mode_; }
   void SetGraphicsMode(bool graphics);
 

@@ -2,12 +2,16 @@
 
 namespace veldrix::console {
 
-std::optional<platform::KeyPress> PollKeyPress(Console& console) {
+std::optional<platform::KeyPress> PollKeyPress(Console& console, KeyWait wait) {
   console.Present();
   platform::Keyboard& keyboard = console.platform.keyboard;
-  if (auto press = keyboard.Poll()) return press;
-  keyboard.WaitForInput(kIdlePollMs);
-  return std::nullopt;
+  // The loop's keyless pass has run (the Main Menu's idle step, for one): now sleep.
+  if (console.last_poll_empty) {
+    keyboard.WaitForInput(wait == KeyWait::kTimed ? kIdlePollMs : platform::Keyboard::kUntilInput);
+  }
+  std::optional<platform::KeyPress> press = keyboard.Poll();
+  console.last_poll_empty = !press;
+  return press;
 }
 
 platform::KeyPress WaitKey(Console& console) {

@@ -10,9 +10,10 @@
 
 namespace veldrix::console {
 
-// How long an empty poll sleeps (waking at once when a key arrives), so that loops polling for
-// keys use next to no CPU: an idle loop wakes 20 times a second. Nothing a loop does on keyless
-// passes needs a finer step.
+// Whether a loop polling for keys has something timed to do between keys. An untimed loop
+// sleeps after its first keyless pass until a key, a resize or a signal comes (no wake-ups
+// while idle); a timed one wakes every kIdlePollMs to look at the clock.
+enum class KeyWait { kUntilKey, kTimed };
 inline constexpr int kIdlePollMs = 50;
 
 // Whether two keys are the same key to the screens: ordinary keys by their character, extended
@@ -21,9 +22,10 @@ constexpr bool SameKey(platform::PcKey a, platform::PcKey b) {
   return a.ascii == b.ascii && (a.ascii != 0 || a.scan == b.scan);
 }
 
-// MHINKEY: shows the screen, then takes a waiting key without waiting for one; on an empty
-// poll it sleeps up to kIdlePollMs first.
-std::optional<platform::KeyPress> PollKeyPress(Console& console);
+// MHINKEY: shows the screen, then takes a waiting key. The first poll after a key never
+// waits; after an empty poll the next one first sleeps as `wait` says.
+std::optional<platform::KeyPress> PollKeyPress(Console& console,
+                                               KeyWait wait = KeyWait::kUntilKey);
 
 // Waits for one key (showing the screen, sleeping between polls).
 platform::KeyPress WaitKey(Console& console);

@@ -79,8 +79,10 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // Takes the next waiting key, never waits.
   virtual std::optional<KeyPress> Poll() = 0;
-  // Sleeps until a key may be waiting or timeout_ms have passed. Never spins.
+  // Sleeps until a key may be waiting or timeout_ms have passed (kUntilInput: no time
+  // limit; a resize or a signal also ends the wait). Never spins.
   virtual void WaitForInput(int timeout_ms) = 0;
+  static constexpr int kUntilInput = -1;
   // The current shift byte (bit 7: Insert toggled on).
   virtual uint8_t ShiftState() = 0;
 };

@@ -45,7 +45,7 @@ void NoGraphicsWarning(Console& console) {
   const uint32_t wait_ticks = static_cast<uint32_t>(DelayTicks(kWarningSeconds));
   const uint32_t start = console.platform.clock.Ticks();
   while (TicksSince(console, start) < wait_ticks) {
-    if (PollKeyPress(console)) break;
+    if (PollKeyPress(console, KeyWait::kTimed)) break;
   }
   RemoveSimulator(console);
   Color(console, 7, 0);

@@ -127,7 +127,9 @@ std::optional<KeyPress> ScriptedKeyboard::Poll() {
 void ScriptedKeyboard::WaitForInput(int timeout_ms) {
   StartPauseIfNeeded();
   if (!steps_.empty() && steps_.front().pause_ms == 0) return;  // a key is waiting
+  // No time limit: the time until the next scripted key.
   int64_t step = timeout_ms > 0 ? timeout_ms : 1;
+  if (timeout_ms < 0 && pause_until_ms_ >= 0) step = pause_until_ms_ - clock_.NowMs();
   if (pause_until_ms_ >= 0) step = std::min<int64_t>(step, pause_until_ms_ - clock_.NowMs());
   clock_.Advance(std::max<int64_t>(step, 1));
 }
