@@ -246,6 +246,11 @@ void TerminalScreen::EndGraphics() {
   if (screen_ == nullptr) return;
   set_term(screen_);
   graphics_ = false;
+  // The image left the cursor where curses does not know (a symbol chart filling the screen
+  // leaves it waiting to wrap at the last cell, where curses' next space would scroll the
+  // screen): clear the terminal ourselves and leave the cursor where curses expects it.
+  constexpr char kClearHome[] = "\x1b[0m\x1b[H\x1b[2J";
+  WriteAll(output_fd_, kClearHome, sizeof kClearHome - 1);
   erase();
   clearok(curscr, TRUE);
   repaint_all_ = true;
