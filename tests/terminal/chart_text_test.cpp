@@ -1,0 +1,199 @@
+// Chart text shown as text: the cells of real chart pictures (the golden images) that hold a
+// character of the chart font are found as that character, light on dark or dark on light,
+// and the symbols output puts each at its place, one or more terminal cells per 8x8 cell.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "charts/chart_font.h"
+#include "platform/picture_text.h"
+#include "platform/terminal/symbol_render.h"
+
+namespace veldrix::platform::terminal {
+namespace {
+
+using Memory = std::array<uint8_t, kGraphicsBytes>;
+
+// A golden chart (binary PBM, 80 bytes a row) as graphics memory in the PC layout.
+Memory Golden(const std::string& name) {
+  std::ifstream in(std::string(VELDRIX_SOURCE_DIR) + "/tests/golden/" + name, std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(in)), {});
+  Memory memory{};
+  EXPECT_GE(data.size(), 16000u) << name;
+  if (data.size() < 16000) return memory;
+  const char* rows = data.data() + data.size() - 16000;
+  for (int y = 0; y < 200; ++y) {
+    std::copy_n(rows + y * 80, 80, memory.begin() + (y % 2) * 8192 + (y / 2) * 80);
+  }
+  return memory;
+}
+
+// The text of picture row `row`: characters where text was found, '#' elsewhere.
+std::string TextRow(const PictureCells& cells, int row) {
+  std::string line;
+  for (int column = 0; column < kPictureCellColumns; ++column) {
+    const PictureCell& cell = cells[static_cast<size_t>(row * kPictureCellColumns + column)];
+    line += cell.kind == CellKind::kPicture ? '#' : static_cast<char>(cell.code);
+  }
+  return line;
+}
+
+// A terminal just big enough for these tests: cursor moves, colours skipped, UTF-8 glyphs.
+class Screen {
+ public:
+  Screen(int rows, int columns)
+      : columns_(columns), cells_(static_cast<size_t>(rows * columns), U'\0') {}
+  void Write(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+      if (s[i] == '\x1b') {
+        size_t end = s.find_first_of("Hm", i);
+        if (s[end] == 'H') {
+          int row = 0, column = 0;
+          std::sscanf(s.c_str() + i, "\x1b[%d;%dH", &row, &column);
+          y_ = row - 1;
+          x_ = column - 1;
+        }
+        i = end + 1;
+        continue;
+      }
+      const unsigned char lead = static_cast<unsigned char>(s[i]);
+      const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+      for (int k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      i += static_cast<size_t>(length);
+      cells_.at(static_cast<size_t>(y_ * columns_ + x_)) = c;
+      ++x_;
+    }
+  }
+  // Row y from column x, as ASCII ('#' for anything else).
+  std::string Text(int y, int x, int length, int step = 1) const {
+    std::string out;
+    for (int i = 0; i < length; ++i) {
+      const char32_t c = cells_.at(static_cast<size_t>(y * columns_ + x + i * step));
+      out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '#';
+    }
+    return out;
+  }
+  char32_t At(int y, int x) const { return cells_.at(static_cast<size_t>(y * columns_ + x)); }
+
+ private:
+  int columns_;
+  int x_ = 0, y_ = 0;
+  std::vector<char32_t> cells_;
+};
+
+TEST(ChartText, TheTextOfEveryChartKindIsFoundAtItsCells) {
+  struct Expect {
+    int row;
+    int column;
+    const char* text;
+  };
+  struct Case {
+    const char* golden;
+    std::vector<Expect> texts;
+  };
+  const Case cases[] = {
+      {"chart_column.pbm",
+       {{1, 31, "Regional Sales"},
+        {3, 2, "420"},
+        {11, 2, "210"},
+        {19, 4, "0"},
+        {21, 2, "-40"},
+        {3, 66, "Legend"},
+        {5, 63, "North"},
+        {9, 63, "Central"},
+        {13, 65, "Comparison"},
+        {15, 63, "1995    =  77%"},
+        {22, 12, "1995"},
+        {22, 30, "1996"}}},
+      {"chart_pie_exploded.pbm",
+       {{1, 31, "Household Budget"},
+        {2, 36, "Share"},
+        {5, 63, "a) Rent"},
+        {8, 41, "a"},
+        {12, 20, "b"},
+        {15, 66, "a = 35%"},
+        {19, 66, "e =  5%"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    const PictureCells cells = FindPictureText(Deinterleave(Golden(c.golden)), charts::ChartFont());
+    for (const Expect& e : c.texts) {
+      const std::string row = TextRow(cells, e.row);
+      EXPECT_EQ(row.substr(static_cast<size_t>(e.column), std::string(e.text).size()), e.text)
+          << "row " << e.row << ": " << row;
+    }
+  }
+  // The other golden charts hold text too.
+  for (const char* golden : {"chart_bar.pbm", "chart_line.pbm", "chart_pie.pbm"}) {
+    const PictureCells cells = FindPictureText(Deinterleave(Golden(golden)), charts::ChartFont());
+    int letters = 0;
+    for (const PictureCell& cell : cells) letters += std::isalpha(cell.code) != 0;
+    EXPECT_GT(letters, 20) << golden;
+  }
+}
+
+TEST(ChartText, DarkOnLightIsFoundAndOtherCellsArePicture) {
+  const auto& font = charts::ChartFont();
+  Memory memory{};
+  auto put = [&](int row, int column, const CellGlyph& glyph, bool inverse) {
+    for (int line = 0; line < 8; ++line) {
+      const int y = row * 8 + line;
+      memory[static_cast<size_t>((y % 2) * 8192 + (y / 2) * 80 + column)] = static_cast<uint8_t>(
+          inverse ? ~glyph[static_cast<size_t>(line)] : glyph[static_cast<size_t>(line)]);
+    }
+  };
+  put(3, 10, font['b'], true);
+  put(3, 11, font['7'], false);
+  put(3, 12, {0xAA, 0x55, 0xAA, 0x55, 0x00, 0x00, 0x00, 0x01}, false);  // no glyph
+  const PictureCells cells = FindPictureText(Deinterleave(memory), font);
+  EXPECT_EQ(cells[3 * 80 + 10], (PictureCell{CellKind::kInverseText, 'b'}));
+  EXPECT_EQ(cells[3 * 80 + 11], (PictureCell{CellKind::kText, '7'}));
+  EXPECT_EQ(cells[3 * 80 + 12].kind, CellKind::kPicture);
+  EXPECT_EQ(cells[0], (PictureCell{CellKind::kText, ' '})) << "an empty cell is a space";
+}
+
+TEST(ChartText, SymbolsPutTheTextAtItsCellsAtEverySize) {
+  const Memory memory = Golden("chart_column.pbm");
+  struct Case {
+    TerminalGeometry geometry;
+    int scale;
+    int top, left;  // where the picture's cell (0, 0) goes
+  };
+  const Case cases[] = {
+      {{25, 80, 0, 0}, 1, 0, 0},
+      {{30, 100, 0, 0}, 1, 2, 10},  // centred
+      {{50, 160, 0, 0}, 2, 0, 0},   // each 8x8 cell two by two cells
+      {{80, 250, 0, 0}, 3, 2, 5},
+      {{999, 9999, 0, 0}, 8, 399, 4679},  // no larger than kMaxSymbolScale
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.geometry.columns << "x" << c.geometry.rows);
+    EXPECT_EQ(SymbolScale(c.geometry), c.scale);
+    Screen screen(c.geometry.rows, c.geometry.columns);
+    screen.Write(RenderSymbols(memory, c.geometry, charts::ChartFont()));
+    const int s = c.scale;
+    EXPECT_EQ(screen.Text(c.top + 1 * s, c.left + 31 * s, 14, s), "Regional Sales");
+    EXPECT_EQ(screen.Text(c.top + 15 * s, c.left + 63 * s, 14, s), "1995    =  77%");
+    if (s > 1) {
+      EXPECT_EQ(screen.At(c.top + 1 * s, c.left + 31 * s + 1), U' ') << "the rest of the block";
+      EXPECT_EQ(screen.At(c.top + 1 * s + 1, c.left + 31 * s), U' ');
+    }
+    if (s == 1) {
+      const char32_t inside = screen.At(c.top + 10, c.left + 10);  // inside a column
+      EXPECT_TRUE(inside >= U'▀' && inside <= U'▟') << static_cast<uint32_t>(inside);
+    }
+  }
+  // Smaller than 80 x 25: the picture shrunk into the terminal, symbols only.
+  const TerminalGeometry small{20, 60, 0, 0};
+  EXPECT_EQ(SymbolScale(small), 0);
+  Screen screen(20, 60);
+  screen.Write(RenderSymbols(memory, small, charts::ChartFont()));
+  EXPECT_NE(screen.At(19, 59), U'\0');
+}
+
+}  // namespace
+}  // namespace veldrix::platform::terminal

@@ -1,0 +1,123 @@
+// The terminal's answers to the start-up queries come in among the keys: the decoder turns
+// them into reports and never into keys, whole or split across reads, and what they say
+// decides what the terminal is taken to show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_queries.h"
+
+namespace veldrix::platform::terminal {
+namespace {
+
+using Kind = TerminalReport::Kind;
+
+struct Decoded {
+  std::vector<TerminalReport> reports;
+  std::string keys;  // the ASCII of each key, '?' for extended ones
+};
+
+Decoded DecodeAll(KeyDecoder& decoder, int64_t now) {
+  Decoded out;
+  while (std::optional<TerminalReport> r = decoder.NextReport(now)) out.reports.push_back(*r);
+  while (std::optional<KeyPress> k = decoder.Next(now)) {
+    out.keys += k->key.ascii != 0 ? static_cast<char>(k->key.ascii) : '?';
+  }
+  return out;
+}
+
+TEST(TerminalReports, AnswersAreReportsNeverKeys) {
+  struct Case {
+    const char* terminal;
+    std::string bytes;
+    TerminalReport report;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"xterm -ti vt340", "\x1b[?63;1;2;4;6;9;15;16;22;28c",
+       {Kind::kDeviceAttributes, {63, 1, 2, 4, 6, 9, 15, 16, 22, 28}, true}},
+      {"tmux 3.3a", "\x1b[?1;2c", {Kind::kDeviceAttributes, {1, 2}, true}},
+      {"VT100", "\x1b[?6c", {Kind::kDeviceAttributes, {6}, true}},
+      {"kitty", "\x1b_Gi=31;OK\x1b\\", {Kind::kKittyGraphics, {}, true}},
+      {"a terminal that refuses the image", "\x1b_Gi=31;EINVAL:bad format\x1b\\",
+       {Kind::kKittyGraphics, {}, false}},
+      {"text area", "\x1b[4;400;640t", {Kind::kTextAreaPixels, {400, 640}, true}},
+      {"cell", "\x1b[6;16;8t", {Kind::kCellPixels, {16, 8}, true}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    KeyDecoder whole;
+    whole.Feed("a" + c.bytes + "b", 1000);
+    Decoded d = DecodeAll(whole, 1000);
+    ASSERT_EQ(d.reports.size(), 1u);
+    EXPECT_EQ(d.reports[0], c.report);
+    EXPECT_EQ(d.keys, "ab") << "the keys around it are kept, in order";
+
+    // One byte at a time, as a slow link delivers them.
+    KeyDecoder split;
+    std::vector<TerminalReport> reports;
+    std::string keys;
+    int64_t now = 1000;
+    for (char byte : c.bytes) {
+      split.Feed(std::string_view(&byte, 1), now);
+      Decoded part = DecodeAll(split, now);
+      reports.insert(reports.end(), part.reports.begin(), part.reports.end());
+      keys += part.keys;
+      now += 5;
+    }
+    Decoded rest = DecodeAll(split, now + 1000);
+    reports.insert(reports.end(), rest.reports.begin(), rest.reports.end());
+    keys += rest.keys;
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], c.report);
+    EXPECT_EQ(keys, "");
+  }
+}
+
+TEST(TerminalReports, OtherRepliesAreDroppedAndACutOffApcIsKeys) {
+  KeyDecoder decoder;
+  // A secondary device attributes reply and an APC of another kind: nothing.
+  decoder.Feed("\x1b[>41;380;0c\x1b_Xsomething\x1b\\", 1000);
+  Decoded d = DecodeAll(decoder, 1000);
+  EXPECT_TRUE(d.reports.empty());
+  EXPECT_EQ(d.keys, "");
+  // Alt+_ typed, then G: no string terminator ever comes, so they were keys after all.
+  decoder.Feed("\x1b_G", 2000);
+  EXPECT_TRUE(DecodeAll(decoder, 2000).keys.empty()) << "waiting for the rest";
+  d = DecodeAll(decoder, 2000 + kEscapeTimeoutMs);
+  EXPECT_TRUE(d.reports.empty());
+  EXPECT_EQ(d.keys, "?G");
+}
+
+TEST(TerminalReports, TheAnswersSayWhatTheTerminalShows) {
+  TerminalAnswers a;
+  a.Take({Kind::kKittyGraphics, {}, true});
+  a.Take({Kind::kCellPixels, {20, 10}, true});
+  a.Take({Kind::kTextAreaPixels, {500, 800}, true});
+  EXPECT_FALSE(a.device_attributes);
+  a.Take({Kind::kDeviceAttributes, {62, 22}, true});
+  EXPECT_TRUE(a.device_attributes);
+  EXPECT_TRUE(a.kitty);
+  EXPECT_FALSE(a.sixel);
+  EXPECT_EQ(a.cell_width, 10);
+  EXPECT_EQ(a.cell_height, 20);
+  EXPECT_EQ(a.text_area_width, 800);
+  EXPECT_EQ(a.text_area_height, 500);
+  TerminalAnswers sixel;
+  sixel.Take({Kind::kDeviceAttributes, {63, 1, 4}, true});
+  EXPECT_TRUE(sixel.sixel);
+  TerminalAnswers class_four;  // 4 as the terminal's class is not the sixel attribute
+  class_four.Take({Kind::kDeviceAttributes, {4}, true});
+  EXPECT_FALSE(class_four.sixel);
+  // The Linux console would print the kitty query: it is not asked there.
+  EXPECT_EQ(StartupQueries("linux").find("\x1b_G"), std::string::npos);
+  const std::string queries = StartupQueries("xterm-256color");
+  EXPECT_NE(queries.find("\x1b_G"), std::string::npos);
+  EXPECT_TRUE(queries.ends_with("\x1b[c")) << "the device attributes are asked last";
+}
+
+}  // namespace
+}  // namespace veldrix::platform::terminal
