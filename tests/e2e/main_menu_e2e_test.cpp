@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "program_home.h"
 #include "tmux_session.h"
 
 namespace veldrix::e2e {
@@ -15,32 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RealProgram : public ::testing::Test {
+class RealProgram : public ProgramHome {
  protected:
   void SetUp() override {
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    home_ = fs::temp_directory_path() /
-            ("veldrix-e2e-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(home_);
-    fs::create_directories(home_);
-    fs::copy_file(VELDRIX_PROGRAM, home_ / "veldrix2");
-    for (const auto& entry : fs::directory_iterator(fs::path(VELDRIX_SOURCE_DIR) / "examples"))
-      fs::copy_file(entry.path(), home_ / entry.path().filename());
+    ProgramHome::SetUp();
   }
-  void TearDown() override { fs::remove_all(home_); }
-
-  // Waits up to 5 s for the file to be written, then reads it.
-  std::string ReadFile(const fs::path& path) {
-    for (int i = 0; i < 100 && (!fs::exists(path) || fs::file_size(path) == 0); ++i)
-      usleep(50 * 1000);
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  fs::path home_;
 };
 
 TEST_F(RealProgram, MainMenuMessagesAndQuitRestoreTheTerminal) {
