@@ -1,9 +1,11 @@
 // snapshot2png, run as the user runs it: a snapshot becomes the PNG of its chart; wrong input
 // gets a message and an exit code, and no file.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -74,6 +76,73 @@ TEST_F(SnapshotTool, TurnsASnapshotIntoThePngOfItsChart) {
   std::ifstream raw_in(dir / "raw.png", std::ios::binary);
   const std::vector<uint8_t> raw{std::istreambuf_iterator<char>(raw_in), {}};
   EXPECT_EQ(raw, EncodePng(memory, PngInk::kWhiteOnBlack, PngShape::kRaw));
+}
+
+// The PNG's pixels, one byte (0 or 255) each; width 0 when it cannot be read.
+struct GreyImage {
+  unsigned width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+};
+GreyImage ReadPng(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  GreyImage out;
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return out;
+  image.format = PNG_FORMAT_GRAY;
+  out.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) return out;
+  out.width = image.width;
+  out.height = image.height;
+  return out;
+}
+
+TEST_F(SnapshotTool, APieIsRoundInThePngAndRawKeepsThePixels) {
+  // The golden pie chart (a binary PBM of the picture) saved as a snapshot in the PC layout.
+  std::ifstream in(fs::path(VELDRIX_SOURCE_DIR) / "tests/golden/chart_pie.pbm", std::ios::binary);
+  const std::string pbm{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GE(pbm.size(), 16000u);
+  const char* rows = pbm.data() + pbm.size() - 16000;
+  {
+    std::ofstream out(dir / "PIE.000", std::ios::binary);
+    std::string memory(kGraphicsBytes, '\0');
+    for (int y = 0; y < 200; ++y) {
+      std::copy_n(rows + y * 80, 80, memory.begin() + (y % 2) * 8192 + (y / 2) * 80);
+    }
+    out << memory;
+  }
+  ASSERT_EQ(RunTool((dir / "PIE.000").string() + " " + (dir / "pie.png").string()).exit_code, 0);
+  const GreyImage png = ReadPng(dir / "pie.png");
+  ASSERT_EQ(png.width, 640u);
+  ASSERT_EQ(png.height, 480u);
+  // The pie's extent: left of the legend, below the title.
+  unsigned left = png.width, right = 0, top = png.height, bottom = 0;
+  for (unsigned y = 24 * 480 / 200; y < 192 * 480 / 200; ++y) {
+    for (unsigned x = 8; x < 470; ++x) {
+      if (png.pixels[y * png.width + x] == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  const double width = right - left + 1, height = bottom - top + 1;
+  EXPECT_GT(width, 200);
+  EXPECT_NEAR(height / width, 1.0, 0.03) << width << " x " << height;
+
+  ASSERT_EQ(
+      RunTool("--raw " + (dir / "PIE.000").string() + " " + (dir / "raw.png").string()).exit_code,
+      0);
+  const GreyImage raw = ReadPng(dir / "raw.png");
+  ASSERT_EQ(raw.width, 640u);
+  ASSERT_EQ(raw.height, 200u);
+  int wrong = 0;
+  for (unsigned y = 0; y < 200; ++y) {
+    for (unsigned x = 0; x < 640; ++x) {
+      const bool lit = (static_cast<uint8_t>(rows[y * 80 + x / 8]) >> (7 - x % 8)) & 1;
+      wrong += lit != (raw.pixels[y * 640 + x] != 0);
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "--raw is the picture pixel for pixel";
 }
 
 TEST_F(SnapshotTool, RefusesWhatIsNoSnapshotWithAMessage) {
