@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,15 @@ class PtyProgram {
     if (master_ >= 0) close(master_);
   }
   bool ok() const { return pid_ > 0; }
+  // Whether the program has a library of that name loaded now.
+  bool HasLoaded(const std::string& library) const {
+    std::ifstream maps("/proc/" + std::to_string(pid_) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+      if (line.find(library) != std::string::npos) return true;
+    }
+    return false;
+  }
 
   // Reads until `done` holds for what has come since the last Take, or 10 s have passed.
   bool ReadUntil(const std::function<bool(const std::string&)>& done) {
@@ -98,6 +108,9 @@ TEST_F(TerminalAnswers, DeviceAttributesDecideSixelAndNothingWaitsForThem) {
     // The Main Menu comes with no answer given.
     ASSERT_TRUE(program.ReadUntil("Main Menu")) << program.Take();
     program.Take();
+    // Printing and sixel encoding load their libraries only when first needed.
+    EXPECT_FALSE(program.HasLoaded("libcups"));
+    EXPECT_FALSE(program.HasLoaded("libchafa"));
     if (c.answer != nullptr) program.Send(c.answer);
     program.Send("v");
     ASSERT_TRUE(program.ReadUntil("QSALES.VEL")) << program.Take();
@@ -115,9 +128,11 @@ TEST_F(TerminalAnswers, DeviceAttributesDecideSixelAndNothingWaitsForThem) {
         return dcs != std::string::npos && s.find("\x1b\\", dcs) != std::string::npos;
       })) << "a sixel image";
       EXPECT_EQ(program.Take().find("Quarterly Sales"), std::string::npos);
+      EXPECT_TRUE(program.HasLoaded("libchafa"));
     } else {
       EXPECT_TRUE(program.ReadUntil("Quarterly Sales (k$)")) << "the title as text";
       EXPECT_EQ(program.Take().find("\x1bP"), std::string::npos) << "no sixel image";
+      EXPECT_FALSE(program.HasLoaded("libchafa"));
     }
   }
 }

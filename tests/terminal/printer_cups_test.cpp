@@ -196,5 +196,14 @@ TEST(CupsWithoutScheduler, IsNoPrinterAndPrintingFailsAtOnce) {
   cupsSetServer(nullptr);
 }
 
+TEST(CupsWithoutLibrary, IsNoPrinter) {
+  // As where libcups is not installed: the program runs on, and P says there is no printer.
+  CupsPrinter printer(std::nullopt, "libcups-not-installed.so.2");
+  EXPECT_EQ(printer.Status(), kStatusNoPrinter);
+  std::array<uint8_t, kGraphicsBytes> chart{};
+  EXPECT_EQ(printer.PrintScreen(chart), kDeviceNotReady);
+  EXPECT_EQ(printer.PrintText("text\f"), kDeviceNotReady);
+}
+
 }  // namespace
 }  // namespace veldrix::platform::terminal
