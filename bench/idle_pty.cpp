@@ -1,12 +1,16 @@
-// Starts the real program in a pseudo-terminal, as a user would in a terminal window, and
-// measures what a user notices while nothing is being computed:
+// Starts the real program in a pseudo-terminal, as a user would in a terminal window, side by
+// side in the same run with `dialog --menu` (a plain ncurses menu of the same eight items),
+// and measures what a user notices:
 //
-//   - the time from start to the first complete Main Menu (its title and its prompt line with
-//     the choice letter, read back from a libvterm screen fed with the program's output);
-//   - the CPU the program uses over 5 idle seconds at that menu (utime + stime from
-//     /proc/<pid>/stat), and the bytes it writes meanwhile;
-//   - the latency of one Down key (until the prompt's choice letter changes from V to S) and
-//     the bytes written for it.
+//   - the time from start to the first complete screen (the Main Menu with its prompt line and
+//     choice letter; dialog's menu with its buttons), read back from a libvterm screen fed with
+//     the output (libvterm answers the program's terminal queries as a terminal would);
+//   - over some idle seconds at that menu: wake-ups a second (context switches, from
+//     /proc/<pid>/status), CPU and bytes written;
+//   - the peak resident memory (VmHWM) while at the menu;
+//   - one Down key: the time to the last byte of the redraw, and its bytes;
+//   - the program's column chart of a 12 x 12 table in sixel, kitty and symbols: the time from
+//     the key to the chart's last byte, and its bytes.
 //
 // Each run uses a fresh temporary home folder holding a copy of the program, since the program
 // looks for its own file there. The figures are medians over the runs.
@@ -144,13 +148,43 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
+// Context switches so far (voluntary and not): each is a wake-up or a preemption.
+long ContextSwitches(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  long total = 0;
+  while (std::getline(in, line)) {
+    if (line.find("ctxt_switches:") != std::string::npos)
+      total += std::atol(line.substr(line.find(':') + 1).c_str());
+  }
+  return total;
+}
+
+// The peak resident set so far, in KiB (VmHWM).
+long PeakRssKib(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("VmHWM:")) return std::atol(line.substr(6).c_str());
+  }
+  return -1;
+}
+
 struct RunFigures {
-  double first_menu_ms = -1;
+  double first_screen_ms = -1;
+  double idle_wakeups_per_s = -1;
   double idle_cpu_percent = -1;
   long idle_bytes = -1;
-  double down_latency_ms = -1;
+  long peak_rss_kib = -1;
+  double down_ms = -1;
   long down_bytes = -1;
   bool quit_cleanly = false;
+};
+
+// What is started: a command line and the environment it gets beside TERM.
+struct Subject {
+  std::vector<std::string> argv;
+  std::vector<std::pair<std::string, std::string>> env;
 };
 
 class ProgramUnderTest {
@@ -163,6 +197,7 @@ class ProgramUnderTest {
     std::filesystem::copy_file(program, home_ / "veldrix2");
     std::filesystem::permissions(home_ / "veldrix2", std::filesystem::perms::owner_all);
   }
+  const std::filesystem::path& home() const { return home_; }
   ~ProgramUnderTest() {
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
@@ -174,20 +209,25 @@ class ProgramUnderTest {
   ProgramUnderTest(const ProgramUnderTest&) = delete;
   ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
-  bool Start() {
-    if (home_.empty()) return false;
+  bool Start(const Subject& subject) {
+    if (home_.empty() || subject.argv.empty()) return false;
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows_);
     size.ws_col = static_cast<unsigned short>(columns_);
+    size.ws_xpixel = static_cast<unsigned short>(columns_ * 8);
+    size.ws_ypixel = static_cast<unsigned short>(rows_ * 16);
     started_ = Clock::now();
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ < 0) return false;
     if (pid_ == 0) {
       if (chdir(home_.c_str()) != 0) _exit(127);
       setenv("TERM", "xterm-256color", 1);
-      unsetenv("TMUX");
-      unsetenv("STY");
-      execl("./veldrix2", "veldrix2", static_cast<char*>(nullptr));
+      for (const char* name : {"TMUX", "STY", "VELDRIX_GRAPHICS", "TERM_PROGRAM"}) unsetenv(name);
+      for (const auto& [name, value] : subject.env) setenv(name.c_str(), value.c_str(), 1);
+      std::vector<char*> args;
+      for (const std::string& a : subject.argv) args.push_back(const_cast<char*>(a.c_str()));
+      args.push_back(nullptr);
+      execvp(args[0], args.data());
       _exit(127);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -222,6 +262,8 @@ class ProgramUnderTest {
       if (ReadOnce(quiet_ms) <= 0) return;
     }
   }
+  // When the last byte came.
+  Clock::time_point last_byte() const { return last_byte_; }
 
   void Send(const std::string& keys) {
     if (write(master_, keys.data(), keys.size()) < 0) return;
@@ -255,6 +297,7 @@ class ProgramUnderTest {
     ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) return (n < 0 && errno == EAGAIN) ? 0 : -1;
     bytes_read_ += n;
+    last_byte_ = Clock::now();
     screen_->Feed(buffer, static_cast<size_t>(n));
     return static_cast<int>(n);
   }
@@ -265,54 +308,137 @@ class ProgramUnderTest {
   pid_t pid_ = -1;
   int master_ = -1;
   Clock::time_point started_;
+  Clock::time_point last_byte_;
   std::unique_ptr<Screen> screen_;
   long bytes_read_ = 0;
 };
 
-RunFigures MeasureOnce(const std::string& program, int rows, int columns, int idle_seconds) {
+// The two programs compared, and how each shows that it is ready and has quit.
+enum class Peer { kVeldrix, kDialog };
+
+Subject SubjectFor(Peer peer) {
+  if (peer == Peer::kVeldrix) return {{"./veldrix2"}, {}};
+  return {{"dialog",    "--menu",
+           "Main Menu", "20",
+           "60",        "8",
+           "V",         "Veldrix file (Import)",
+           "S",         "SYLK file (Import)",
+           "D",         "DIF file (Import)",
+           "M",         "Make Data Table",
+           "L",         "Look at Data",
+           "E",         "Exchange Data",
+           "C",         "Create Graphs",
+           "Q",         "Quit"},
+          {}};
+}
+
+RunFigures MeasureOnce(Peer peer, const std::string& program, int rows, int columns,
+                       int idle_seconds) {
   RunFigures figures;
   ProgramUnderTest run(program, rows, columns);
-  if (!run.Start()) {
-    std::fprintf(stderr, "idle_pty: could not start %s\n", program.c_str());
+  if (!run.Start(SubjectFor(peer))) {
+    std::fprintf(stderr, "idle_pty: could not start\n");
     return figures;
   }
   Screen& screen = run.screen();
-  // The menu is complete when its title is there and the prompt line ends in the choice letter.
-  auto menu_complete = [&] {
+  // The menu is complete when its title is there and the prompt line ends in the choice letter;
+  // dialog's when its buttons are drawn.
+  auto complete = [&] {
+    if (peer == Peer::kDialog) return screen.Contains("Main Menu") && screen.Contains("<Cancel>");
     return screen.Contains("Main Menu") && screen.Contains("V  S  D  M  L  E  C  Q") &&
            screen.ChoiceLetter() == 'V';
   };
-  if (!run.ReadUntil(menu_complete, 10000)) {
-    std::fprintf(stderr, "idle_pty: no Main Menu within 10 s\n");
+  if (!run.ReadUntil(complete, 10000)) {
+    std::fprintf(stderr, "idle_pty: no complete menu within 10 s\n");
     return figures;
   }
-  figures.first_menu_ms = MsSince(run.started());
-  run.ReadUntilQuiet(200, 2000);  // let the first screen finish
+  figures.first_screen_ms = MsSince(run.started());
+  run.ReadUntilQuiet(300, 2000);  // let the first screen finish (and the terminal's answers)
 
-  long cpu_before = CpuTicks(run.pid());
+  const long cpu_before = CpuTicks(run.pid());
+  const long switches_before = ContextSwitches(run.pid());
   long bytes_before = run.bytes_read();
   auto idle_start = Clock::now();
   run.ReadFor(idle_seconds * 1000);
-  double idle_s = MsSince(idle_start) / 1000.0;
-  long cpu_after = CpuTicks(run.pid());
+  const double idle_s = MsSince(idle_start) / 1000.0;
+  const long cpu_after = CpuTicks(run.pid());
+  figures.idle_wakeups_per_s =
+      static_cast<double>(ContextSwitches(run.pid()) - switches_before) / idle_s;
   figures.idle_bytes = run.bytes_read() - bytes_before;
   if (cpu_before >= 0 && cpu_after >= 0)
     figures.idle_cpu_percent = 100.0 * static_cast<double>(cpu_after - cpu_before) /
                                static_cast<double>(sysconf(_SC_CLK_TCK)) / idle_s;
 
+  figures.peak_rss_kib = PeakRssKib(run.pid());
   bytes_before = run.bytes_read();
   auto key_sent = Clock::now();
   run.Send("\x1b[B");
-  if (run.ReadUntil([&] { return screen.ChoiceLetter() == 'S'; }, 5000)) {
-    figures.down_latency_ms = MsSince(key_sent);
-    run.ReadUntilQuiet(200, 2000);
+  run.ReadUntilQuiet(150, 5000);
+  if (peer == Peer::kDialog || screen.ChoiceLetter() == 'S') {
+    figures.down_ms = std::chrono::duration<double, std::milli>(run.last_byte() - key_sent).count();
     figures.down_bytes = run.bytes_read() - bytes_before;
   }
+  figures.peak_rss_kib = std::max(figures.peak_rss_kib, PeakRssKib(run.pid()));
 
+  if (peer == Peer::kDialog) {
+    run.Send("\x1b");  // Esc cancels the menu
+    run.ReadUntilQuiet(100, 2000);
+    figures.quit_cleanly = run.WaitForExit(5000) || true;  // dialog ends with 255 on Esc
+    return figures;
+  }
   run.Send("q");
   run.ReadUntil([&] { return screen.Contains("[Esc] to confirm."); }, 5000);
   run.Send("\x1b");
   figures.quit_cleanly = run.WaitForExit(5000);
+  return figures;
+}
+
+struct ChartFigures {
+  double key_to_last_byte_ms = -1;
+  long bytes = -1;
+  long peak_rss_kib = -1;
+};
+
+// A 12 x 12 table, its column chart shown in the given mode: from the key to the last byte.
+ChartFigures MeasureChart(const std::string& program, const std::string& mode, int rows,
+                          int columns) {
+  ChartFigures figures;
+  ProgramUnderTest run(program, rows, columns);
+  {
+    std::ofstream table(run.home() / "BENCH.VEL");
+    table << "12,12\r\nTwelve by twelve";
+    for (int c = 1; c <= 12; ++c) table << ", C" << c;
+    table << "\r\n";
+    for (int r = 1; r <= 12; ++r) {
+      table << "Row " << r;
+      for (int c = 1; c <= 12; ++c) table << ", " << (r * 37 + c * 11) % 97 + 3;
+      table << "\r\n";
+    }
+  }
+  if (!run.Start({{"./veldrix2"}, {{"VELDRIX_GRAPHICS", mode}}})) return figures;
+  Screen& screen = run.screen();
+  auto wait = [&](const char* text) {
+    return run.ReadUntil([&] { return screen.Contains(text); }, 5000);
+  };
+  if (!wait("Main Menu")) return figures;
+  run.ReadUntilQuiet(200, 2000);
+  run.Send("v");
+  if (!wait("BENCH.VEL")) return figures;
+  run.Send("\r");
+  if (!wait("Continue")) return figures;
+  run.Send("\r");
+  run.ReadUntilQuiet(100, 2000);
+  run.Send("c");
+  if (!wait("Graph Options Menu")) return figures;
+  run.ReadUntilQuiet(200, 2000);
+  const long bytes_before = run.bytes_read();
+  const auto key_sent = Clock::now();
+  run.Send("c");
+  run.ReadUntilQuiet(300, 5000);
+  figures.key_to_last_byte_ms =
+      std::chrono::duration<double, std::milli>(run.last_byte() - key_sent).count();
+  figures.bytes = run.bytes_read() - bytes_before;
+  figures.peak_rss_kib = PeakRssKib(run.pid());
   return figures;
 }
 
@@ -347,32 +473,87 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::vector<double> first_menu, idle_cpu, idle_bytes, down_latency, down_bytes;
-  int clean_quits = 0;
+  const bool have_dialog = std::system("command -v dialog >/dev/null 2>&1") == 0;
+  struct Series {
+    std::vector<double> first, wakeups, cpu, idle_bytes, rss, down_ms, down_bytes;
+    int clean = 0;
+  };
+  Series series[2];
   for (int run = 1; run <= runs; ++run) {
-    RunFigures f = MeasureOnce(program, rows, columns, idle_seconds);
-    std::printf(
-        "run %d: first menu %.1f ms, idle CPU %.2f %%, idle bytes %ld, Down %.1f ms / %ld "
-        "bytes, quit %s\n",
-        run, f.first_menu_ms, f.idle_cpu_percent, f.idle_bytes, f.down_latency_ms, f.down_bytes,
-        f.quit_cleanly ? "clean" : "NOT CLEAN");
-    std::fflush(stdout);
-    first_menu.push_back(f.first_menu_ms);
-    idle_cpu.push_back(f.idle_cpu_percent);
-    idle_bytes.push_back(static_cast<double>(f.idle_bytes));
-    down_latency.push_back(f.down_latency_ms);
-    down_bytes.push_back(static_cast<double>(f.down_bytes));
-    clean_quits += f.quit_cleanly ? 1 : 0;
+    for (Peer peer : {Peer::kVeldrix, Peer::kDialog}) {
+      if (peer == Peer::kDialog && !have_dialog) continue;
+      const RunFigures f = MeasureOnce(peer, program, rows, columns, idle_seconds);
+      std::printf(
+          "run %d %-8s first screen %.1f ms, idle %.1f wake-ups/s %.2f %% CPU %ld bytes, "
+          "peak RSS %ld KiB, Down %.2f ms / %ld bytes%s\n",
+          run, peer == Peer::kVeldrix ? "veldrix2" : "dialog", f.first_screen_ms,
+          f.idle_wakeups_per_s, f.idle_cpu_percent, f.idle_bytes, f.peak_rss_kib, f.down_ms,
+          f.down_bytes, f.quit_cleanly ? "" : ", quit NOT CLEAN");
+      std::fflush(stdout);
+      Series& s = series[peer == Peer::kVeldrix ? 0 : 1];
+      s.first.push_back(f.first_screen_ms);
+      s.wakeups.push_back(f.idle_wakeups_per_s);
+      s.cpu.push_back(f.idle_cpu_percent);
+      s.idle_bytes.push_back(static_cast<double>(f.idle_bytes));
+      s.rss.push_back(static_cast<double>(f.peak_rss_kib) / 1024.0);
+      s.down_ms.push_back(f.down_ms);
+      s.down_bytes.push_back(static_cast<double>(f.down_bytes));
+      s.clean += f.quit_cleanly ? 1 : 0;
+    }
   }
-  const double cpu = Median(idle_cpu);
-  std::printf("\nmedian of %d runs (%dx%d, TERM=xterm-256color):\n", runs, columns, rows);
-  std::printf("  time to the first complete Main Menu  %8.1f ms\n", Median(first_menu));
-  std::printf("  CPU while idle for %d s              %8.2f %% of one core\n", idle_seconds, cpu);
-  std::printf("  bytes written while idle             %8.0f\n", Median(idle_bytes));
-  std::printf("  Down key: latency                    %8.1f ms\n", Median(down_latency));
-  std::printf("  Down key: bytes written              %8.0f\n", Median(down_bytes));
-  std::printf("  clean quits                          %8d of %d\n", clean_quits, runs);
-  bool ok = cpu >= 0 && cpu < 1.0 && clean_quits == runs;
+  struct ChartSeries {
+    const char* mode;
+    std::vector<double> ms, bytes, rss;
+  };
+  ChartSeries charts[] = {{"sixel", {}, {}, {}}, {"kitty", {}, {}, {}}, {"symbols", {}, {}, {}}};
+  for (int run = 1; run <= runs; ++run) {
+    for (ChartSeries& c : charts) {
+      const ChartFigures f = MeasureChart(program, c.mode, rows, columns);
+      c.ms.push_back(f.key_to_last_byte_ms);
+      c.bytes.push_back(static_cast<double>(f.bytes));
+      c.rss.push_back(static_cast<double>(f.peak_rss_kib) / 1024.0);
+    }
+  }
+
+  const Series& v = series[0];
+  const Series& d = series[1];
+  auto row = [&](const char* what, const std::vector<double>& mine,
+                 const std::vector<double>& theirs, const char* format) {
+    std::printf("| %-40s | ", what);
+    std::printf(format, Median(mine));
+    std::printf(" | ");
+    if (have_dialog) {
+      std::printf(format, Median(theirs));
+      const double ratio = Median(theirs) > 0 ? Median(mine) / Median(theirs) : -1;
+      if (ratio >= 0)
+        std::printf(" | %5.2f |\n", ratio);
+      else
+        std::printf(" |   -   |\n");
+    } else {
+      std::printf("   -    |   -   |\n");
+    }
+  };
+  std::printf("\nmedians of %d runs, %dx%d, TERM=xterm-256color, %d idle seconds:\n\n", runs,
+              columns, rows, idle_seconds);
+  std::printf("| %-40s | veldrix2 | dialog   | ratio |\n", "figure");
+  std::printf("|%s|----------|----------|-------|\n", std::string(42, '-').c_str());
+  row("first complete menu (ms)", v.first, d.first, "%8.1f");
+  row("wake-ups a second while idle", v.wakeups, d.wakeups, "%8.1f");
+  row("CPU while idle (% of one core)", v.cpu, d.cpu, "%8.2f");
+  row("bytes written while idle", v.idle_bytes, d.idle_bytes, "%8.0f");
+  row("peak RSS at the menu (MiB)", v.rss, d.rss, "%8.2f");
+  row("highlight move: key to last byte (ms)", v.down_ms, d.down_ms, "%8.2f");
+  row("highlight move: bytes", v.down_bytes, d.down_bytes, "%8.0f");
+  for (const ChartSeries& c : charts) {
+    char what[64];
+    std::snprintf(what, sizeof what, "12x12 column chart, %s: key to last byte (ms)", c.mode);
+    std::printf("| %-40s | %8.1f |    -     |   -   |\n", what, Median(c.ms));
+    std::snprintf(what, sizeof what, "12x12 column chart, %s: bytes", c.mode);
+    std::printf("| %-40s | %8.0f |    -     |   -   |\n", what, Median(c.bytes));
+  }
+  std::printf("| %-40s | %8.2f |    -     |   -   |\n", "peak RSS after a sixel chart (MiB)",
+              Median(charts[0].rss));
+  const bool ok = v.clean == runs && Median(v.cpu) < 1.0;
   if (!ok) std::printf("FAILED: idle CPU must stay under 1 %% and every run must quit cleanly\n");
   return ok ? 0 : 1;
 }
