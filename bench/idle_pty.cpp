@@ -519,7 +519,7 @@ int main(int argc, char** argv) {
   const Series& d = series[1];
   auto row = [&](const char* what, const std::vector<double>& mine,
                  const std::vector<double>& theirs, const char* format) {
-    std::printf("| %-40s | ", what);
+    std::printf("| %-50s | ", what);
     std::printf(format, Median(mine));
     std::printf(" | ");
     if (have_dialog) {
@@ -535,8 +535,8 @@ int main(int argc, char** argv) {
   };
   std::printf("\nmedians of %d runs, %dx%d, TERM=xterm-256color, %d idle seconds:\n\n", runs,
               columns, rows, idle_seconds);
-  std::printf("| %-40s | veldrix2 | dialog   | ratio |\n", "figure");
-  std::printf("|%s|----------|----------|-------|\n", std::string(42, '-').c_str());
+  std::printf("| %-50s | veldrix2 | dialog   | ratio |\n", "figure");
+  std::printf("|%s|----------|----------|-------|\n", std::string(52, '-').c_str());
   row("first complete menu (ms)", v.first, d.first, "%8.1f");
   row("wake-ups a second while idle", v.wakeups, d.wakeups, "%8.1f");
   row("CPU while idle (% of one core)", v.cpu, d.cpu, "%8.2f");
@@ -547,11 +547,11 @@ int main(int argc, char** argv) {
   for (const ChartSeries& c : charts) {
     char what[64];
     std::snprintf(what, sizeof what, "12x12 column chart, %s: key to last byte (ms)", c.mode);
-    std::printf("| %-40s | %8.1f |    -     |   -   |\n", what, Median(c.ms));
+    std::printf("| %-50s | %8.1f |    -     |   -   |\n", what, Median(c.ms));
     std::snprintf(what, sizeof what, "12x12 column chart, %s: bytes", c.mode);
-    std::printf("| %-40s | %8.0f |    -     |   -   |\n", what, Median(c.bytes));
+    std::printf("| %-50s | %8.0f |    -     |   -   |\n", what, Median(c.bytes));
   }
-  std::printf("| %-40s | %8.2f |    -     |   -   |\n", "peak RSS after a sixel chart (MiB)",
+  std::printf("| %-50s | %8.2f |    -     |   -   |\n", "peak RSS after a sixel chart (MiB)",
               Median(charts[0].rss));
   const bool ok = v.clean == runs && Median(v.cpu) < 1.0;
   if (!ok) std::printf("FAILED: idle CPU must stay under 1 %% and every run must quit cleanly\n");

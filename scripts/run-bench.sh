@@ -16,7 +16,7 @@ targets=$(cmake --build "$build" --target help | awk '/^\.\.\. / {print $2}' |
 status=0
 if [ -x "$build/bench/idle_pty" ]; then
   echo "== idle_pty: the program waiting at its Main Menu"
-  "$build/bench/idle_pty" --program "$build/veldrix2" --runs 5 --idle-seconds 5 || status=1
+  "$build/bench/idle_pty" --program "$build/veldrix2" --runs 7 --idle-seconds 5 || status=1
 else
   echo "idle_pty was not built (is libvterm-dev installed?)" >&2
   status=1

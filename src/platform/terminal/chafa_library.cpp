@@ -38,11 +38,14 @@ std::optional<ChafaLibrary> Open() {
       Load(handle, "chafa_term_db_get_fallback_info", c.term_db_get_fallback_info) &&
       Load(handle, "chafa_term_info_have_seq", c.term_info_have_seq) &&
       Load(handle, "chafa_term_info_unref", c.term_info_unref) &&
+      Load(handle, "chafa_set_n_threads", c.set_n_threads) &&
       Load(handle, "g_string_free", c.string_free);
   if (!ok) {
     dlclose(handle);
     return std::nullopt;
   }
+  // A two-colour chart encodes faster on one thread than the pool of threads takes to start.
+  c.set_n_threads(1);
   c.sixel_info = c.term_db_get_fallback_info(c.term_db_get_default());
   if (c.sixel_info == nullptr || !c.term_info_have_seq(c.sixel_info, CHAFA_TERM_SEQ_BEGIN_SIXELS)) {
     return std::nullopt;

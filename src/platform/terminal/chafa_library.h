@@ -29,6 +29,7 @@ struct ChafaLibrary {
   decltype(&chafa_term_db_get_fallback_info) term_db_get_fallback_info;
   decltype(&chafa_term_info_have_seq) term_info_have_seq;
   decltype(&chafa_term_info_unref) term_info_unref;
+  decltype(&chafa_set_n_threads) set_n_threads;
   decltype(&g_string_free) string_free;
   // The terminal description sixels are printed with (libchafa's fallback, which has them).
   ChafaTermInfo* sixel_info;
