@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -168,6 +170,65 @@ TEST_F(PrivateCups, AChartPrintsAsOneCompletedPage) {
   if (page.starts_with("%!PS")) {
     EXPECT_NE(page.find("%%Pages: 1"), std::string::npos) << "one page per chart";
   }
+}
+
+// The extent of the dark pixels of a printed page, rendered by Ghostscript; width 0 when it
+// cannot be rendered.
+struct InkBox {
+  int width = 0, height = 0;
+};
+InkBox RenderedInk(const fs::path& page, const fs::path& folder) {
+  const fs::path pgm = folder / "page.pgm";
+  const std::string command =
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r40 -sOutputFile=" + pgm.string() + " " +
+      page.string() + " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  std::ifstream in(pgm, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, maximum = 0;
+  in >> magic >> std::ws;
+  while (in.peek() == '#') in.ignore(1 << 16, '\n');  // comment lines
+  in >> width >> height >> maximum;
+  in.get();
+  std::vector<unsigned char> grey(static_cast<size_t>(width) * static_cast<size_t>(height));
+  in.read(reinterpret_cast<char*>(grey.data()), static_cast<std::streamsize>(grey.size()));
+  if (magic != "P5" || !in) return {};
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (grey[static_cast<size_t>(y * width + x)] >= 128) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {right - left + 1, bottom - top + 1};
+}
+
+TEST_F(PrivateCups, ThePrintedChartHasTheProportionsOfItsScreen) {
+  if (access("/usr/bin/gs", X_OK) != 0) GTEST_SKIP() << "Ghostscript is not installed";
+  CupsPrinter printer(kQueue);
+  // A frame around the whole picture: the ink's extent is the picture's.
+  std::array<uint8_t, kGraphicsBytes> chart{};
+  auto set = [&](int x, int y) {
+    chart[static_cast<size_t>((y % 2) * 8192 + (y / 2) * 80 + x / 8)] |=
+        static_cast<uint8_t>(0x80 >> (x % 8));
+  };
+  for (int x = 0; x < 640; ++x) set(x, 0), set(x, 1), set(x, 198), set(x, 199);
+  for (int y = 0; y < 200; ++y) set(0, y), set(1, y), set(638, y), set(639, y);
+  ASSERT_EQ(printer.PrintScreen(chart), 0);
+  ASSERT_EQ(WaitForJob(printer.LastJobId()), IPP_JSTATE_COMPLETED);
+  std::ifstream in(output, std::ios::binary);
+  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  if (!page.starts_with("%!PS") && !page.starts_with("%PDF")) {
+    GTEST_SKIP() << "the queue printed no page description (raw queue)";
+  }
+  const InkBox ink = RenderedInk(output, root / "out");
+  ASSERT_GT(ink.width, 0) << "Ghostscript rendered no ink";
+  // The image filter may turn the page: compare the long side with the short one.
+  const double ratio =
+      static_cast<double>(std::max(ink.width, ink.height)) / std::min(ink.width, ink.height);
+  EXPECT_NEAR(ratio, 4.0 / 3.0, 4.0 / 3.0 * 0.03) << ink.width << " x " << ink.height;
 }
 
 TEST_F(PrivateCups, AStoppedOrRejectingQueueIsNotOn) {
