@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 
 #include "charts/chart_font.h"
@@ -227,6 +228,45 @@ TEST(ImageProtocols, EveryTerminalSizeGetsAnImageThatFitsInIt) {
       EXPECT_LT(out.size(), 4u << 20) << Name(p);
     }
   }
+}
+
+}  // namespace
+}  // namespace veldrix::platform::terminal
+
+namespace veldrix::platform::terminal {
+namespace {
+
+// The peak resident memory since the last reset, in KiB (0 where the kernel cannot tell).
+long PeakKib() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("VmHWM:")) return std::atol(line.substr(6).c_str());
+  }
+  return 0;
+}
+bool ResetPeak() {
+  std::ofstream out("/proc/self/clear_refs");
+  out << "5";
+  return static_cast<bool>(out.flush());
+}
+
+TEST(ImageMemory, AnAbsurdPixelSizeStaysWellUnderItsBound) {
+  std::array<uint8_t, kGraphicsBytes> memory{};
+  for (int i = 0; i < kGraphicsBytes; i += 5) memory[static_cast<size_t>(i)] = 0xA5;
+  const TerminalGeometry absurd{25, 80, 65535, 65535};
+  const SixelLayout layout = LayoutSixel(absurd);
+  EXPECT_LE(layout.image_width, kMaxImageWidth);
+  EXPECT_LE(layout.image_height, kMaxImageHeight);
+  if (!ResetPeak() || PeakKib() == 0) GTEST_SKIP() << "the kernel does not reset the peak";
+  const long before = PeakKib();
+  for (GraphicsProtocol p : {GraphicsProtocol::kSixel, GraphicsProtocol::kKitty,
+                             GraphicsProtocol::kIterm, GraphicsProtocol::kSymbols}) {
+    EXPECT_FALSE(RenderChart(p, memory, absurd, charts::ChartFont()).empty());
+  }
+  const long grown = PeakKib() - before;
+  EXPECT_LT(grown, 64 * 1024) << "KiB more at the peak";
+  RecordProperty("peak_growth_kib", static_cast<int>(grown));
 }
 
 }  // namespace
