@@ -145,5 +145,34 @@ TEST_F(ChartsInTmux, EveryChartsTextReadsBackAtItsCells) {
   EXPECT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
 }
 
+TEST_F(ChartsInTmux, AChartLeftInATooSmallTerminalLeavesNoSymbols) {
+  // TERM=screen has no background colour erase: curses clears by writing spaces from where it
+  // believes the cursor is, which the chart's last symbol has moved.
+  TmuxSession t(home_.string(), "sh -c './veldrix2; exec sleep 60'", 80, 25, "screen");
+  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+  auto key = [&](const std::string& k) {
+    t.SendKeys(k);
+    usleep(150 * 1000);
+  };
+  key("v");
+  ASSERT_TRUE(t.WaitFor("QSALES.VEL")) << t.Capture();
+  key("Right");
+  key("Enter");
+  ASSERT_TRUE(t.WaitFor("Press [Enter] to Continue.")) << t.Capture();
+  key("Enter");
+  key("c");
+  ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
+  key("c");
+  ASSERT_TRUE(t.WaitFor("Quarterly Sales (k$)")) << t.Capture();
+  t.Resize(70, 20);
+  usleep(500 * 1000);
+  key("Escape");
+  ASSERT_TRUE(t.WaitFor("Please enlarge the terminal")) << t.Capture();
+  const std::string small = t.Capture();
+  for (const char* block : {"\u2580", "\u2584", "\u2588", "\u258C", "\u2590", "\u259A"}) {
+    EXPECT_EQ(small.find(block), std::string::npos) << small;
+  }
+}
+
 }  // namespace
 }  // namespace veldrix::e2e

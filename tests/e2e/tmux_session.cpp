@@ -55,6 +55,11 @@ TmuxSession::~TmuxSession() {
   Tmux("kill-server");
 }
 
+void TmuxSession::Resize(int columns, int rows) {
+  Tmux("resize-window -t " + target_ + " -x " + std::to_string(columns) + " -y " +
+       std::to_string(rows));
+}
+
 std::string TmuxSession::Tmux(const std::string& args) {
   return RunCapture("tmux -L " + socket_ + " " + args + " 2>/dev/null");
 }

@@ -21,6 +21,8 @@ class TmuxSession {
   // Keys in tmux send-keys notation ("Down", "Enter", "Escape", "C-c", or literal text).
   void SendKeys(const std::string& keys);
   void SendText(const std::string& text);
+  // Makes the window (and the program's terminal) this size.
+  void Resize(int columns, int rows);
   // The visible screen, one line a row; with_escapes adds the colour escape sequences.
   std::string Capture(bool with_escapes = false);
   // The screen with its colours and the cursor position: what a key changes when it is taken.
