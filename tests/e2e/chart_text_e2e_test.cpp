@@ -27,6 +27,22 @@ class ChartsInTmux : public ProgramHome {
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     ProgramHome::SetUp();
   }
+  static void Key(TmuxSession& t, const std::string& keys) {
+    t.SendKeys(keys);
+    usleep(150 * 1000);
+  }
+  // From the start to the Graph Options Menu of the 4 x 4 example table.
+  static void OpenGraphOptionsOfQuarterlySales(TmuxSession& t) {
+    ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+    Key(t, "v");
+    ASSERT_TRUE(t.WaitFor("QSALES.VEL")) << t.Capture();
+    Key(t, "Right");
+    Key(t, "Enter");
+    ASSERT_TRUE(t.WaitFor("Press [Enter] to Continue.")) << t.Capture();
+    Key(t, "Enter");
+    Key(t, "c");
+    ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
+  }
 };
 
 std::vector<std::u32string> Lines(const std::string& screen) {
@@ -85,19 +101,8 @@ TEST_F(ChartsInTmux, EveryChartsTextReadsBackAtItsCells) {
   // No printer: the notice is part of what must be readable.
   TmuxSession t(home_.string(),
                 "sh -c 'VELDRIX_PRINTER=veldrix-e2e-nowhere ./veldrix2; exec sleep 60'");
-  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
-  auto key = [&](const std::string& k) {
-    t.SendKeys(k);
-    usleep(150 * 1000);
-  };
-  key("v");
-  ASSERT_TRUE(t.WaitFor("QSALES.VEL")) << t.Capture();
-  key("Right");
-  key("Enter");
-  ASSERT_TRUE(t.WaitFor("Press [Enter] to Continue.")) << t.Capture();
-  key("Enter");
-  key("c");
-  ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
+  auto key = [&](const std::string& k) { Key(t, k); };
+  ASSERT_NO_FATAL_FAILURE(OpenGraphOptionsOfQuarterlySales(t));
   key("n");
   ASSERT_TRUE(t.WaitFor("GRAFSHOT.000")) << t.Capture();
   key("Enter");
@@ -149,19 +154,8 @@ TEST_F(ChartsInTmux, AChartLeftInATooSmallTerminalLeavesNoSymbols) {
   // TERM=screen has no background colour erase: curses clears by writing spaces from where it
   // believes the cursor is, which the chart's last symbol has moved.
   TmuxSession t(home_.string(), "sh -c './veldrix2; exec sleep 60'", 80, 25, "screen");
-  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
-  auto key = [&](const std::string& k) {
-    t.SendKeys(k);
-    usleep(150 * 1000);
-  };
-  key("v");
-  ASSERT_TRUE(t.WaitFor("QSALES.VEL")) << t.Capture();
-  key("Right");
-  key("Enter");
-  ASSERT_TRUE(t.WaitFor("Press [Enter] to Continue.")) << t.Capture();
-  key("Enter");
-  key("c");
-  ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
+  auto key = [&](const std::string& k) { Key(t, k); };
+  ASSERT_NO_FATAL_FAILURE(OpenGraphOptionsOfQuarterlySales(t));
   key("c");
   ASSERT_TRUE(t.WaitFor("Quarterly Sales (k$)")) << t.Capture();
   t.Resize(70, 20);

@@ -7,30 +7,26 @@
 #include <optional>
 #include <string>
 
+#include "platform/terminal/loaded_symbol.h"
+
 namespace veldrix::platform::terminal {
 
 namespace {
-
-template <typename Function>
-bool Load(void* handle, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-  return function != nullptr;
-}
 
 std::optional<CupsLibrary> Open(const char* library_name) {
   void* handle = dlopen(library_name, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return std::nullopt;
   CupsLibrary c{};
-  const bool ok = Load(handle, "cupsGetNamedDest", c.get_named_dest) &&
-                  Load(handle, "cupsGetOption", c.get_option) &&
-                  Load(handle, "cupsFreeDests", c.free_dests) &&
-                  Load(handle, "cupsAddOption", c.add_option) &&
-                  Load(handle, "cupsFreeOptions", c.free_options) &&
-                  Load(handle, "cupsCreateJob", c.create_job) &&
-                  Load(handle, "cupsStartDocument", c.start_document) &&
-                  Load(handle, "cupsWriteRequestData", c.write_request_data) &&
-                  Load(handle, "cupsFinishDocument", c.finish_document) &&
-                  Load(handle, "cupsCancelJob2", c.cancel_job);
+  const bool ok = LoadSymbol(handle, "cupsGetNamedDest", c.get_named_dest) &&
+                  LoadSymbol(handle, "cupsGetOption", c.get_option) &&
+                  LoadSymbol(handle, "cupsFreeDests", c.free_dests) &&
+                  LoadSymbol(handle, "cupsAddOption", c.add_option) &&
+                  LoadSymbol(handle, "cupsFreeOptions", c.free_options) &&
+                  LoadSymbol(handle, "cupsCreateJob", c.create_job) &&
+                  LoadSymbol(handle, "cupsStartDocument", c.start_document) &&
+                  LoadSymbol(handle, "cupsWriteRequestData", c.write_request_data) &&
+                  LoadSymbol(handle, "cupsFinishDocument", c.finish_document) &&
+                  LoadSymbol(handle, "cupsCancelJob2", c.cancel_job);
   if (!ok) {
     dlclose(handle);
     return std::nullopt;

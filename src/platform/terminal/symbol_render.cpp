@@ -1,6 +1,7 @@
 #include "platform/terminal/symbol_render.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/cp437.h"
 
@@ -8,38 +9,20 @@ namespace veldrix::platform::terminal {
 
 namespace {
 
-// Quadrant blocks by lit quadrants: bit 0 upper left, 1 upper right, 2 lower left, 3 lower
-// right.
-constexpr char32_t kQuadrants[16] = {U' ', U'▘', U'▝', U'▀', U'▖', U'▌', U'▞', U'▛',
-                                     U'▗', U'▚', U'▐', U'▜', U'▄', U'▙', U'▟', U'█'};
+// Quadrant blocks by lit quadrants (UTF-8): bit 0 upper left, 1 upper right, 2 lower left,
+// 3 lower right.
+constexpr std::string_view kQuadrants[16] = {" ", "▘", "▝", "▀", "▖", "▌", "▞", "▛",
+                                             "▗", "▚", "▐", "▜", "▄", "▙", "▟", "█"};
 
 constexpr const char* kLightOnDark = "\x1b[0;97;40m";
 constexpr const char* kDarkOnLight = "\x1b[0;30;107m";
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 void AppendCursorTo(std::string& out, int row, int column) {
   out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
 }
 
 // The quadrant glyph of terminal cell (x, y) of a picture shrunk to quadrants.
-char32_t QuadrantAt(const Bitmap& quadrants, int x, int y) {
+std::string_view QuadrantAt(const Bitmap& quadrants, int x, int y) {
   const int qx = 2 * x, qy = 2 * y;
   const int bits = quadrants.At(qx, qy) | quadrants.At(qx + 1, qy) << 1 |
                    quadrants.At(qx, qy + 1) << 2 | quadrants.At(qx + 1, qy + 1) << 3;
@@ -50,12 +33,12 @@ char32_t QuadrantAt(const Bitmap& quadrants, int x, int y) {
 class RowWriter {
  public:
   explicit RowWriter(std::string& out) : out_(out) {}
-  void Put(const char* colours, char32_t glyph) {
+  void Put(const char* colours, std::string_view glyph) {
     if (colours != colours_) {
       out_ += colours;
       colours_ = colours;
     }
-    AppendUtf8(out_, glyph);
+    out_ += glyph;
   }
   void Restart() { colours_ = nullptr; }
 
@@ -65,9 +48,8 @@ class RowWriter {
 };
 
 // A character the terminal shows in one cell.
-char32_t TextGlyph(uint8_t code) {
-  const char32_t c = Cp437ToUnicode(code);
-  return c < 0x20 ? U' ' : c;
+std::string TextGlyph(uint8_t code) {
+  return code == 0 ? std::string(" ") : Cp437ToUtf8(code);
 }
 
 std::string ShrunkSymbols(const Bitmap& chart, const TerminalGeometry& g) {
@@ -118,10 +100,10 @@ std::string RenderSymbols(std::span<const uint8_t, kGraphicsBytes> memory,
             row_writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y));
             break;
           case CellKind::kText:
-            row_writer.Put(kLightOnDark, first ? TextGlyph(cell.code) : U' ');
+            row_writer.Put(kLightOnDark, first ? TextGlyph(cell.code) : std::string(" "));
             break;
           case CellKind::kInverseText:
-            row_writer.Put(kDarkOnLight, first ? TextGlyph(cell.code) : U' ');
+            row_writer.Put(kDarkOnLight, first ? TextGlyph(cell.code) : std::string(" "));
             break;
         }
       }
