@@ -87,9 +87,22 @@ TEST(TerminalReports, OtherRepliesAreDroppedAndACutOffApcIsKeys) {
   // Alt+_ typed, then G: no string terminator ever comes, so they were keys after all.
   decoder.Feed("\x1b_G", 2000);
   EXPECT_TRUE(DecodeAll(decoder, 2000).keys.empty()) << "waiting for the rest";
-  d = DecodeAll(decoder, 2000 + kEscapeTimeoutMs);
+  d = DecodeAll(decoder, 2000 + kAnswerTimeoutMs);
   EXPECT_TRUE(d.reports.empty());
   EXPECT_EQ(d.keys, "?G");
+}
+
+TEST(TerminalReports, AnAnswerInPiecesFarApartIsStillOneReport) {
+  // A slow link: the kitty answer's pieces come further apart than the Esc timeout.
+  KeyDecoder decoder;
+  decoder.Feed("\x1b_Gi=31;O", 1000);
+  EXPECT_TRUE(DecodeAll(decoder, 1000 + 3 * kEscapeTimeoutMs).keys.empty());
+  EXPECT_GT(decoder.MsUntilTimeout(1000 + 3 * kEscapeTimeoutMs), 0) << "no busy wait meanwhile";
+  decoder.Feed("K\x1b\\x", 1000 + 4 * kEscapeTimeoutMs);
+  const Decoded d = DecodeAll(decoder, 1000 + 4 * kEscapeTimeoutMs);
+  ASSERT_EQ(d.reports.size(), 1u);
+  EXPECT_TRUE(d.reports[0].ok);
+  EXPECT_EQ(d.keys, "x");
 }
 
 TEST(TerminalReports, TheAnswersSayWhatTheTerminalShows) {

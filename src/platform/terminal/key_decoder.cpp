@@ -457,13 +457,18 @@ Parsed ParseOne(std::string_view buf, bool forced) {
   return Key(2, CharacterKey(code, mods));
 }
 
+// How long the bytes waiting may wait for more.
+int TimeoutFor(std::string_view pending) {
+  return pending.starts_with("\x1b_G") ? kAnswerTimeoutMs : kEscapeTimeoutMs;
+}
+
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes, int64_t now_ms) {
   if (bytes.empty()) return;
   // Bytes left waiting past the timeout were complete as they stood (a lone Esc): they must not
   // join the new ones.
-  if (!pending_.empty() && now_ms - last_byte_ms_ >= kEscapeTimeoutMs) {
+  if (!pending_.empty() && now_ms - last_byte_ms_ >= TimeoutFor(pending_)) {
     Decode(now_ms);
     pending_.clear();
   }
@@ -488,7 +493,7 @@ std::optional<TerminalReport> KeyDecoder::NextReport(int64_t now_ms) {
 }
 
 void KeyDecoder::Decode(int64_t now_ms) {
-  const bool forced = now_ms - last_byte_ms_ >= kEscapeTimeoutMs;
+  const bool forced = now_ms - last_byte_ms_ >= TimeoutFor(pending_);
   while (!pending_.empty()) {
     Parsed parsed = ParseOne(pending_, forced);
     if (parsed.outcome == Outcome::kNeedMore) return;
@@ -508,7 +513,7 @@ void KeyDecoder::Decode(int64_t now_ms) {
 int KeyDecoder::MsUntilTimeout(int64_t now_ms) const {
   if (!ready_.empty()) return 0;
   if (pending_.empty()) return -1;
-  int64_t left = last_byte_ms_ + kEscapeTimeoutMs - now_ms;
+  int64_t left = last_byte_ms_ + TimeoutFor(pending_) - now_ms;
   return left > 0 ? static_cast<int>(left) : 0;
 }
 

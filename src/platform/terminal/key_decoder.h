@@ -24,6 +24,9 @@
 namespace veldrix::platform::terminal {
 
 inline constexpr int kEscapeTimeoutMs = 50;
+// How long the start of a kitty graphics answer waits for its end: over a slow link it may
+// come in pieces further apart than a key's bytes ever are.
+inline constexpr int kAnswerTimeoutMs = 1000;
 
 // An answer of the terminal to a query.
 struct TerminalReport {
