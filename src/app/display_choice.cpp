@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
+#include "charts/chart_font.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/window/window_platform.h"
 #include "shell/program.h"
@@ -32,7 +34,8 @@ bool HaveTerminal() {
 template <typename Backend>
 class Opened final : public InteractiveDisplay {
  public:
-  explicit Opened(const char* argv0) : backend_(argv0) {}
+  template <typename... Arguments>
+  explicit Opened(Arguments&&... arguments) : backend_(std::forward<Arguments>(arguments)...) {}
   bool Open(std::string& error) { return backend_.Open(error); }
   platform::Platform& platform() override { return backend_.platform(); }
   void Shutdown(int status) override {
@@ -47,9 +50,9 @@ class Opened final : public InteractiveDisplay {
   Backend backend_;
 };
 
-template <typename Backend>
-std::unique_ptr<InteractiveDisplay> OpenBackend(const char* argv0, std::string& error) {
-  auto display = std::make_unique<Opened<Backend>>(argv0);
+template <typename Backend, typename... Arguments>
+std::unique_ptr<InteractiveDisplay> OpenBackend(std::string& error, Arguments&&... arguments) {
+  auto display = std::make_unique<Opened<Backend>>(std::forward<Arguments>(arguments)...);
   if (!display->Open(error)) return nullptr;
   return display;
 }
@@ -99,8 +102,9 @@ std::unique_ptr<InteractiveDisplay> OpenDisplay(const char* argv0, bool window_f
   const DisplayKind kind = ChooseDisplay(FactsOfThisProcess(window_flag), warning);
   if (!warning.empty()) std::fprintf(stderr, "veldrix2: %s\n", warning.c_str());
   if (kind == DisplayKind::kWindow)
-    return OpenBackend<platform::window::WindowPlatform>(argv0, error);
-  return OpenBackend<platform::terminal::TerminalPlatform>(argv0, error);
+    return OpenBackend<platform::window::WindowPlatform>(error, argv0);
+  // The chart font: symbols mode shows the chart's text as text.
+  return OpenBackend<platform::terminal::TerminalPlatform>(error, argv0, charts::ChartFont());
 }
 
 }  // namespace veldrix::app

@@ -1,4 +1,4 @@
-// Chart text shown as text: the cells of real chart pictures (the golden images) that hold a
+// Chart text shown as text: the cells of real chart pictures (the golden charts) that hold a
 // character of the chart font are found as that character, light on dark or dark on light,
 // and the symbols output puts each at its place, one or more terminal cells per 8x8 cell.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "charts/chart_font.h"
+#include "golden_chart.h"
 #include "platform/picture_text.h"
 #include "platform/terminal/symbol_render.h"
 
@@ -16,20 +17,6 @@ namespace veldrix::platform::terminal {
 namespace {
 
 using Memory = std::array<uint8_t, kGraphicsBytes>;
-
-// A golden chart (binary PBM, 80 bytes a row) as graphics memory in the PC layout.
-Memory Golden(const std::string& name) {
-  std::ifstream in(std::string(VELDRIX_SOURCE_DIR) + "/tests/golden/" + name, std::ios::binary);
-  const std::string data((std::istreambuf_iterator<char>(in)), {});
-  Memory memory{};
-  EXPECT_GE(data.size(), 16000u) << name;
-  if (data.size() < 16000) return memory;
-  const char* rows = data.data() + data.size() - 16000;
-  for (int y = 0; y < 200; ++y) {
-    std::copy_n(rows + y * 80, 80, memory.begin() + (y % 2) * 8192 + (y / 2) * 80);
-  }
-  return memory;
-}
 
 // The text of picture row `row`: characters where text was found, '#' elsewhere.
 std::string TextRow(const PictureCells& cells, int row) {
@@ -96,7 +83,7 @@ TEST(ChartText, TheTextOfEveryChartKindIsFoundAtItsCells) {
     std::vector<Expect> texts;
   };
   const Case cases[] = {
-      {"chart_column.pbm",
+      {"chart_column.txt",
        {{1, 31, "Regional Sales"},
         {3, 2, "420"},
         {11, 2, "210"},
@@ -109,7 +96,7 @@ TEST(ChartText, TheTextOfEveryChartKindIsFoundAtItsCells) {
         {15, 63, "1995    =  77%"},
         {22, 12, "1995"},
         {22, 30, "1996"}}},
-      {"chart_pie_exploded.pbm",
+      {"chart_pie_exploded.txt",
        {{1, 31, "Household Budget"},
         {2, 36, "Share"},
         {5, 63, "a) Rent"},
@@ -120,7 +107,8 @@ TEST(ChartText, TheTextOfEveryChartKindIsFoundAtItsCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
-    const PictureCells cells = FindPictureText(Deinterleave(Golden(c.golden)), charts::ChartFont());
+    const PictureCells cells =
+        FindPictureText(Deinterleave(GoldenChart(c.golden)), charts::ChartFont());
     for (const Expect& e : c.texts) {
       const std::string row = TextRow(cells, e.row);
       EXPECT_EQ(row.substr(static_cast<size_t>(e.column), std::string(e.text).size()), e.text)
@@ -128,8 +116,9 @@ TEST(ChartText, TheTextOfEveryChartKindIsFoundAtItsCells) {
     }
   }
   // The other golden charts hold text too.
-  for (const char* golden : {"chart_bar.pbm", "chart_line.pbm", "chart_pie.pbm"}) {
-    const PictureCells cells = FindPictureText(Deinterleave(Golden(golden)), charts::ChartFont());
+  for (const char* golden : {"chart_bar.txt", "chart_line.txt", "chart_pie.txt"}) {
+    const PictureCells cells =
+        FindPictureText(Deinterleave(GoldenChart(golden)), charts::ChartFont());
     int letters = 0;
     for (const PictureCell& cell : cells) letters += std::isalpha(cell.code) != 0;
     EXPECT_GT(letters, 20) << golden;
@@ -157,7 +146,7 @@ TEST(ChartText, DarkOnLightIsFoundAndOtherCellsArePicture) {
 }
 
 TEST(ChartText, SymbolsPutTheTextAtItsCellsAtEverySize) {
-  const Memory memory = Golden("chart_column.pbm");
+  const Memory memory = GoldenChart("chart_column.txt");
   struct Case {
     TerminalGeometry geometry;
     int scale;

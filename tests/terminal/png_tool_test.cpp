@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "golden_chart.h"
 #include "platform/terminal/png_image.h"
 
 namespace veldrix::platform::terminal {
@@ -99,19 +100,13 @@ GreyImage ReadPng(const fs::path& path) {
 }
 
 TEST_F(SnapshotTool, APieIsRoundInThePngAndRawKeepsThePixels) {
-  // The golden pie chart (a binary PBM of the picture) saved as a snapshot in the PC layout.
-  std::ifstream in(fs::path(VELDRIX_SOURCE_DIR) / "tests/golden/chart_pie.pbm", std::ios::binary);
-  const std::string pbm{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_GE(pbm.size(), 16000u);
-  const char* rows = pbm.data() + pbm.size() - 16000;
+  // The golden pie chart saved as a snapshot.
+  const std::array<uint8_t, kGraphicsBytes> memory = GoldenChart("chart_pie.txt");
   {
     std::ofstream out(dir / "PIE.000", std::ios::binary);
-    std::string memory(kGraphicsBytes, '\0');
-    for (int y = 0; y < 200; ++y) {
-      std::copy_n(rows + y * 80, 80, memory.begin() + (y % 2) * 8192 + (y / 2) * 80);
-    }
-    out << memory;
+    out.write(reinterpret_cast<const char*>(memory.data()), memory.size());
   }
+  const LinearBitmap rows = Deinterleave(memory);
   ASSERT_EQ(RunTool((dir / "PIE.000").string() + " " + (dir / "pie.png").string()).exit_code, 0);
   const GreyImage png = ReadPng(dir / "pie.png");
   ASSERT_EQ(png.width, 640u);
@@ -138,7 +133,7 @@ TEST_F(SnapshotTool, APieIsRoundInThePngAndRawKeepsThePixels) {
   int wrong = 0;
   for (unsigned y = 0; y < 200; ++y) {
     for (unsigned x = 0; x < 640; ++x) {
-      const bool lit = (static_cast<uint8_t>(rows[y * 80 + x / 8]) >> (7 - x % 8)) & 1;
+      const bool lit = (rows[y * 80 + x / 8] >> (7 - x % 8)) & 1;
       wrong += lit != (raw.pixels[y * 640 + x] != 0);
     }
   }

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <string>
 
+#include "charts/chart_font.h"
 #include "platform/terminal/terminal_platform.h"
 
 namespace veldrix::platform::terminal {
@@ -65,7 +66,7 @@ TEST(TerminalRestore, EveryWayOut) {
       rlimit no_core{0, 0};
       setrlimit(RLIMIT_CORE, &no_core);
       setenv("TERM", "xterm-256color", 1);
-      TerminalPlatform terminal("terminal_tests");
+      TerminalPlatform terminal("terminal_tests", charts::ChartFont());
       std::string error;
       if (!terminal.Open(error)) _exit(90);
       std::array<uint8_t, kTextPageBytes> page{};

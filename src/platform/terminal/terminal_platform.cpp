@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "charts/chart_font.h"
 #include "platform/terminal/printer_factory.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -29,9 +28,9 @@ bool SettingIsOff(const std::optional<std::string>& value) {
   return lower == "off" || lower == "0" || lower == "no" || lower == "false";
 }
 
-TerminalPlatform::TerminalPlatform(const char* argv0)
+TerminalPlatform::TerminalPlatform(const char* argv0, CellFont chart_font)
     : system_(argv0 != nullptr ? argv0 : ""),
-      graphics_(screen_, keyboard_, charts::ChartFont()),
+      graphics_(screen_, keyboard_, chart_font),
       printer_(MakePrinter(system_)),
       platform_{screen_,   graphics_, keyboard_, speaker_,          clock_,
                 commands_, *printer_, system_,   TerminalHardware()} {}

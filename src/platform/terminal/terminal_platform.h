@@ -1,6 +1,6 @@
 // Everything the program needs from a real terminal, wired into one Platform.
 //
-//   TerminalPlatform terminal(argv[0]);
+//   TerminalPlatform terminal(argv[0], charts::ChartFont());
 //   std::string error;
 //   if (!terminal.Open(error)) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
 //   int code = RunProgram(terminal.platform());
@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/picture_text.h"
 #include "platform/platform.h"
 #include "platform/terminal/graphics_display.h"
 #include "platform/terminal/keyboard.h"
@@ -29,7 +30,8 @@ bool SettingIsOff(const std::optional<std::string>& value);
 
 class TerminalPlatform {
  public:
-  explicit TerminalPlatform(const char* argv0);
+  // chart_font: the font chart text is drawn with, which symbols mode shows as text.
+  TerminalPlatform(const char* argv0, CellFont chart_font);
   ~TerminalPlatform();
   TerminalPlatform(const TerminalPlatform&) = delete;
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
