@@ -21,9 +21,10 @@ struct Fixture {
   ChartState charts;
 
   Fixture() {
-    console.startup.TilePatterns = BuildTilePatterns();
-    console.startup.MarkerSymbols = {0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17};
-    for (int i = 1; i <= 12; ++i) console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
+    console.startup().TilePatterns = BuildTilePatterns();
+    console.startup().MarkerSymbols = {0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17};
+    for (int i = 1; i <= 12; ++i)
+      console.startup().ColumnLetters[i] = static_cast<char>('a' + i - 1);
     table.ReplaceTable(12, 12);
     table.TableActive = console::kTrue;
     table.ActiveTable.Cell(0, 0) = "Monthly Figures by Branch";
@@ -46,23 +47,23 @@ template <typename Draw>
 void DrawEachIteration(benchmark::State& state, Draw draw) {
   Fixture f;
   for (auto _ : state) {
-    f.console.graphics_memory.fill(0);
+    f.console.graphics_memory().fill(0);
     ChartScreen screen(f.console);
     draw(f, screen);
-    benchmark::DoNotOptimize(f.console.graphics_memory.data());
+    benchmark::DoNotOptimize(f.console.graphics_memory().data());
   }
 }
 
 void BarChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup.TilePatterns, kBarChart);
+    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup().TilePatterns, kBarChart);
   });
 }
 BENCHMARK(BarChart);
 
 void ColumnChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup.TilePatterns,
+    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup().TilePatterns,
                             kColumnChart);
   });
 }
@@ -70,22 +71,23 @@ BENCHMARK(ColumnChart);
 
 void LineChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawLineChartImage(screen, f.table, f.console.startup);
+    DrawLineChartImage(screen, f.table, f.console.startup());
   });
 }
 BENCHMARK(LineChart);
 
 void PieChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawPieFrame(screen, f.table, f.charts.PieColumnChoice, f.console.startup);
-    DrawPieWedges(screen, f.table, f.charts.PieColumnChoice, PiePass::kPositive, f.console.startup);
+    DrawPieFrame(screen, f.table, f.charts.PieColumnChoice, f.console.startup());
+    DrawPieWedges(screen, f.table, f.charts.PieColumnChoice, PiePass::kPositive,
+                  f.console.startup());
   });
 }
 BENCHMARK(PieChart);
 
 void ExplodedPieChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawExplodedPieImage(screen, f.table, f.charts.PieColumnChoice, 4, f.console.startup);
+    DrawExplodedPieImage(screen, f.table, f.charts.PieColumnChoice, 4, f.console.startup());
   });
 }
 BENCHMARK(ExplodedPieChart);

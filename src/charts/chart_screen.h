@@ -63,7 +63,7 @@ struct WorldWindow {
 class ChartScreen {
  public:
   explicit ChartScreen(std::span<uint8_t, kScreenBytes> memory) : memory_(memory) {}
-  explicit ChartScreen(console::Console& console) : memory_(console.graphics_memory) {}
+  explicit ChartScreen(console::Console& console) : memory_(console.graphics_memory()) {}
 
   // The lowest layer, in absolute screen pixels. Outside the screen a read gives colour 0 and
   // a write is dropped.

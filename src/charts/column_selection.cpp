@@ -42,7 +42,7 @@ std::string EntryText(const console::Console& console, const table::TableState& 
   if (mode == kColumnEntries) {
     return PlainIntegerText(choice) + ". " + table.ActiveTable.Cell(0, choice);
   }
-  const char letter = console.startup.ColumnLetters[std::clamp(choice, 0, 12)];
+  const char letter = console.startup().ColumnLetters[std::clamp(choice, 0, 12)];
   return std::string(1, letter) + ") " + table.ActiveTable.Cell(choice, 0);
 }
 
@@ -71,7 +71,7 @@ void Highlight(console::Console& console, const table::TableState& table, int ch
   } else {
     const int rows = table.RowCount;
     Locate(console, rows + ListBase(rows) + 2, 46, 0);
-    Print(console, std::string(1, console.startup.ColumnLetters[std::clamp(choice, 0, 12)]));
+    Print(console, std::string(1, console.startup().ColumnLetters[std::clamp(choice, 0, 12)]));
   }
   Color(console, kBlack, kLightGrey);
   ShowEntry(console, table, choice, mode);

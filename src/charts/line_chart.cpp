@@ -66,7 +66,9 @@ void DrawLineChartImage(ChartScreen& screen, const table::TableState& table,
 
 void DrawLineChart(console::Console& console, const table::TableState& table, ChartState& charts) {
   if (table.TableStatistics.HasNegativeValue != console::kFalse) {
-    console::DRAWBOX(console, 7, 2, 15, 0, 12, 19, 14, 61);
+    console::DrawBox(console, {12, 19, 14, 61}, console::FrameStyle::kDouble,
+                     {{console::Colour::kLightGrey, console::Colour::kBlack},
+                      {console::Colour::kWhite, console::Colour::kBlack}});
     console::PRINTAT(console, kNegativeLineChartNotice, 0, 13, 21, 15);
     console::BEEP(console);
     console::DELAY(console, 2);
@@ -74,7 +76,7 @@ void DrawLineChart(console::Console& console, const table::TableState& table, Ch
   }
   console::GraphicsMode(console);
   ChartScreen screen(console);
-  DrawLineChartImage(screen, table, console.startup);
+  DrawLineChartImage(screen, table, console.startup());
   ChartKeyLoop(console, charts);
   CanvasClear(screen);  // the view is still set: only the plot view
   console::TextMode(console);

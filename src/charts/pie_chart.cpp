@@ -84,17 +84,17 @@ void WedgeSelectionScreen(console::Console& console, const table::TableState& ta
   Color(console, kLightCyan);
   for (int i = 1; i <= rows; ++i) {
     Locate(console, base + i, 35);
-    Print(console, Letter(console.startup, i) + ") " + table.ActiveTable.Cell(i, 0));
+    Print(console, Letter(console.startup(), i) + ") " + table.ActiveTable.Cell(i, 0));
   }
   ValidateChoice(choice, rows);
   Locate(console, rows + base + 2, 36, 0);
   Color(console, kLightCyan, kBlack);
-  Print(console, "a to " + Letter(console.startup, rows));
+  Print(console, "a to " + Letter(console.startup(), rows));
   Color(console, kYellow, kBlack);
-  Print(console, " \xCD\x10 " + Letter(console.startup, choice));
+  Print(console, " \xCD\x10 " + Letter(console.startup(), choice));
   Color(console, kBlack, kLightGrey);
   Locate(console, choice + base, 35);
-  Print(console, Letter(console.startup, choice) + ") " + table.ActiveTable.Cell(choice, 0));
+  Print(console, Letter(console.startup(), choice) + ") " + table.ActiveTable.Cell(choice, 0));
 }
 
 }  // namespace
@@ -219,7 +219,7 @@ void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table, i
 void PieFrame(console::Console& console, const table::TableState& table, ChartState& charts) {
   console::GraphicsMode(console);
   ChartScreen screen(console);
-  DrawPieFrame(screen, table, charts.PieColumnChoice, console.startup);
+  DrawPieFrame(screen, table, charts.PieColumnChoice, console.startup());
 }
 
 void DrawPie(console::Console& console, const table::TableState& table, ChartState& charts,
@@ -227,10 +227,10 @@ void DrawPie(console::Console& console, const table::TableState& table, ChartSta
   {
     ChartScreen screen(console);
     const int column = charts.PieColumnChoice;
-    if (DrawPieWedges(screen, table, column, PiePass::kPositive, console.startup)) {
+    if (DrawPieWedges(screen, table, column, PiePass::kPositive, console.startup())) {
       ChartKeyLoop(console, charts);
       ClearForNegativeView(screen);
-      DrawPieWedges(screen, table, column, PiePass::kNegative, console.startup);
+      DrawPieWedges(screen, table, column, PiePass::kNegative, console.startup());
     }
     ChartKeyLoop(console, charts);
   }
@@ -271,7 +271,7 @@ void DrawExplodedPie(console::Console& console, const table::TableState& table, 
                      int moved) {
   console::GraphicsMode(console);
   ChartScreen screen(console);
-  DrawExplodedPieImage(screen, table, charts.PieColumnChoice, moved, console.startup);
+  DrawExplodedPieImage(screen, table, charts.PieColumnChoice, moved, console.startup());
   ChartKeyLoop(console, charts);
   console::TextMode(console);
 }

@@ -6,7 +6,7 @@ namespace veldrix::charts {
 
 int LPTSTAT(console::Console& console, int printer) {
   if (printer != 1) return kPrinterNoPort;
-  const int status = console.platform.printer.Status();
+  const int status = console.platform().printer.Status();
   // Anything that is no status byte at all counts as no printer.
   if (status < 0 || status > 255) return kPrinterNoPort;
   return status;
@@ -21,7 +21,7 @@ int BitIsSet(int value, int bit) {
 
 void PrintChartScreen(console::Console& console) {
   console::PrintScreenService(console);
-  console.platform.printer.PrintText("\f\r\n");
+  console.platform().printer.PrintText("\f\r\n");
 }
 
 }  // namespace veldrix::charts

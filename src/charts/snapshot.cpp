@@ -86,7 +86,7 @@ void FindNextSnapshotNumber(ChartState& charts) {
 }
 
 std::vector<uint8_t> SnapshotImage(const console::Console& console) {
-  std::vector<uint8_t> image(console.graphics_memory.begin(), console.graphics_memory.end());
+  std::vector<uint8_t> image(console.graphics_memory().begin(), console.graphics_memory().end());
   image.resize(kSnapshotBytes, 0);
   std::fill(image.begin() + kEvenHalfUsed, image.begin() + kOddHalf, uint8_t{0});
   std::fill(image.begin() + kOddHalf + kEvenHalfUsed, image.end(), uint8_t{0});
@@ -132,7 +132,9 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
   const std::string blanks(60, ' ');
   for (int row = 10; row <= 16; ++row) console::PRINTAT(console, blanks, 0, row, 10, 0);
   console::PRINTAT(console, " Name SnapShot Disk File(s) ", 0, 6, 26, 15);
-  console::DRAWBOX(console, 0, 3, 15, 0, 13, 11, 16, 69);
+  console::DrawBox(console, {13, 11, 16, 69}, console::FrameStyle::kDoubleHorizontal,
+                   {{console::Colour::kBlack, console::Colour::kBlack},
+                    {console::Colour::kWhite, console::Colour::kBlack}});
   console::PRINTAT(console, "[Enter] to Accept Default.  [Esc] to Abort.", 0, 14, 19, 15);
   console::PRINTAT(console, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]", 0, 15, 13,
                    15);

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
+#include "console/screen_slots.h"
 #include "platform/platform.h"
 
 namespace veldrix::console {
@@ -50,17 +50,20 @@ class Console {
  public:
   explicit Console(platform::Platform& platform);
 
-  platform::Platform& platform;
-  std::array<uint8_t, kCellBufferBytes> cells{};
-  std::array<uint8_t, platform::kGraphicsBytes> graphics_memory{};
-  ConsoleState state;
-  StartupValues startup;
-  // The screen save buffer managed by SCRSLOT (32770 bytes reserved, as the PC program had).
-  std::vector<uint8_t> screen_save_buffer = std::vector<uint8_t>(32770, 0);
-
-  // Cell buffer segment and write mode (SETVSEG); 0 until first use.
-  int video_segment = 0;
-  bool fast_writes = false;
+  platform::Platform& platform() { return platform_; }
+  const platform::Platform& platform() const { return platform_; }
+  std::array<uint8_t, kCellBufferBytes>& cells() { return cells_; }
+  const std::array<uint8_t, kCellBufferBytes>& cells() const { return cells_; }
+  std::array<uint8_t, platform::kGraphicsBytes>& graphics_memory() { return graphics_memory_; }
+  const std::array<uint8_t, platform::kGraphicsBytes>& graphics_memory() const {
+    return graphics_memory_;
+  }
+  ConsoleState& state() { return state_; }
+  const ConsoleState& state() const { return state_; }
+  StartupValues& startup() { return startup_; }
+  const StartupValues& startup() const { return startup_; }
+  // The screen save slots (SCRSLOT).
+  ScreenSlots& slots() { return slots_; }
 
   // The last key poll found no key (see PollKeyPress).
   bool last_poll_empty = false;
@@ -76,6 +79,12 @@ class Console {
   const uint8_t* CellAt(int page, int row, int column) const;
 
  private:
+  platform::Platform& platform_;
+  std::array<uint8_t, kCellBufferBytes> cells_{};
+  std::array<uint8_t, platform::kGraphicsBytes> graphics_memory_{};
+  ConsoleState state_;
+  StartupValues startup_;
+  ScreenSlots slots_;
   bool graphics_mode_ = false;
 };
 

@@ -26,7 +26,8 @@ constexpr int kPatternAttribute = 305;  // acts as 49, blue on cyan
 }  // namespace
 
 void TitleFrame(Console& console) {
-  DRAWBOX(console, 186, 2, 14, 0, 1, 1, 25, 80);
+  DrawBox(console, {1, 1, 25, 80}, FrameStyle::kDouble,
+          {{Colour::kLightGreen, Colour::kCyan, true}, {Colour::kYellow, Colour::kBlack}});
   PRINTAT(console, "\xB5", 0, 1, 22, 14);
   PRINTAT(console, TitleText(), 0, 1, 23, 13);
   PRINTAT(console, "\xC6", 0, 1, 57, 14);
@@ -47,13 +48,15 @@ void DialogBackdrop(Console& console, int n) {
   PRINTAT(console, "\xBA", 0, 23, 1, 14);
   PRINTAT(console, "\xBA", 0, 23, 80, 14);
   BackdropRows rows = DialogBackdropRows(n);
-  DRAWBOX(console, 0, 2, 110, 0, rows.top, 5, rows.bottom, 75);
+  DrawBox(console, {rows.top, 5, rows.bottom, 75}, FrameStyle::kDouble,
+          {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
   for (int row = rows.top + 1; row <= rows.bottom; ++row)
     PRINTAT(console, Repeat(2, 219), 0, row, 76, 0);
   PRINTAT(console, Repeat(70, 219), 0, rows.bottom + 1, 8, 0);
   for (int row = rows.top + 1; row <= rows.bottom - 1; ++row)
     PRINTAT(console, Repeat(69, 221), 0, row, 6, 76);
-  DRAWBOX(console, 0, 2, 110, 0, rows.top + 2, 5 + 3, rows.bottom - 2, 72);
+  DrawBox(console, {rows.top + 2, 5 + 3, rows.bottom - 2, 72}, FrameStyle::kDouble,
+          {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
 }
 
 }  // namespace veldrix::console

@@ -1,41 +1,43 @@
-// MOVEBLK: moves a block of cells, as the list views scroll.
+// MoveBlock (MOVEBLK): moves a block of cells, as the list views scroll.
 #include "console/boxes.h"
 
 namespace veldrix::console {
 
-void MOVEBLK(Console& console, int page, int top, int left, int width, int height, int direction,
-             int count, int fill_character, int fill_attribute) {
-  if (page < 0 || page > 3 || width <= 0 || height <= 0) return;
+void MoveBlock(Console& console, Rect block, MoveDirection direction, int count, Cell fill) {
+  const int width = block.right - block.left + 1;
+  const int height = block.bottom - block.top + 1;
+  if (width <= 0 || height <= 0) return;
   constexpr long kPageCells = 2000;
-  long delta;
+  long delta = 0;
   switch (direction) {
-    case 2:
-      delta = 80L * count;
-      break;
-    case 3:
-      delta = count;
-      break;
-    case 4:
-      delta = -static_cast<long>(count);
-      break;
-    default:
+    case MoveDirection::kUp:
       delta = -80L * count;
       break;
+    case MoveDirection::kDown:
+      delta = 80L * count;
+      break;
+    case MoveDirection::kRight:
+      delta = count;
+      break;
+    case MoveDirection::kLeft:
+      delta = -static_cast<long>(count);
+      break;
   }
-  uint8_t* base = &console.cells[static_cast<size_t>(page) * kPageBytes];
-  const bool rows_from_bottom = direction == 2;
-  const bool cells_from_right = direction == 3;
+  uint8_t* base = console.CellAt(0, 1, 1);
+  const bool rows_from_bottom = direction == MoveDirection::kDown;
+  const bool cells_from_right = direction == MoveDirection::kRight;
+  const uint8_t fill_attribute = fill.attribute.Byte();
   for (int i = 0; i < height; ++i) {
-    int row = rows_from_bottom ? top + height - 1 - i : top + i;
+    const int row = rows_from_bottom ? block.bottom - i : block.top + i;
     for (int j = 0; j < width; ++j) {
-      int column = cells_from_right ? left + width - 1 - j : left + j;
-      long src = static_cast<long>(row - 1) * 80 + (column - 1);
-      long dst = src + delta;
+      const int column = cells_from_right ? block.right - j : block.left + j;
+      const long src = static_cast<long>(row - 1) * 80 + (column - 1);
+      const long dst = src + delta;
       if (src < 0 || src >= kPageCells || dst < 0 || dst >= kPageCells) break;
       base[dst * 2] = base[src * 2];
       base[dst * 2 + 1] = base[src * 2 + 1];
-      base[src * 2] = static_cast<uint8_t>(fill_character);
-      base[src * 2 + 1] = static_cast<uint8_t>(fill_attribute);
+      base[src * 2] = fill.glyph;
+      base[src * 2 + 1] = fill_attribute;
     }
   }
 }

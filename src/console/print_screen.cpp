@@ -3,7 +3,7 @@
 namespace veldrix::console {
 
 int PrintScreenService(Console& console) {
-  return console.platform.printer.PrintScreen(console.graphics_memory);
+  return console.platform().printer.PrintScreen(console.graphics_memory());
 }
 
 }  // namespace veldrix::console

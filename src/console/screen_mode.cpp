@@ -5,13 +5,13 @@
 namespace veldrix::console {
 
 void GraphicsMode(Console& console) {
-  if (console.startup.CgaSimulator) console.platform.commands.Run("CGA > NUL");
-  console.graphics_memory.fill(0);
+  if (console.startup().CgaSimulator) console.platform().commands.Run("CGA > NUL");
+  console.graphics_memory().fill(0);
   console.SetGraphicsMode(true);
 }
 
 void TextMode(Console& console) {
-  if (console.startup.CgaSimulator) console.platform.commands.Run("MONO > NUL");
+  if (console.startup().CgaSimulator) console.platform().commands.Run("MONO > NUL");
   console.SetGraphicsMode(false);
   ClearScreen(console);
 }

@@ -1,12 +1,14 @@
-// SCRSLOT: numbered screen slots in one save buffer.
+// ScreenSlots (SCRSLOT): numbered screen slots in one save buffer.
 //
 // Buffer layout (16-bit little-endian words): [0] size in bytes, [2] slot count N, then per
 // slot k at 4 + 4(k-1) its data offset (0 = not yet placed) and at 6 + 4(k-1) its length; the
 // data area starts at 4 + 4N. Slots lie one after the other in slot order.
+#include "console/screen_slots.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "console/boxes.h"
+#include "console/console.h"
 
 namespace veldrix::console {
 
@@ -46,131 +48,103 @@ void ShiftLaterSlots(std::vector<uint8_t>& b, int slot, int count, int delta) {
   }
 }
 
-void DrawSlotFrame(Console& console, int page, int top, int left, int bottom, int right, int style,
-                   int attribute) {
-  if (style == 0) return;
-  bool single = style == 1;
-  uint8_t tl = single ? 218 : 201, tr = single ? 191 : 187, bl = single ? 192 : 200,
-          br = single ? 217 : 188, h = single ? 196 : 205, v = single ? 179 : 186;
-  auto put = [&](int row, int column, uint8_t ch) {
-    if (uint8_t* cell = console.CellAt(page, row, column)) {
-      cell[0] = ch;
-      cell[1] = static_cast<uint8_t>(attribute & 0xFF);
-    }
-  };
-  for (int c = left + 1; c < right; ++c) {
-    put(top, c, h);
-    put(bottom, c, h);
-  }
-  for (int r = top + 1; r < bottom; ++r) {
-    put(r, left, v);
-    put(r, right, v);
-  }
-  put(top, left, tl);
-  put(top, right, tr);
-  put(bottom, left, bl);
-  put(bottom, right, br);
-}
-
-// Copies the rectangle's cells row by row to (save) or from (restore) the slot data.
-void CopyRectangle(Console& console, std::vector<uint8_t>& b, size_t data, int page, int top,
-                   int left, int bottom, int right, bool save) {
-  size_t at = data;
-  for (int row = top; row <= bottom; ++row) {
-    for (int column = left; column <= right; ++column, at += 2) {
-      uint8_t* cell = console.CellAt(page, row, column);
-      if (cell == nullptr) continue;
-      if (save) {
-        b[at] = cell[0];
-        b[at + 1] = cell[1];
-      } else {
-        cell[0] = b[at];
-        cell[1] = b[at + 1];
-      }
-    }
-  }
+int CellCount(Rect r) {
+  const int width = r.right - r.left + 1;
+  const int height = r.bottom - r.top + 1;
+  return width <= 0 || height <= 0 ? 0 : width * height;
 }
 
 }  // namespace
 
-int SCRSLOT(Console& console, int frame_attribute, std::vector<uint8_t>& buffer, int operation,
-            int page, int top, int left, int bottom, int right, int slot, int style_or_size) {
-  using namespace slot_result;
-  if (operation == slot_op::kInit) {
-    int size = style_or_size;
-    int count = slot;
-    if (size < 1024) return kNoRoom;
-    if (count <= 0) return kBadSlot;
-    if (size > 0xFFFF || static_cast<size_t>(size) > buffer.size() || 4 + 4 * count >= size)
-      return kNoRoom;
-    SetWord(buffer, 0, size);
-    SetWord(buffer, 2, count);
-    for (int k = 1; k <= count; ++k) {
-      SetWord(buffer, OffsetField(k), 0);
-      SetWord(buffer, LengthField(k), 0);
+SlotResult ScreenSlots::Init(int slot_count, int size_bytes) {
+  if (size_bytes < 1024) return SlotResult::kNoRoom;
+  if (slot_count <= 0) return SlotResult::kBadSlot;
+  if (size_bytes > 0xFFFF || static_cast<size_t>(size_bytes) > buffer_.size() ||
+      4 + 4 * slot_count >= size_bytes)
+    return SlotResult::kNoRoom;
+  SetWord(buffer_, 0, size_bytes);
+  SetWord(buffer_, 2, slot_count);
+  for (int k = 1; k <= slot_count; ++k) {
+    SetWord(buffer_, OffsetField(k), 0);
+    SetWord(buffer_, LengthField(k), 0);
+  }
+  SetWord(buffer_, OffsetField(1), 4 + 4 * slot_count);
+  return SlotResult::kDone;
+}
+
+SlotResult ScreenSlots::Save(Console& console, int slot, Rect rect) {
+  const int size = std::min<int>(Word(buffer_, 0), static_cast<int>(buffer_.size()));
+  const int count = Word(buffer_, 2);
+  if (slot < 1 || slot > count) return SlotResult::kBadSlot;
+  const int offset = Word(buffer_, OffsetField(slot));
+  int length = Word(buffer_, LengthField(slot));
+  const int cells = CellCount(rect);
+  if (cells == 0) return SlotResult::kEmptyRectangle;
+  const int needed = cells * 2;
+  if (offset == 0) return SlotResult::kNotPlaced;
+  if (offset + needed > size) return SlotResult::kNoRoom;
+  if (needed > length) {
+    const int grow = needed - length;
+    for (int k = slot + 1; k <= count; ++k) {
+      const int later = Word(buffer_, OffsetField(k));
+      if (later != 0 && later + grow + Word(buffer_, LengthField(k)) > size)
+        return SlotResult::kNoRoom;
     }
-    SetWord(buffer, OffsetField(1), 4 + 4 * count);
-    return kDone;
+    ShiftLaterSlots(buffer_, slot, count, grow);
+    length = needed;
+    SetWord(buffer_, LengthField(slot), length);
   }
-  if (buffer.size() < 4) return kNoBuffer;
-  if (operation < 0 || operation > 4) return kBadOperation;
-  int size = std::min<int>(Word(buffer, 0), static_cast<int>(buffer.size()));
-  int count = Word(buffer, 2);
-  if (operation == slot_op::kFrame) {
-    DrawSlotFrame(console, page, top, left, bottom, right, style_or_size, frame_attribute);
-    return kDone;
-  }
-  if (slot < 1 || slot > count) return kBadSlot;
-  int offset = Word(buffer, OffsetField(slot));
-  int length = Word(buffer, LengthField(slot));
-
-  if (operation == slot_op::kRelease) {
-    int release = std::clamp(page, 0, length);
-    if (release == 0) return kDone;
-    ShiftLaterSlots(buffer, slot, count, -release);
-    SetWord(buffer, LengthField(slot), length - release);
-    return kDone;
-  }
-
-  int width = right - left + 1;
-  int height = bottom - top + 1;
-  if (width <= 0 || height <= 0) return kEmptyRectangle;
-  int needed = width * height * 2;
-
-  if (operation == slot_op::kSave) {
-    if (offset == 0) return kNotPlaced;
-    if (offset + needed > size) return kNoRoom;
-    if (needed > length) {
-      int grow = needed - length;
-      for (int k = slot + 1; k <= count; ++k) {
-        int later = Word(buffer, OffsetField(k));
-        if (later != 0 && later + grow + Word(buffer, LengthField(k)) > size) return kNoRoom;
-      }
-      ShiftLaterSlots(buffer, slot, count, grow);
-      length = needed;
-      SetWord(buffer, LengthField(slot), length);
+  if (slot < count && Word(buffer_, OffsetField(slot + 1)) == 0)
+    SetWord(buffer_, OffsetField(slot + 1), offset + length);
+  size_t at = static_cast<size_t>(offset);
+  for (int row = rect.top; row <= rect.bottom; ++row) {
+    for (int column = rect.left; column <= rect.right; ++column, at += 2) {
+      const uint8_t* cell = console.CellAt(0, row, column);
+      if (cell == nullptr) continue;
+      buffer_[at] = cell[0];
+      buffer_[at + 1] = cell[1];
     }
-    if (slot < count && Word(buffer, OffsetField(slot + 1)) == 0)
-      SetWord(buffer, OffsetField(slot + 1), offset + length);
-    CopyRectangle(console, buffer, static_cast<size_t>(offset), page, top, left, bottom, right,
-                  true);
-    DrawSlotFrame(console, page, top, left, bottom, right, style_or_size, frame_attribute);
-    return kDone;
   }
+  return SlotResult::kDone;
+}
 
-  // Restore.
-  if (needed > length || offset == 0) return kTooLarge;
-  CopyRectangle(console, buffer, static_cast<size_t>(offset), page, top, left, bottom, right,
-                false);
-  return kDone;
+SlotResult ScreenSlots::Restore(Console& console, int slot, Rect rect) const {
+  const int count = Word(buffer_, 2);
+  if (slot < 1 || slot > count) return SlotResult::kBadSlot;
+  const int offset = Word(buffer_, OffsetField(slot));
+  const int length = Word(buffer_, LengthField(slot));
+  const int cells = CellCount(rect);
+  if (cells == 0) return SlotResult::kEmptyRectangle;
+  if (cells * 2 > length || offset == 0) return SlotResult::kTooLarge;
+  size_t at = static_cast<size_t>(offset);
+  for (int row = rect.top; row <= rect.bottom; ++row) {
+    for (int column = rect.left; column <= rect.right; ++column, at += 2) {
+      uint8_t* cell = console.CellAt(0, row, column);
+      if (cell == nullptr) continue;
+      cell[0] = buffer_[at];
+      cell[1] = buffer_[at + 1];
+    }
+  }
+  return SlotResult::kDone;
+}
+
+SlotResult ScreenSlots::Release(int slot, int bytes) {
+  const int count = Word(buffer_, 2);
+  if (slot < 1 || slot > count) return SlotResult::kBadSlot;
+  const int length = Word(buffer_, LengthField(slot));
+  const int release = std::clamp(bytes, 0, length);
+  if (release == 0) return SlotResult::kDone;
+  ShiftLaterSlots(buffer_, slot, count, -release);
+  SetWord(buffer_, LengthField(slot), length - release);
+  return SlotResult::kDone;
 }
 
 void SaveScreen(Console& console, int slot) {
-  SCRSLOT(console, 0, console.screen_save_buffer, slot_op::kSave, 0, 1, 1, 25, 80, slot, 0);
+  console.slots().Save(console, slot, kWholeScreen);
 }
 
 void RestoreScreen(Console& console, int slot) {
-  SCRSLOT(console, 0, console.screen_save_buffer, slot_op::kRestore, 0, 1, 1, 25, 80, slot, 0);
+  console.slots().Restore(console, slot, kWholeScreen);
 }
 
 }  // namespace veldrix::console

@@ -19,13 +19,13 @@ constexpr int kMsPerTick = 55;
 }  // namespace
 
 void BEEP(Console& console) {
-  console.platform.speaker.PlayCue(kBeep);
+  console.platform().speaker.PlayCue(kBeep);
 }
 void ERRBUZZ(Console& console) {
-  console.platform.speaker.PlayCue(kBuzz);
+  console.platform().speaker.PlayCue(kBuzz);
 }
 void ErrorChirp(Console& console) {
-  console.platform.speaker.PlayCue(kChirp);
+  console.platform().speaker.PlayCue(kChirp);
 }
 
 int DelayTicks(int seconds) {
@@ -34,7 +34,7 @@ int DelayTicks(int seconds) {
 }
 
 uint32_t TicksSince(Console& console, uint32_t start) {
-  uint32_t now = console.platform.clock.Ticks();
+  uint32_t now = console.platform().clock.Ticks();
   return (now + kTicksPerDay - start) % kTicksPerDay;
 }
 
@@ -42,7 +42,7 @@ void DELAY(Console& console, int seconds) {
   uint32_t ticks = static_cast<uint32_t>(DelayTicks(seconds));
   if (ticks == 0) return;
   console.Present();
-  platform::Clock& clock = console.platform.clock;
+  platform::Clock& clock = console.platform().clock;
   uint32_t start = clock.Ticks();
   for (uint32_t elapsed = 0; elapsed < ticks; elapsed = TicksSince(console, start)) {
     clock.Sleep(static_cast<int>(ticks - elapsed) * kMsPerTick);

@@ -15,21 +15,21 @@ long CellIndex(int row, int column) {
 
 // Scrolls page 0 up one row, the new bottom row blank in the current colours.
 void ScrollUp(Console& console) {
-  std::memmove(&console.cells[0], &console.cells[160], 160 * 24);
+  std::memmove(&console.cells()[0], &console.cells()[160], 160 * 24);
   uint8_t attribute = static_cast<uint8_t>(CurrentAttribute(console));
   for (int c = 0; c < 80; ++c) {
-    console.cells[160 * 24 + c * 2] = ' ';
-    console.cells[160 * 24 + c * 2 + 1] = attribute;
+    console.cells()[160 * 24 + c * 2] = ' ';
+    console.cells()[160 * 24 + c * 2 + 1] = attribute;
   }
 }
 
 void NewLine(Console& console) {
-  console.state.cursor_column = 1;
-  if (console.state.cursor_row >= 25) {
+  console.state().cursor_column = 1;
+  if (console.state().cursor_row >= 25) {
     ScrollUp(console);
-    console.state.cursor_row = 25;
+    console.state().cursor_row = 25;
   } else {
-    ++console.state.cursor_row;
+    ++console.state().cursor_row;
   }
 }
 
@@ -40,7 +40,7 @@ void PRINTAT(Console& console, std::string_view text, int page, int row, int col
   if (page < 0 || page > 3 || text.empty()) return;
   long index = CellIndex(row, column);
   uint8_t attr = static_cast<uint8_t>(attribute & 0xFF);
-  uint8_t* base = &console.cells[static_cast<size_t>(page) * kPageBytes];
+  uint8_t* base = &console.cells()[static_cast<size_t>(page) * kPageBytes];
   for (char ch : text) {
     if (index >= kPageCells) break;
     if (index >= 0) {
@@ -55,57 +55,47 @@ void SETATTR(Console& console, int page, int row, int column, int attribute, int
   if (page < 0 || page > 3 || count <= 0) return;
   long index = CellIndex(row, column);
   uint8_t attr = static_cast<uint8_t>(attribute & 0xFF);
-  uint8_t* base = &console.cells[static_cast<size_t>(page) * kPageBytes];
+  uint8_t* base = &console.cells()[static_cast<size_t>(page) * kPageBytes];
   for (int i = 0; i < count && index < kPageCells; ++i, ++index) {
     if (index >= 0) base[index * 2 + 1] = attr;
   }
 }
 
-void SETVSEG(Console& console, int segment) {
-  if (segment == -1) {
-    if (console.video_segment == 0) console.video_segment = MHTBINIT(console).segment;
-    console.fast_writes = true;
-  } else {
-    console.video_segment = segment & 0xFFFF;
-    console.fast_writes = console.video_segment != 0xB800;
-  }
-}
-
 CursorLines MHTBINIT(const Console& console) {
-  bool monochrome = (console.platform.hardware.equipment_word & 0x30) == 0x30;
+  bool monochrome = (console.platform().hardware.equipment_word & 0x30) == 0x30;
   if (monochrome) return CursorLines{0xB000, 0, 13, 5, 13};
   return CursorLines{0xB800, 0, 7, 4, 7};
 }
 
 VideoConfig VIDCFG(const Console& console) {
-  const platform::DisplayHardware& hw = console.platform.hardware;
+  const platform::DisplayHardware& hw = console.platform().hardware;
   return VideoConfig{hw.video_mode, hw.columns, hw.rows, hw.adapter_memory_kb, hw.adapter_bits};
 }
 
 void Locate(Console& console, std::optional<int> row, std::optional<int> column,
             std::optional<int> cursor_shown) {
-  if (row) console.state.cursor_row = *row;
-  if (column) console.state.cursor_column = *column;
-  if (cursor_shown) console.state.cursor_visible = *cursor_shown != 0;
+  if (row) console.state().cursor_row = *row;
+  if (column) console.state().cursor_column = *column;
+  if (cursor_shown) console.state().cursor_visible = *cursor_shown != 0;
 }
 
 void Color(Console& console, std::optional<int> foreground, std::optional<int> background,
            std::optional<int> border) {
-  if (foreground) console.state.foreground = *foreground & 31;
-  if (background) console.state.background = *background & 7;
-  if (border) console.state.border = *border & 15;
+  if (foreground) console.state().foreground = *foreground & 31;
+  if (background) console.state().background = *background & 7;
+  if (border) console.state().border = *border & 15;
 }
 
 int CurrentAttribute(const Console& console) {
-  int fg = console.state.foreground;
-  int attribute = (fg & 15) | ((console.state.background & 7) << 4);
+  int fg = console.state().foreground;
+  int attribute = (fg & 15) | ((console.state().background & 7) << 4);
   if (fg >= 16) attribute |= 128;
   return attribute;
 }
 
 void Print(Console& console, std::string_view text) {
   int attribute = CurrentAttribute(console);
-  ConsoleState& s = console.state;
+  ConsoleState& s = console.state();
   for (char ch : text) {
     if (s.cursor_row < 1) s.cursor_row = 1;
     if (s.cursor_column < 1) s.cursor_column = 1;
@@ -131,11 +121,11 @@ void PrintLine(Console& console, std::string_view text) {
 void ClearScreen(Console& console) {
   uint8_t attribute = static_cast<uint8_t>(CurrentAttribute(console));
   for (int i = 0; i < platform::kTextPageBytes; i += 2) {
-    console.cells[i] = ' ';
-    console.cells[i + 1] = attribute;
+    console.cells()[i] = ' ';
+    console.cells()[i + 1] = attribute;
   }
-  console.state.cursor_row = 1;
-  console.state.cursor_column = 1;
+  console.state().cursor_row = 1;
+  console.state().cursor_column = 1;
 }
 
 }  // namespace veldrix::console

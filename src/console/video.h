@@ -1,4 +1,4 @@
-// Direct cell writes, the cell buffer's segment and write mode, the display survey, and
+// Direct cell writes, the display survey, and
 // console printing at the console cursor.
 #pragma once
 
@@ -6,18 +6,20 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/screen_types.h"
 
 namespace veldrix::console {
 
 // Writes text into consecutive cells from (row, column) with the low byte of attribute; a text
 // that passes column 80 continues on the next row. Cells past (25, 80) of the page are dropped.
 void PRINTAT(Console& console, std::string_view text, int page, int row, int column, int attribute);
+inline void PRINTAT(Console& console, std::string_view text, int page, int row, int column,
+                    Attribute attribute) {
+  PRINTAT(console, text, page, row, column, attribute.Byte());
+}
 
 // Sets the attribute of count cells from (row, column), running on like PRINTAT.
 void SETATTR(Console& console, int page, int row, int column, int attribute, int count);
-
-// -1: fast writes, keep the buffer; 0xB800: that buffer, retrace-synchronised; other: fast.
-void SETVSEG(Console& console, int segment);
 
 struct CursorLines {
   int segment;

@@ -12,7 +12,7 @@ namespace veldrix::keyboard_table {
 
 namespace {
 
-constexpr int kNoticeColours = 79;  // white on red
+constexpr console::Attribute kNoticeColours{console::Colour::kWhite, console::Colour::kRed};
 
 // Adds a cell to a running total, filling an empty cell with "0" first.
 int32_t AddCell(int32_t total, std::string& cell) {
@@ -28,7 +28,8 @@ std::string WithoutOuterBlanks(const std::string& text) {
 }
 
 void ShowErrorNotice(console::Console& console, const char* text) {
-  console::DRAWBOX(console, kNoticeColours, 2, kNoticeColours, 0, 9, 15, 19, 64);
+  console::DrawBox(console, {9, 15, 19, 64}, console::FrameStyle::kDouble,
+                   {kNoticeColours, kNoticeColours});
   console::PRINTAT(console, "Your data fields are incomplete.", 0, 11, 26, kNoticeColours);
   console::PRINTAT(console, text, 0, 13, 22, kNoticeColours);
   console::BEEP(console);
@@ -94,7 +95,9 @@ bool ActivateKeyboardTable(console::Console& console, KeyboardTableState& state,
   table::ComputeTableStatistics(table);
   table.ActiveFileName = "TEMPFILE.VEL";
 
-  console::DRAWBOX(console, 7, 2, 15, 0, 10, 20, 12, 60);
+  console::DrawBox(console, {10, 20, 12, 60}, console::FrameStyle::kDouble,
+                   {{console::Colour::kLightGrey, console::Colour::kBlack},
+                    {console::Colour::kWhite, console::Colour::kBlack}});
   console::PRINTAT(console, "Keyboard Data is now the Active File", 0, 11, 23, 15);
   console::DELAY(console, 2);
   return true;

@@ -33,7 +33,9 @@ platform::PcKey NextKey(console::Console& console) {
 }
 
 void DrawMenuScreen(console::Console& console) {
-  console::DRAWBOX(console, 0, 2, 10, 0, 7, 26, 20, 59);
+  console::DrawBox(console, {7, 26, 20, 59}, console::FrameStyle::kDouble,
+                   {{console::Colour::kBlack, console::Colour::kBlack},
+                    {console::Colour::kLightGreen, console::Colour::kBlack}});
   PRINTAT(console, "Make Data Table Menu", 0, 8, 33, 11);
   std::string line(26, static_cast<char>(196));
   PRINTAT(console, line, 0, 9, 30, 9);
@@ -71,7 +73,9 @@ void Rebuild(console::Console& console, int current) {
 
 void EraseKeyboardTable(console::Console& console, KeyboardTableState& state) {
   if (state.KeyboardTitle.empty()) return;
-  console::DRAWBOX(console, 7, 2, 15, 0, 10, 12, 12, 69);
+  console::DrawBox(console, {10, 12, 12, 69}, console::FrameStyle::kDouble,
+                   {{console::Colour::kLightGrey, console::Colour::kBlack},
+                    {console::Colour::kWhite, console::Colour::kBlack}});
   PRINTAT(console, "Erasure means your data will be lost - Continue [Y/N]?", 0, 11, 14, 15);
   for (;;) {
     const EraseAnswer answer = NextEraseAnswer(NextKey(console));
@@ -157,7 +161,9 @@ class Menu {
 }  // namespace
 
 void NoActiveFileNotice(console::Console& console, std::string_view text) {
-  console::DRAWBOX(console, 7, 2, 15, 0, 10, 20, 12, 60);
+  console::DrawBox(console, {10, 20, 12, 60}, console::FrameStyle::kDouble,
+                   {{console::Colour::kLightGrey, console::Colour::kBlack},
+                    {console::Colour::kWhite, console::Colour::kBlack}});
   int column = text == "No Active File - No Data to Graph" ? 24 : 23;
   PRINTAT(console, text, 0, 11, column, 15);
   console::BEEP(console);

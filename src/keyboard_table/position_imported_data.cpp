@@ -16,8 +16,8 @@ namespace {
 namespace scan = platform::scan;
 using console::PRINTAT;
 
-constexpr int kScreen = 31;
-constexpr int kFrame = 12;
+constexpr console::Attribute kScreen{console::Colour::kWhite, console::Colour::kBlue};
+constexpr console::Attribute kFrame{console::Colour::kLightRed, console::Colour::kBlack};
 constexpr int kText = 15;
 constexpr int kMap = 3;
 constexpr int kHighlight = 112;
@@ -49,8 +49,9 @@ int MapColumn(int column) {
 }
 
 void DrawFrames(console::Console& console) {
-  console::DRAWBOX(console, kScreen, 2, kScreen, 0, 1, 1, 25, 80);
-  console::DRAWBOX(console, 0, 2, kFrame, 0, 4, 2, 18, 79);
+  console::DrawBox(console, {1, 1, 25, 80}, console::FrameStyle::kDouble, {kScreen, kScreen});
+  console::DrawBox(console, {4, 2, 18, 79}, console::FrameStyle::kDouble,
+                   {{console::Colour::kBlack, console::Colour::kBlack}, kFrame});
 }
 
 void DrawHint(console::Console& console, bool label_row, bool label_column) {
@@ -176,7 +177,8 @@ void PositionImportedData(console::Console& console, const table::TableGrid& act
           Ch(205) + Ch(181) + " Position Imported Data into Keyboard Created Table " + Ch(198) +
               Ch(205),
           0, 1, 13, kScreen);
-  console::DRAWBOX(console, 0, 2, kFrame, 0, 20, 2, 24, 79);
+  console::DrawBox(console, {20, 2, 24, 79}, console::FrameStyle::kDouble,
+                   {{console::Colour::kBlack, console::Colour::kBlack}, kFrame});
   DrawHint(console, label_row, label_column);
   PRINTAT(console, "The word DATA in a cell means the Keyboard Table has data in that cell.", 0, 22,
           6, kText);

@@ -17,7 +17,7 @@ namespace {
 using console::PRINTAT;
 
 constexpr int kTitleField = 45;
-constexpr int kFrame = 13;
+constexpr console::Attribute kFrame{console::Colour::kLightMagenta, console::Colour::kBlack};
 constexpr int kPanelHeading = 78;
 constexpr int kPanelText = 79;
 
@@ -29,8 +29,10 @@ std::string Repeat(int code, int count) {
 }
 
 void DrawTitleScreen(console::Console& console) {
-  console::DRAWBOX(console, 7, 2, kFrame, 0, 1, 1, 25, 80);
-  console::DRAWBOX(console, 7, 2, kFrame, 0, 17, 40, 25, 80);
+  console::DrawBox(console, {1, 1, 25, 80}, console::FrameStyle::kDouble,
+                   {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
+  console::DrawBox(console, {17, 40, 25, 80}, console::FrameStyle::kDouble,
+                   {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
   PRINTAT(console, Ch(185), 0, 17, 80, kFrame);
   PRINTAT(console, Ch(202), 0, 25, 40, kFrame);
   DrawEditCommandsPanel(console);
@@ -63,7 +65,8 @@ bool AskTitle(console::Console& console, std::string& title) {
 
 void DrawGridScreen(console::Console& console) {
   console::Locate(console, std::nullopt, std::nullopt, 0);
-  console::DRAWBOX(console, 15, 2, kFrame, 0, 8, 5, 16, 78);
+  console::DrawBox(console, {8, 5, 16, 78}, console::FrameStyle::kDouble,
+                   {{console::Colour::kWhite, console::Colour::kBlack}, kFrame});
   PRINTAT(console, Ch(200) + Repeat(205, 78) + Ch(188), 0, 6, 1, kFrame);
   for (int row = 7; row <= 16; ++row) {
     PRINTAT(console, " ", 0, row, 1, kFrame);

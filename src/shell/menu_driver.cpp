@@ -129,7 +129,8 @@ class MenuRun {
 
   // A "No Active File" message for two seconds, then the Main Menu screen again.
   void Message(std::string_view text, int column) {
-    DRAWBOX(console_, 7, 2, 15, 0, 10, 20, 12, 60);
+    DrawBox(console_, {10, 20, 12, 60}, FrameStyle::kDouble,
+            {{Colour::kLightGrey, Colour::kBlack}, {Colour::kWhite, Colour::kBlack}});
     PRINTAT(console_, text, 0, 11, column, 15);
     BEEP(console_);
     DELAY(console_, 2);
@@ -149,7 +150,7 @@ class MenuRun {
         Color(console_, 12, 0, 0);
         ClearScreen(console_);
         Print(console_, kFarewell);
-        if (console_.startup.CgaSimulator) console_.platform.commands.Run("RMVCGA > NUL");
+        if (console_.startup().CgaSimulator) console_.platform().commands.Run("RMVCGA > NUL");
         Color(console_, 7, 0);
         console_.Present();
         return true;

@@ -26,7 +26,8 @@ void MainMenuScreen(Console& console) {
   TitleFrame(console);
   for (int row = 2; row <= 24; ++row)
     PRINTAT(console, Repeat(78, kPattern), 0, row, 2, kPatternAttribute);
-  DRAWBOX(console, 0, 2, 13, 0, 3, 22, 18, 57);
+  DrawBox(console, {3, 22, 18, 57}, FrameStyle::kDouble,
+          {{Colour::kBlack, Colour::kBlack}, {Colour::kLightMagenta, Colour::kBlack}});
   // The shadow is drawn as blanks (255 shows as a blank) in cyan on black.
   for (int row = 4; row <= 19; ++row) PRINTAT(console, "  ", 0, row, 58, 3);
   PRINTAT(console, Repeat(34, 255), 0, 19, 24, 3);
@@ -40,7 +41,8 @@ void MainMenuScreen(Console& console) {
 }
 
 void GraphOptionsScreen(Console& console) {
-  DRAWBOX(console, 0, 2, 14, 0, 6, 26, 20, 59);
+  DrawBox(console, {6, 26, 20, 59}, FrameStyle::kDouble,
+          {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBlack}});
   PRINTAT(console, "Graph Options Menu", 0, 7, 34, 11);
   PRINTAT(console, Repeat(26, kSingleLine), 0, 8, 30, 9);
   PRINTAT(console, Repeat(26, kSingleLine), 0, 17, 30, 9);

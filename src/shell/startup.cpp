@@ -22,7 +22,7 @@ namespace {
 constexpr int kWarningSeconds = 15;
 
 void RemoveSimulator(Console& console) {
-  if (console.startup.CgaSimulator) console.platform.commands.Run("RMVCGA > NUL");
+  if (console.startup().CgaSimulator) console.platform().commands.Run("RMVCGA > NUL");
 }
 
 void PrintAt(Console& console, int row, int column, std::string_view text) {
@@ -43,7 +43,7 @@ void NoGraphicsWarning(Console& console) {
   Color(console, 7, 0);
   PrintAt(console, 18, 13, kNoAdapterLine4);
   const uint32_t wait_ticks = static_cast<uint32_t>(DelayTicks(kWarningSeconds));
-  const uint32_t start = console.platform.clock.Ticks();
+  const uint32_t start = console.platform().clock.Ticks();
   while (TicksSince(console, start) < wait_ticks) {
     if (PollKeyPress(console, KeyWait::kTimed)) break;
   }
@@ -70,7 +70,7 @@ void ProgramFileNotFound(Console& console) {
 // working directory (what the PC wrote as its drive and directory, e.g. C:\CHARTS), otherwise
 // the PATH entry exactly as PATH writes it (startup_home.h has the whole rule).
 bool FindHomeDirectory(Console& console) {
-  const std::string program = console.platform.system.ProgramFileName();
+  const std::string program = console.platform().system.ProgramFileName();
   HomeSearch search;
   FileSearch file_search;
   int attribute = 0;
@@ -79,17 +79,17 @@ bool FindHomeDirectory(Console& console) {
       !program.empty() && FILEFIND(file_search, program, attribute, found, 1) == kDiskDone;
   std::string directory;
   if (!search.in_current_folder && !program.empty() &&
-      FINDPATH(console.platform.system, program,
+      FINDPATH(console.platform().system, program,
                kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive, directory) == kDiskDone) {
     while (!directory.empty() && directory.back() == ' ') directory.pop_back();
     search.path_folder = directory;
     search.path_folder_writable = FolderWritableByUser(directory);
   }
-  const std::optional<std::string> home_setting = console.platform.system.GetEnv("VELDRIX_HOME");
+  const std::optional<std::string> home_setting = console.platform().system.GetEnv("VELDRIX_HOME");
   if (home_setting && !home_setting->empty()) search.veldrix_home = home_setting;
   const std::optional<std::string> home = ChooseHomeDirectory(search);
   if (!home) return false;
-  console.startup.HomeDirectory = *home;
+  console.startup().HomeDirectory = *home;
   return true;
 }
 
@@ -99,20 +99,19 @@ void InitialiseSharedValues(Console& console, ShellState& shell) {
   shell.MainScreenStale = true;
   shell.NoticePending = false;
   shell.FreshStart = false;
-  console.startup.TilePatterns = charts::BuildTilePatterns();
+  console.startup().TilePatterns = charts::BuildTilePatterns();
 }
 
 StartupOutcome StartupChecks(Console& console, ShellState& shell) {
-  SCRSLOT(console, 0, console.screen_save_buffer, slot_op::kInit, 0, 0, 0, 0, 0, 5, 16384);
-  SETVSEG(console, -1);
-  console.startup.CgaSimulator = false;
-  console.startup.AdapterCode = VIDCFG(console).adapters;
-  const int adapters = console.startup.AdapterCode;
+  console.slots().Init(5, 16384);
+  console.startup().CgaSimulator = false;
+  console.startup().AdapterCode = VIDCFG(console).adapters;
+  const int adapters = console.startup().AdapterCode;
   if (std::find(std::begin(kHerculesBits), std::end(kHerculesBits), adapters) !=
       std::end(kHerculesBits)) {
-    console.startup.CgaSimulator = true;
-    console.platform.commands.Run("SIMCGA > NUL");
-    console.platform.commands.Run("MONO > NUL");
+    console.startup().CgaSimulator = true;
+    console.platform().commands.Run("SIMCGA > NUL");
+    console.platform().commands.Run("MONO > NUL");
   }
   ClearScreen(console);
   if (adapters == kMonochromeOnly) {
@@ -123,8 +122,8 @@ StartupOutcome StartupChecks(Console& console, ShellState& shell) {
     ProgramFileNotFound(console);
     return StartupOutcome::kProgramFileNotFound;
   }
-  console.startup.MarkerSymbols = BuiltInMarkerSymbols();
-  console.startup.ColumnLetters = BuiltInColumnLetters();
+  console.startup().MarkerSymbols = BuiltInMarkerSymbols();
+  console.startup().ColumnLetters = BuiltInColumnLetters();
   shell.FreshStart = true;
   return StartupOutcome::kReady;
 }

@@ -22,7 +22,7 @@ constexpr int kLabelAttribute = 11;      // light cyan on black
 constexpr int kDataAttribute = 14;       // yellow on black
 constexpr int kSelectedAttribute = 112;  // black on light grey
 constexpr int kBlankAttribute = 7;
-constexpr int kBannerAttribute = 79;  // bright white on red
+constexpr console::Attribute kBannerAttribute{console::Colour::kWhite, console::Colour::kRed};
 constexpr int kTextAttribute = 15;
 constexpr int kShapeBeforeAnchor = 13;
 constexpr int kShapeAfterAnchor = 0x0507;
@@ -96,8 +96,9 @@ class TableView {
 };
 
 void DrawImportBanner(console::Console& console) {
-  console::DRAWBOX(console, 0, 2, kBannerAttribute, 0, 21, 2, 25, 79);
-  Print(console, "\xCD\xB5 Import Data \xC6\xCD", 21, 32, kBannerAttribute);
+  console::DrawBox(console, {21, 2, 25, 79}, console::FrameStyle::kDouble,
+                   {{console::Colour::kBlack, console::Colour::kBlack}, kBannerAttribute});
+  Print(console, "\xCD\xB5 Import Data \xC6\xCD", 21, 32, kBannerAttribute.Byte());
   Print(console, "Use -\x10 \x18 \x11- \x19 to move cursor to upper-left of your selection.", 22,
         11, kTextAttribute);
   Print(console, "Then press [Enter].  Use -\x10 \x19 to highlight your selection.", 23, 13,
@@ -107,8 +108,9 @@ void DrawImportBanner(console::Console& console) {
 }
 
 void DrawBrowseBanner(console::Console& console, const TableState& table) {
-  console::DRAWBOX(console, 0, 2, kBannerAttribute, 0, 22, 2, 25, 79);
-  Print(console, "\xCD\xB5 Browse Data \xC6\xCD", 22, 32, kBannerAttribute);
+  console::DrawBox(console, {22, 2, 25, 79}, console::FrameStyle::kDouble,
+                   {{console::Colour::kBlack, console::Colour::kBlack}, kBannerAttribute});
+  Print(console, "\xCD\xB5 Browse Data \xC6\xCD", 22, 32, kBannerAttribute.Byte());
   if (table.ColumnCount > 5) {
     Print(console, "Use -\x10 and \x11- to move cursor and view all of the table.", 23, 14,
           kTextAttribute);
@@ -117,10 +119,10 @@ void DrawBrowseBanner(console::Console& console, const TableState& table) {
   if (table.RowCount > 7) {
     if (table.TableExchanged == console::kFalse) {
       Print(console, "\xB5 Row and column values match the original table. \xC6", 25, 16,
-            kBannerAttribute);
+            kBannerAttribute.Byte());
     } else {
       Print(console, "\xB5 Row and column values have been exchanged in memory. \xC6", 25, 13,
-            kBannerAttribute);
+            kBannerAttribute.Byte());
     }
   }
 }

@@ -11,7 +11,9 @@ namespace veldrix::table {
 
 void ExchangeRowsColumns(console::Console& console, TableState& state) {
   TransposeTable(state);
-  console::DRAWBOX(console, 7, 2, 15, 0, 10, 10, 13, 71);
+  console::DrawBox(console, {10, 10, 13, 71}, console::FrameStyle::kDouble,
+                   {{console::Colour::kLightGrey, console::Colour::kBlack},
+                    {console::Colour::kWhite, console::Colour::kBlack}});
   const std::string rows = " " + std::to_string(state.RowCount);
   const std::string columns = " " + std::to_string(state.ColumnCount);
   console::PRINTAT(console,

@@ -49,7 +49,8 @@ class PickerScreen {
   // The Down key at the bottom: rows 10..17 move up onto 9..16 and the list row now at the
   // bottom is printed there.
   void ScrollRowsUp(int offset) {
-    console::MOVEBLK(console_, 0, kWindowTop + 1, 10, 59, kPickerWindowRows, 1, 1, ' ', 7);
+    console::MoveBlock(console_, {kWindowTop + 1, 10, kWindowTop + kPickerWindowRows, 68},
+                       console::MoveDirection::kUp, 1, console::Cell{});
     int list_row = offset + kPickerWindowRows;
     for (int item = (list_row - 1) * kPickerSlots + 1;
          item <= std::min<int>(list_row * kPickerSlots, static_cast<int>(names_.size())); ++item)
@@ -59,7 +60,8 @@ class PickerScreen {
   // The Up key on a scrolled window: rows 8..15 move down onto 9..16 and the list row now at
   // the top is printed there, each name followed by three blanks.
   void ScrollRowsDown(int offset) {
-    console::MOVEBLK(console_, 0, kWindowTop - 1, 10, 59, kPickerWindowRows, 2, 1, ' ', 7);
+    console::MoveBlock(console_, {kWindowTop - 1, 10, kWindowTop + kPickerWindowRows - 2, 68},
+                       console::MoveDirection::kDown, 1, console::Cell{});
     int list_row = offset + 1;
     for (int item = (list_row - 1) * kPickerSlots + 1; item <= list_row * kPickerSlots; ++item) {
       console::PRINTAT(console_, PickerCell(names_[item - 1]) + "   ", 0, kWindowTop,
@@ -157,7 +159,7 @@ PickedFile PickFromList(console::Console& console, TableState& state,
 }
 
 PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind) {
-  const std::string& folder = console.startup.HomeDirectory;
+  const std::string& folder = console.startup().HomeDirectory;
   std::vector<std::string> names =
       console::DirectoryListing(PickerSearchPattern(folder, kind), kPickerAttributeMask);
   return PickFromList(console, state, names, folder);

@@ -39,7 +39,7 @@ std::string PickerCell(std::string_view name);
 PickedFile PickFromList(console::Console& console, TableState& state,
                         const std::vector<std::string>& names, std::string_view folder);
 
-// Lists the kind's files of console.startup.HomeDirectory and runs the picker over them.
+// Lists the kind's files of console.startup().HomeDirectory and runs the picker over them.
 PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind);
 
 }  // namespace veldrix::table

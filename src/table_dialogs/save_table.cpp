@@ -40,7 +40,9 @@ void ClearRows(console::Console& console, int first, int last) {
 void DrawDialog(console::Console& console, std::string_view proposal) {
   ClearRows(console, 10, 16);
   Print(console, " Save Table to Disk File ", 6, 28, kWhite);
-  console::DRAWBOX(console, 0, 3, kWhite, 0, 13, 11, 16, 69);
+  console::DrawBox(console, {13, 11, 16, 69}, console::FrameStyle::kDoubleHorizontal,
+                   {{console::Colour::kBlack, console::Colour::kBlack},
+                    {console::Colour::kWhite, console::Colour::kBlack}});
   Print(console, "[Enter] to Accept Default.  [Esc] to Abort.", 14, 19, kWhite);
   Print(console, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]", 15, 13, kWhite);
   Print(console, "Save file => ", kNameRow, 28, kLightCyan);

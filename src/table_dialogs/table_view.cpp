@@ -16,8 +16,8 @@ int CentredColumn(int base, size_t length) {
   return static_cast<int>(std::nearbyint(base - static_cast<double>(length) / 2.0));
 }
 
-constexpr int kFrameAttribute = 111;  // white on brown
-constexpr int kBandAttribute = 76;    // light red on red
+constexpr console::Attribute kFrameAttribute{console::Colour::kWhite, console::Colour::kBrown};
+constexpr int kBandAttribute = 76;  // light red on red
 
 }  // namespace
 
@@ -27,10 +27,13 @@ int TableViewBackdrop(console::Console& console, const TableState& state) {
   for (int row = 1; row <= 25; ++row)
     console::PRINTAT(console, std::string(80, '\xDB'), 0, row, 1, 8);
   const int top = state.RowCount > 9 ? 1 : 5;
-  console::DRAWBOX(console, 0, 2, kFrameAttribute, 0, top, 1, top + state.RowCount + 10, 80);
+  console::DrawBox(console, {top, 1, top + state.RowCount + 10, 80}, console::FrameStyle::kDouble,
+                   {{console::Colour::kBlack, console::Colour::kBlack}, kFrameAttribute});
   for (int row = top + 1; row <= top + state.RowCount + 9; ++row)
     console::PRINTAT(console, std::string(78, '\xDD'), 0, row, 2, kBandAttribute);
-  console::DRAWBOX(console, 0, 2, kFrameAttribute, 0, top + 2, 2, top + state.RowCount + 8, 79);
+  console::DrawBox(console, {top + 2, 2, top + state.RowCount + 8, 79},
+                   console::FrameStyle::kDouble,
+                   {{console::Colour::kBlack, console::Colour::kBlack}, kFrameAttribute});
 
   console::Color(console, 15);
   console::Locate(console, top + 1, CentredColumn(36, state.ActiveFileName.size()));

@@ -92,7 +92,7 @@ TEST_F(ChartKeyLoopTest, ThePrintedPageIsTheChartScreen) {
   h.Type("\"P\"");
   ChartKeyLoop(h.console, charts);
   ASSERT_EQ(h.machine.printer.pages.size(), 1u);
-  EXPECT_EQ(h.machine.printer.pages[0], h.console.graphics_memory);
+  EXPECT_EQ(h.machine.printer.pages[0], h.console.graphics_memory());
 }
 
 TEST_F(ChartKeyLoopTest, AnyOtherKeyEndsTheWaitAtOnce) {

@@ -27,7 +27,7 @@ class SelectionTest : public ::testing::Test {
 
   void SetUp() override {
     for (int i = 1; i <= 12; ++i)
-      h.console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
+      h.console.startup().ColumnLetters[i] = static_cast<char>('a' + i - 1);
   }
   void MakeTable(int rows, int columns) {
     testing::TableBuilder(rows, columns)
@@ -50,7 +50,7 @@ TEST_F(SelectionTest, BarColumnScreenWithAForgottenChoice) {
   ASSERT_TRUE(SelectBar("Down Down Enter"));
   EXPECT_EQ(charts.BarColumnChoice, 3) << "7 became 1, then two entries down";
   EXPECT_EQ(cancelled, console::kFalse);
-  EXPECT_EQ(h.console.state.border, 8);
+  EXPECT_EQ(h.console.state().border, 8);
   EXPECT_TRUE(
       testing::MatchesGolden("chart_bar_column_selection.txt", testing::DumpText(h.console)));
   // Rows: heading on 6, entries on 10..13, the choice line on 15.
@@ -126,13 +126,13 @@ TEST_F(SelectionTest, OneColumnIsChosenWithoutAScreen) {
   MakeTable(3, 1);
   charts.BarColumnChoice = 5;
   charts.PieColumnChoice = 0;
-  const auto before = h.console.cells;
+  const auto before = h.console.cells();
   ASSERT_TRUE(SelectBar(""));
   SelectPieColumn(h.console, table, charts, cancelled);
   EXPECT_EQ(charts.BarColumnChoice, 1);
   EXPECT_EQ(charts.PieColumnChoice, 1);
-  EXPECT_EQ(h.console.cells, before);
-  EXPECT_EQ(h.console.state.border, 8);
+  EXPECT_EQ(h.console.cells(), before);
+  EXPECT_EQ(h.console.state().border, 8);
 }
 
 TEST_F(SelectionTest, PieColumnScreenRemembersItsOwnChoice) {
@@ -158,7 +158,7 @@ TEST_F(SelectionTest, WedgeLettersInEitherCase) {
     SCOPED_TRACE(c.keys);
     testing::HeadlessConsole run;
     for (int i = 1; i <= 12; ++i)
-      run.console.startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
+      run.console.startup().ColumnLetters[i] = static_cast<char>('a' + i - 1);
     MakeTable(5, 2);
     int16_t choice = 1;
     cancelled = console::kFalse;

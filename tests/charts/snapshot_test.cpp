@@ -99,11 +99,11 @@ TEST_F(SnapshotFileTest, FileIsTheScreenMemoryInItsInterleavedLayout) {
   EXPECT_EQ(charts.SnapshotNumber, "001");
 
   ChartScreen screen(h.console);
-  screen.SetPixel(0, 0, true);             // even row 0: byte 0, bit 7
-  screen.SetPixel(15, 2, true);            // even row 2: byte 40 * 2 + 1, bit 0
-  screen.SetPixel(8, 1, true);             // odd row 1: byte 8192 + 1, bit 7
-  screen.SetPixel(639, 199, true);         // odd row 199: byte 8192 + 40 * 198 + 79, bit 0
-  h.console.graphics_memory[8100] = 0xFF;  // whatever may lie in the gaps is not written
+  screen.SetPixel(0, 0, true);               // even row 0: byte 0, bit 7
+  screen.SetPixel(15, 2, true);              // even row 2: byte 40 * 2 + 1, bit 0
+  screen.SetPixel(8, 1, true);               // odd row 1: byte 8192 + 1, bit 7
+  screen.SetPixel(639, 199, true);           // odd row 199: byte 8192 + 40 * 198 + 79, bit 0
+  h.console.graphics_memory()[8100] = 0xFF;  // whatever may lie in the gaps is not written
   SaveSnapshot(h.console, charts);
   const std::vector<uint8_t> file = ReadFile("GRAFSHOT.001");
   ASSERT_EQ(file.size(), 16384u);

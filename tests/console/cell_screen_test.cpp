@@ -30,17 +30,17 @@ TEST_F(CellScreen, PrintAtWrapsPastColumn80AndUsesLowAttributeByte) {
 }
 
 TEST_F(CellScreen, PrintAtAndSetAttrRefusePagesOutside0To3AndStayInTheBuffer) {
-  auto before = con.cells;
+  auto before = con.cells();
   console::PRINTAT(con, "A", 4, 1, 1, 7);
   console::PRINTAT(con, "A", -1, 1, 1, 7);
   console::SETATTR(con, 4, 1, 1, 0x1F, 3);
   console::SETATTR(con, 0, 1, 1, 0x1F, 0);
   console::PRINTAT(con, "", 0, 1, 1, 7);
-  EXPECT_EQ(before, con.cells);
+  EXPECT_EQ(before, con.cells());
   // Past (25, 80) the text is dropped instead of running into the next page.
   console::PRINTAT(con, std::string(300, 'Q'), 3, 25, 70, 7);
-  EXPECT_EQ(con.cells[3 * 4096 + 3999 - 1], 'Q');
-  EXPECT_EQ(con.cells[3 * 4096 + 4000], ' ');
+  EXPECT_EQ(con.cells()[3 * 4096 + 3999 - 1], 'Q');
+  EXPECT_EQ(con.cells()[3 * 4096 + 4000], ' ');
 }
 
 TEST_F(CellScreen, SetAttrRunsOnIntoTheNextRowAndKeepsCharacters) {
@@ -69,7 +69,9 @@ TEST_F(CellScreen, AdapterSurveyAndCursorLinesComeFromTheHardware) {
 }
 
 TEST_F(CellScreen, DoubleBoxHasFramesAndBlankInside) {
-  console::DRAWBOX(con, 7, 2, 15, 0, 10, 20, 12, 60);
+  console::DrawBox(con, {10, 20, 12, 60}, console::FrameStyle::kDouble,
+                   {{console::Colour::kLightGrey, console::Colour::kBlack},
+                    {console::Colour::kWhite, console::Colour::kBlack}});
   EXPECT_EQ(Char(10, 20), 201);
   EXPECT_EQ(Char(10, 60), 187);
   EXPECT_EQ(Char(12, 20), 200);
@@ -87,98 +89,111 @@ TEST_F(CellScreen, DoubleBoxHasFramesAndBlankInside) {
 TEST_F(CellScreen, DegenerateBoxes) {
   struct Case {
     const char* name;
-    int style, top, left, bottom, right;
+    console::FrameGlyphs frame;
+    int top, left, bottom, right;
     std::vector<std::string> rows;  // rows 1..4, columns 1..5, '.' = untouched
   };
   const Case cases[] = {
-      {"one row: top line only", 1, 2, 1, 2, 4, {".....", "\xDA\xC4\xC4\xBF.", ".....", "....."}},
-      {"inner width 0: left column only",
+      {"one row: top line only",
+       console::GlyphsOf(console::FrameStyle::kSingle),
+       2,
        1,
+       2,
+       4,
+       {".....", "\xDA\xC4\xC4\xBF.", ".....", "....."}},
+      {"inner width 0: left column only",
+       console::GlyphsOf(console::FrameStyle::kSingle),
        1,
        2,
        3,
        3,
        {".\xDA...", ".\xB3...", ".\xC0...", "....."}},
       {"character style",
-       219,
+       console::GlyphsOf(console::glyph::kFullBlock),
        1,
        1,
        3,
        3,
        {"\xDB\xDB\xDB..", "\xDB \xDB..", "\xDB\xDB\xDB..", "....."}},
       {"top and bottom swapped",
-       3,
+       console::GlyphsOf(console::FrameStyle::kDoubleHorizontal),
        3,
        1,
        1,
        3,
        {"\xD5\xCD\xB8..", "\xB3 \xB3..", "\xD4\xCD\xBE..", "....."}},
-      {"left equals right: nothing", 1, 1, 2, 3, 2, {".....", ".....", ".....", "....."}},
+      {"left equals right: nothing",
+       console::GlyphsOf(console::FrameStyle::kSingle),
+       1,
+       2,
+       3,
+       2,
+       {".....", ".....", ".....", "....."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     veldrix::testing::HeadlessConsole fresh;
     for (int r = 1; r <= 4; ++r) console::PRINTAT(fresh.console, ".....", 0, r, 1, 7);
-    console::DRAWBOX(fresh.console, 7, c.style, 7, 0, c.top, c.left, c.bottom, c.right);
+    console::DrawBox(fresh.console, {c.top, c.left, c.bottom, c.right}, c.frame, {});
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(RowBytes(fresh.console, r, 1, 5), c.rows[r - 1]);
   }
 }
 
 TEST_F(CellScreen, SlotsArePlacedInOrderAndRestoreCopiesTheFirstBytes) {
-  using namespace console::slot_result;
-  auto& buf = con.screen_save_buffer;
-  auto slot = [&](int op, int top, int left, int bottom, int right, int n, int style = 0) {
-    return console::SCRSLOT(con, 7, buf, op, 0, top, left, bottom, right, n, style);
-  };
-  EXPECT_EQ(slot(0, 0, 0, 0, 0, 5, 1000), kNoRoom);
-  EXPECT_EQ(slot(0, 0, 0, 0, 0, 0, 16384), kBadSlot);
-  ASSERT_EQ(slot(0, 0, 0, 0, 0, 5, 16384), kDone);
+  using console::SlotResult;
+  console::ScreenSlots& slots = con.slots();
+  const auto& buf = slots.bytes();
+  EXPECT_EQ(slots.Init(5, 1000), SlotResult::kNoRoom);
+  EXPECT_EQ(slots.Init(0, 16384), SlotResult::kBadSlot);
+  ASSERT_EQ(slots.Init(5, 16384), SlotResult::kDone);
   EXPECT_EQ(buf[4] | buf[5] << 8, 24);  // slot 1 data after 5 entries
-  EXPECT_EQ(slot(1, 1, 1, 25, 80, 2), kNotPlaced);
+  EXPECT_EQ(slots.Save(con, 2, console::kWholeScreen), SlotResult::kNotPlaced);
   for (int r = 1; r <= 25; ++r) console::PRINTAT(con, std::string(80, 'a' + r - 1), 0, r, 1, 7);
-  EXPECT_EQ(slot(1, 1, 1, 25, 80, 1), kDone);
+  EXPECT_EQ(slots.Save(con, 1, console::kWholeScreen), SlotResult::kDone);
   EXPECT_EQ(buf[8] | buf[9] << 8, 4024);  // slot 2 placed right after slot 1
-  EXPECT_EQ(slot(1, 1, 1, 25, 80, 2), kDone);
-  EXPECT_EQ(slot(1, 1, 1, 25, 80, 6), kBadSlot);
-  EXPECT_EQ(slot(7, 1, 1, 25, 80, 1), kBadOperation);
-  EXPECT_EQ(slot(1, 5, 5, 4, 4, 1), kEmptyRectangle);
+  EXPECT_EQ(slots.Save(con, 2, console::kWholeScreen), SlotResult::kDone);
+  EXPECT_EQ(slots.Save(con, 6, console::kWholeScreen), SlotResult::kBadSlot);
+  EXPECT_EQ(slots.Save(con, 1, {5, 5, 4, 4}), SlotResult::kEmptyRectangle);
 
   // A 10x10 restore copies the first 100 saved cells, ten to a row: row a fills rectangle
   // rows 1-8, row b rows 9-10.
   console::PRINTAT(con, std::string(10, '#'), 0, 1, 1, 7);
-  EXPECT_EQ(slot(2, 1, 1, 10, 10, 1), kDone);
+  EXPECT_EQ(slots.Restore(con, 1, {1, 1, 10, 10}), SlotResult::kDone);
   EXPECT_EQ(RowBytes(con, 1, 1, 10), "aaaaaaaaaa");
   EXPECT_EQ(RowBytes(con, 8, 1, 10), "aaaaaaaaaa");
   EXPECT_EQ(RowBytes(con, 9, 1, 10), "bbbbbbbbbb");
   EXPECT_EQ(RowBytes(con, 10, 1, 11), "bbbbbbbbbbj");
 
   // A larger save into slot 1 is refused when it does not fit the buffer... and a restore
-  // larger than the slot holds gives 3.
-  EXPECT_EQ(slot(1, 1, 1, 2, 80, 3), kDone);
-  EXPECT_EQ(slot(2, 1, 1, 3, 80, 3), kTooLarge);
+  // larger than the slot holds is too large.
+  EXPECT_EQ(slots.Save(con, 3, {1, 1, 2, 80}), SlotResult::kDone);
+  EXPECT_EQ(slots.Restore(con, 3, {1, 1, 3, 80}), SlotResult::kTooLarge);
 }
 
 TEST_F(CellScreen, GrowingASlotMovesTheLaterSlotsWithTheirData) {
-  auto& buf = con.screen_save_buffer;
-  ASSERT_EQ(console::SCRSLOT(con, 7, buf, 0, 0, 0, 0, 0, 0, 3, 16384), 0);
+  using console::SlotResult;
+  console::ScreenSlots& slots = con.slots();
+  const auto& buf = slots.bytes();
+  ASSERT_EQ(slots.Init(3, 16384), SlotResult::kDone);
   console::PRINTAT(con, "ab", 0, 1, 1, 7);
-  ASSERT_EQ(console::SCRSLOT(con, 7, buf, 1, 0, 1, 1, 1, 1, 1, 0), 0);  // 'a', 2 bytes
-  ASSERT_EQ(console::SCRSLOT(con, 7, buf, 1, 0, 1, 2, 1, 2, 2, 0), 0);  // 'b'
-  ASSERT_EQ(console::SCRSLOT(con, 7, buf, 1, 0, 1, 1, 1, 2, 1, 0), 0);  // slot 1 grows to 4
+  ASSERT_EQ(slots.Save(con, 1, {1, 1, 1, 1}), SlotResult::kDone);  // 'a', 2 bytes
+  ASSERT_EQ(slots.Save(con, 2, {1, 2, 1, 2}), SlotResult::kDone);  // 'b'
+  ASSERT_EQ(slots.Save(con, 1, {1, 1, 1, 2}), SlotResult::kDone);  // slot 1 grows to 4
   EXPECT_EQ(buf[8] | buf[9] << 8, 16 + 4);
   console::PRINTAT(con, "zz", 0, 1, 1, 7);
-  ASSERT_EQ(console::SCRSLOT(con, 7, buf, 2, 0, 1, 1, 1, 1, 2, 0), 0);
+  ASSERT_EQ(slots.Restore(con, 2, {1, 1, 1, 1}), SlotResult::kDone);
   EXPECT_EQ(RowBytes(con, 1, 1, 2), "bz");
   // Releasing 2 bytes of slot 1 moves slot 2 back down.
-  ASSERT_EQ(console::SCRSLOT(con, 7, buf, 3, 2, 0, 0, 0, 0, 1, 0), 0);
+  ASSERT_EQ(slots.Release(1, 2), SlotResult::kDone);
   EXPECT_EQ(buf[8] | buf[9] << 8, 16 + 2);
-  ASSERT_EQ(console::SCRSLOT(con, 7, buf, 2, 0, 1, 2, 1, 2, 2, 0), 0);
+  ASSERT_EQ(slots.Restore(con, 2, {1, 2, 1, 2}), SlotResult::kDone);
   EXPECT_EQ(RowBytes(con, 1, 1, 2), "bb");
 }
 
 TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
   for (int r = 1; r <= 25; ++r) console::PRINTAT(con, std::string(80, 'A' + r - 1), 0, r, 1, 7);
-  console::MOVEBLK(con, 0, 5, 1, 80, 10, 2, 1, '.', 0x70);
+  console::MoveBlock(con, {5, 1, 14, 80}, console::MoveDirection::kDown, 1,
+                     {'.', {console::Colour::kBlack, console::Colour::kLightGrey}});
   EXPECT_EQ(RowBytes(con, 5), std::string(80, '.'));
   EXPECT_EQ(Attr(5, 1), 0x70);
   EXPECT_EQ(RowBytes(con, 6), std::string(80, 'E'));
@@ -187,7 +202,7 @@ TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
   veldrix::testing::HeadlessConsole fresh;
   for (int r = 1; r <= 3; ++r)
     console::PRINTAT(fresh.console, std::string(80, 'a' + r - 1), 0, r, 1, 7);
-  console::MOVEBLK(fresh.console, 0, 1, 1, 80, 3, 1, 1, '.', 7);
+  console::MoveBlock(fresh.console, {1, 1, 3, 80}, console::MoveDirection::kUp, 1, {'.'});
   EXPECT_EQ(RowBytes(fresh.console, 1), std::string(80, 'b'));
   EXPECT_EQ(RowBytes(fresh.console, 2), std::string(80, 'c'));
   EXPECT_EQ(RowBytes(fresh.console, 3), std::string(80, '.'));
@@ -195,11 +210,12 @@ TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
 
 TEST_F(CellScreen, MoveBlockSidewaysCrossesRowEnds) {
   console::PRINTAT(con, "xy", 0, 1, 79, 7);
-  console::MOVEBLK(con, 0, 1, 79, 2, 1, 3, 1, '-', 7);  // right from column 80 lands on row 2
+  console::MoveBlock(con, {1, 79, 1, 80}, console::MoveDirection::kRight, 1,
+                     {'-'});  // right from column 80 lands on row 2
   EXPECT_EQ(RowBytes(con, 1, 79, 80), "-x");
   EXPECT_EQ(Char(2, 1), 'y');
   console::PRINTAT(con, "pq", 0, 5, 1, 7);
-  console::MOVEBLK(con, 0, 5, 1, 2, 1, 4, 1, '-', 7);
+  console::MoveBlock(con, {5, 1, 5, 2}, console::MoveDirection::kLeft, 1, {'-'});
   EXPECT_EQ(Char(4, 80), 'p');
   EXPECT_EQ(RowBytes(con, 5, 1, 2), "q-");
 }
@@ -208,18 +224,18 @@ TEST_F(CellScreen, ConsolePrintingUsesCursorAndColours) {
   console::Color(con, 14, 1, 4);
   console::ClearScreen(con);
   EXPECT_EQ(Attr(25, 80), 0x1E);
-  EXPECT_EQ(con.state.border, 4);
+  EXPECT_EQ(con.state().border, 4);
   console::Locate(con, 3, 79, 1);
   console::Print(con, "\x10\xCD\xCE");
   EXPECT_EQ(RowBytes(con, 3, 79, 80), "\x10\xCD");
   EXPECT_EQ(Char(4, 1), 0xCE);
-  EXPECT_EQ(con.state.cursor_row, 4);
-  EXPECT_EQ(con.state.cursor_column, 2);
+  EXPECT_EQ(con.state().cursor_row, 4);
+  EXPECT_EQ(con.state().cursor_column, 2);
   console::Color(con, 20);  // 16-31: blinking
   console::PrintLine(con, "b");
   EXPECT_EQ(Attr(4, 2), 0x80 | 0x10 | 4);
-  EXPECT_EQ(con.state.cursor_row, 5);
-  EXPECT_EQ(con.state.cursor_column, 1);
+  EXPECT_EQ(con.state().cursor_row, 5);
+  EXPECT_EQ(con.state().cursor_column, 1);
 }
 
 }  // namespace

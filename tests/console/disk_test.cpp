@@ -433,11 +433,11 @@ TEST_F(FileIo, AFullDiskGivesTheShortCount) {
 
 TEST(PrintScreen, HandsTheGraphicsMemoryToThePrinter) {
   veldrix::testing::HeadlessConsole h;
-  h.console.graphics_memory[0] = 0x80;
-  h.console.graphics_memory[16383] = 0x01;
+  h.console.graphics_memory()[0] = 0x80;
+  h.console.graphics_memory()[16383] = 0x01;
   EXPECT_EQ(PrintScreenService(h.console), 0);
   ASSERT_EQ(h.machine.printer.pages.size(), 1u);
-  EXPECT_EQ(h.machine.printer.pages[0], h.console.graphics_memory);
+  EXPECT_EQ(h.machine.printer.pages[0], h.console.graphics_memory());
 
   h.machine.printer.print_result = 9;  // out of paper
   EXPECT_EQ(PrintScreenService(h.console), 9);

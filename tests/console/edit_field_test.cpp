@@ -54,7 +54,7 @@ TEST(EditFieldText, CursorShapesFollowTheAdapter) {
   };
   for (const Case& c : cases) {
     HeadlessConsole h;
-    h.console.startup.AdapterCode = c.adapter_code;
+    h.console.startup().AdapterCode = c.adapter_code;
     if (c.insert) h.machine.keyboard.SetShiftState(platform::kShiftInsert);
     h.Type("Enter");
     EditFieldText(h.console, "AB", 10, 41, 13);

@@ -24,7 +24,7 @@ TEST(GetKey, IgnoresKeysTypedBeforeItWasCalledAndShowsTheCursorWhileWaiting) {
   EXPECT_EQ(shown.column, 34);
   EXPECT_EQ(shown.shape_start, 6);
   EXPECT_EQ(shown.shape_end, 7);
-  EXPECT_FALSE(h.console.state.cursor_visible);
+  EXPECT_FALSE(h.console.state().cursor_visible);
 }
 
 TEST(Delay, CountsClockTicksAndLeavesKeysQueued) {

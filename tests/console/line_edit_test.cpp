@@ -191,7 +191,7 @@ TEST_P(LineEdit, Edits) {
   ASSERT_EQ(h.machine.speaker.cues.size(), static_cast<size_t>(c.chirps));
   for (const auto& cue : h.machine.speaker.cues) EXPECT_EQ(cue.at(0).length, kChirpFirstLength);
   EXPECT_TRUE(h.machine.keyboard.ScriptUsedUp()) << "keys left over";
-  EXPECT_FALSE(h.console.state.cursor_visible);
+  EXPECT_FALSE(h.console.state().cursor_visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LineEdit, ::testing::ValuesIn(kCases),

@@ -20,8 +20,7 @@ class MakeDataTable : public ::testing::Test {
   MakeDataTableResult result;
 
   void SetUp() override {
-    console::SCRSLOT(h.console, 0, h.console.screen_save_buffer, console::slot_op::kInit, 0, 0, 0,
-                     0, 0, 5, 16384);
+    h.console.slots().Init(5, 16384);
     // A stand-in for the Main Menu screen in slot 1.
     for (int row = 1; row <= 25; ++row) {
       console::PRINTAT(h.console, std::string(80, static_cast<char>(206)), 0, row, 1, 49);
@@ -123,7 +122,7 @@ TEST_F(MakeDataTable, EraseAsksOnlyWhenThereIsATitle) {
 TEST_F(MakeDataTable, KeyboardEntryThenMakeActive) {
   EXPECT_TRUE(Run(
       "\"k\" \"Sales\" Enter \"Q1\" Down \"4<North\" Down \"South\" Enter \"6\" Esc \"m\" Esc"));
-  EXPECT_EQ(h.console.state.border, 4);
+  EXPECT_EQ(h.console.state().border, 4);
   EXPECT_EQ(table.TableActive, -1);
   EXPECT_EQ(table.RowCount, 2);
   EXPECT_EQ(table.ColumnCount, 1);

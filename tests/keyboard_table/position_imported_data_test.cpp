@@ -146,9 +146,9 @@ TEST_F(Position, TheTitleQuestion) {
 }
 
 TEST_F(Position, EscAndTheTitleCellAloneChangeNothing) {
-  auto before = h.console.cells;
+  auto before = h.console.cells();
   ASSERT_TRUE(Run({0, 0, 0, 0}, ""));
-  EXPECT_EQ(h.console.cells, before);
+  EXPECT_EQ(h.console.cells(), before);
   ASSERT_TRUE(Run({1, 1, 2, 2}, "Esc"));
   EXPECT_EQ(kt, (table::TableGrid{13, 13}));
   EXPECT_EQ(title, "");

@@ -22,7 +22,7 @@ using veldrix::testing::RowBytes;
 std::string DumpFrame(const std::array<uint8_t, platform::kTextPageBytes>& page,
                       platform::Platform& platform) {
   console::Console copy(platform);
-  std::copy(page.begin(), page.end(), copy.cells.begin());
+  std::copy(page.begin(), page.end(), copy.cells().begin());
   return DumpScreen(copy);
 }
 
@@ -72,7 +72,7 @@ TEST_F(ShellTest, QuitConfirmationPrompt) {
 TEST(MenuScreens, GraphOptionsLeavesTheMainMenuBoxVisibleAroundIt) {
   veldrix::testing::HeadlessConsole h;
   MainMenuScreen(h.console);
-  auto before = h.console.cells;
+  auto before = h.console.cells();
   GraphOptionsScreen(h.console);
   // Rows 3-5 and columns 22-25 of the Main Menu box are untouched.
   for (int row = 3; row <= 5; ++row)
@@ -103,7 +103,7 @@ TEST(MenuScreens, DialogBackdropPanelRows) {
   EXPECT_EQ(h.console.CellAt(0, 5, 8)[0], 0xC9);
   EXPECT_EQ(h.console.CellAt(0, 21, 72)[0], 0xBC);
   EXPECT_EQ(AttributeAt(h.console, 4, 6), 76);
-  EXPECT_EQ(h.console.state.border, 8);
+  EXPECT_EQ(h.console.state().border, 8);
 }
 
 TEST(MenuScreens, DialogBackdropForTheNameDialogs) {

@@ -16,8 +16,8 @@ using Commands = std::vector<std::string>;
 
 TEST_F(ShellTest, ColourAdapterRunsNoCommands) {
   EXPECT_TRUE(RunKeys("\"Q\" Esc"));
-  EXPECT_EQ(con.startup.AdapterCode, 144);
-  EXPECT_FALSE(con.startup.CgaSimulator);
+  EXPECT_EQ(con.startup().AdapterCode, 144);
+  EXPECT_FALSE(con.startup().CgaSimulator);
   EXPECT_EQ(machine.commands.commands, Commands{});
 }
 
@@ -27,7 +27,7 @@ TEST_F(ShellTest, HerculesCardStartsAndRemovesTheSimulator) {
     testing::ShellRun r;
     r.platform.hardware.adapter_bits = bits;
     EXPECT_TRUE(r.RunKeys("\"Q\" Esc"));
-    EXPECT_TRUE(r.con.startup.CgaSimulator);
+    EXPECT_TRUE(r.con.startup().CgaSimulator);
     EXPECT_EQ(r.machine.commands.commands,
               (Commands{"SIMCGA > NUL", "MONO > NUL", "RMVCGA > NUL"}));
   }
@@ -77,7 +77,7 @@ TEST_F(ShellTest, WarningColoursAndNoMenu) {
 
 TEST_F(ShellTest, FoundInTheWorkingDirectoryTheHomeIsThere) {
   EXPECT_TRUE(RunKeys("\"Q\" Esc"));
-  EXPECT_EQ(con.startup.HomeDirectory, "");
+  EXPECT_EQ(con.startup().HomeDirectory, "");
 }
 
 TEST_F(ShellTest, FoundOnPathTheHomeIsThatEntryAsWritten) {
@@ -97,7 +97,7 @@ TEST_F(ShellTest, FoundOnPathTheHomeIsThatEntryAsWritten) {
     r.machine.system.env["PATH"] = c.path;
     EXPECT_TRUE(r.RunKeys("\"Q\" Esc"));
     EXPECT_EQ(r.status, kExitQuit);
-    EXPECT_EQ(r.con.startup.HomeDirectory, c.home);
+    EXPECT_EQ(r.con.startup().HomeDirectory, c.home);
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(ShellTest, ReadOnlyProgramFileHereIsFoundThroughThePathSearch) {
   machine.system.env["PATH"] = "/nonexistent";
   EXPECT_TRUE(RunKeys("\"Q\" Esc"));
   EXPECT_EQ(status, kExitQuit);
-  EXPECT_EQ(con.startup.HomeDirectory, "");
+  EXPECT_EQ(con.startup().HomeDirectory, "");
 }
 
 TEST_F(ShellTest, SelfCheckFailureEndsWithItsMessage) {
@@ -141,20 +141,19 @@ TEST_F(ShellTest, SelfCheckFailureEndsWithItsMessage) {
 TEST_F(ShellTest, SharedValuesAfterStartUp) {
   EXPECT_FALSE(RunKeys(""));
   EXPECT_TRUE(program.shell.FreshStart);
-  EXPECT_EQ(con.startup.MarkerSymbols,
+  EXPECT_EQ(con.startup().MarkerSymbols,
             (std::array<uint8_t, 13>{0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17}));
-  EXPECT_EQ(std::string(con.startup.ColumnLetters.begin() + 1, con.startup.ColumnLetters.end()),
+  EXPECT_EQ(std::string(con.startup().ColumnLetters.begin() + 1, con.startup().ColumnLetters.end()),
             "abcdefghijkl");
-  EXPECT_EQ(con.startup.TilePatterns[2],
+  EXPECT_EQ(con.startup().TilePatterns[2],
             (std::array<uint8_t, 8>{124, 187, 215, 239, 239, 239, 215, 56}));
-  EXPECT_EQ(con.startup.TilePatterns[12],
+  EXPECT_EQ(con.startup().TilePatterns[12],
             (std::array<uint8_t, 8>{126, 60, 90, 102, 102, 90, 60, 126}));
   // Five slots in 16384 bytes; slot 1 holds the first Main Menu and slot 2 follows it.
-  const auto& buffer = con.screen_save_buffer;
+  const auto& buffer = con.slots().bytes();
   EXPECT_EQ(buffer[0] | buffer[1] << 8, 16384);
   EXPECT_EQ(buffer[2] | buffer[3] << 8, 5);
   EXPECT_EQ(buffer[8] | buffer[9] << 8, 4024);
-  EXPECT_TRUE(con.fast_writes);
 }
 
 TEST(ClosingMessage, TellsTheUserWhyTheProgramEnded) {

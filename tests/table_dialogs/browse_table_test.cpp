@@ -68,7 +68,7 @@ TEST(TableViewBackdrop, FrameStartsHigherForMoreThanNineRows) {
     EXPECT_EQ(RowText(h.console, top, 1, 1), "╔") << rows << " rows";
     EXPECT_EQ(RowText(h.console, top + rows + 10, 80, 80), "╝") << rows << " rows";
     EXPECT_EQ(h.machine.text.last_border, 0);  // not shown yet
-    EXPECT_EQ(h.console.state.border, 8);
+    EXPECT_EQ(h.console.state().border, 8);
   }
 }
 
