@@ -26,7 +26,7 @@ struct Fixture {
     for (int i = 1; i <= 12; ++i)
       console.startup().ColumnLetters[i] = static_cast<char>('a' + i - 1);
     table.ReplaceTable(12, 12);
-    table.TableActive = console::kTrue;
+    table.TableActive = true;
     table.ActiveTable.Cell(0, 0) = "Monthly Figures by Branch";
     for (int j = 1; j <= 12; ++j) table.ActiveTable.Cell(0, j) = "Month " + std::to_string(j);
     for (int i = 1; i <= 12; ++i) {
@@ -38,8 +38,7 @@ struct Fixture {
     table::ComputeTableStatistics(table);
     charts.BarColumnChoice = 5;
     charts.PieColumnChoice = 5;
-    int single = 0;
-    ExtractBarValues(table, charts, single);
+    ExtractBarValues(table, charts);
   }
 };
 

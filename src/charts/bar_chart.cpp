@@ -145,16 +145,12 @@ void DrawBarColumnChart(console::Console& console, const table::TableState& tabl
 }
 
 void BarChartLoop(console::Console& console, const table::TableState& table, ChartState& charts) {
-  int cancelled = console::kFalse;
   while (true) {
     console::TitleFrame(console);
-    SelectBarColumn(console, table, charts, cancelled);
-    if (cancelled != console::kFalse) return;
-    int single_column_done = console::kFalse;
-    if (ExtractBarValues(table, charts, single_column_done) > 0) {
-      DrawBarColumnChart(console, table, charts, kBarChart);
-    }
-    if (single_column_done != console::kFalse) return;
+    if (SelectBarColumn(console, table, charts)) return;
+    const BarValues values = ExtractBarValues(table, charts);
+    if (values.count > 0) DrawBarColumnChart(console, table, charts, kBarChart);
+    if (values.single_column) return;
   }
 }
 

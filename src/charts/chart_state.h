@@ -25,7 +25,7 @@ struct ChartState {
   // file, and whether F writes snapshots at all.
   std::string SnapshotBaseName;
   std::string SnapshotNumber;
-  int SnapshotEnabled = console::kFalse;
+  bool SnapshotEnabled = false;
 };
 
 }  // namespace veldrix::charts

@@ -18,32 +18,35 @@ inline constexpr std::string_view kPieColumnHeading =
     " Select a column of data for the pie chart: ";
 
 // ChooseFromList modes.
-inline constexpr int kWedgeEntries = 0;   // lettered rows a), b), ...
-inline constexpr int kColumnEntries = 1;  // numbered columns 1., 2., ...
+enum class ListEntries {
+  kWedges,   // lettered rows a), b), ...
+  kColumns,  // numbered columns 1., 2., ...
+};
 
 // A remembered choice of 0 or past the last of `entries` becomes 1.
 void ValidateChoice(int16_t& choice, int entries);
 
 // The bar chart's column: sets the border to dark grey, then with two or more columns shows
-// the selection screen; with one column chooses it without asking. `cancelled` is set true
-// (-1) only by Esc and left as it was otherwise.
-void SelectBarColumn(console::Console& console, const table::TableState& table, ChartState& charts,
-                     int& cancelled);
+// the selection screen; with one column chooses it without asking. True when Esc cancelled it.
+[[nodiscard]] bool SelectBarColumn(console::Console& console, const table::TableState& table,
+                                   ChartState& charts);
 // The same for the pie chart's column (the border is left alone).
-void SelectPieColumn(console::Console& console, const table::TableState& table, ChartState& charts,
-                     int& cancelled);
+[[nodiscard]] bool SelectPieColumn(console::Console& console, const table::TableState& table,
+                                   ChartState& charts);
 
 // The key loop of the selection lists: Up and Down move the highlight round the `limit` - 1
-// entries, Enter takes the highlighted one, Esc sets `cancelled`, and a digit (columns) or a
-// letter (wedges) of an entry takes that entry at once. The screen is already drawn with
-// `choice` highlighted.
-void ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
-                    int& cancelled, int limit, int mode);
+// entries, Enter takes the highlighted one, Esc cancels, and a digit (columns) or a letter
+// (wedges) of an entry takes that entry at once. The screen is already drawn with `choice`
+// highlighted. True when Esc cancelled it.
+[[nodiscard]] bool ChooseFromList(console::Console& console, const table::TableState& table,
+                                  int16_t& choice, int limit, ListEntries mode);
 
 // Copies the row labels and the chosen column's values, rounded, into ChartLabelList and
-// ChartValueList, stopping at the first empty row label. `single_column_done` is set true
-// (-1) when the table has one data column, else false. Returns BarCount, also stored.
-int16_t ExtractBarValues(const table::TableState& table, ChartState& charts,
-                         int& single_column_done);
+// ChartValueList, stopping at the first empty row label. BarCount is stored as well.
+struct BarValues {
+  int16_t count = 0;
+  bool single_column = false;  // the table has one data column: no column to choose again
+};
+BarValues ExtractBarValues(const table::TableState& table, ChartState& charts);
 
 }  // namespace veldrix::charts

@@ -65,7 +65,7 @@ void DrawLineChartImage(ChartScreen& screen, const table::TableState& table,
 }
 
 void DrawLineChart(console::Console& console, const table::TableState& table, ChartState& charts) {
-  if (table.TableStatistics.HasNegativeValue != console::kFalse) {
+  if (table.TableStatistics.HasNegativeValue) {
     console::DrawBox(console, {12, 19, 14, 61}, console::FrameStyle::kDouble,
                      {{console::Colour::kLightGrey, console::Colour::kBlack},
                       {console::Colour::kWhite, console::Colour::kBlack}});

@@ -43,11 +43,11 @@ void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table, i
 // Graphics mode and DrawPieFrame for the remembered column.
 void PieFrame(console::Console& console, const table::TableState& table, ChartState& charts);
 // Both views of the pie, each waiting for a key; then, for two or more rows, the exploded-view
-// question and the wedge selection, as often as the user asks. `cancelled` is set true by N,
-// Esc or a cancelled wedge selection, and also after the pie of a single row, which has no
-// question to leave by.
-void DrawPie(console::Console& console, const table::TableState& table, ChartState& charts,
-             int& cancelled);
+// question and the wedge selection, as often as the user asks. True when N, Esc or a cancelled
+// wedge selection ended it, and also after the pie of a single row, which has no question to
+// leave by; false when another key answered the question.
+[[nodiscard]] bool DrawPie(console::Console& console, const table::TableState& table,
+                           ChartState& charts);
 // PieFrame, the exploded view, the wait for a key, back to text mode.
 void DrawExplodedPie(console::Console& console, const table::TableState& table, ChartState& charts,
                      int moved);

@@ -94,7 +94,7 @@ std::vector<uint8_t> SnapshotImage(const console::Console& console) {
 }
 
 void SaveSnapshot(console::Console& console, ChartState& charts) {
-  if (charts.SnapshotEnabled == console::kFalse) {
+  if (!charts.SnapshotEnabled) {
     ChartScreen screen(console);
     PrinterFaultBox(screen, kNoFileNameMessage);
     console::DELAY(console, 3);
@@ -124,7 +124,7 @@ void SaveSnapshot(console::Console& console, ChartState& charts) {
   if (n < 999) {
     charts.SnapshotNumber = SnapshotNumberText(RoundToInt32(n) + 1);
   } else {
-    charts.SnapshotEnabled = console::kFalse;
+    charts.SnapshotEnabled = false;
   }
 }
 
@@ -158,7 +158,7 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
   const size_t dot = text.find('.');
   if (dot != std::string::npos) text.resize(dot);
   if (text.empty()) {
-    charts.SnapshotEnabled = console::kTrue;
+    charts.SnapshotEnabled = true;
     return;
   }
   if (!IsUsableSnapshotName(text)) {
@@ -169,7 +169,7 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
     console::DELAY(console, 2);
     return;
   }
-  charts.SnapshotEnabled = console::kTrue;
+  charts.SnapshotEnabled = true;
   charts.SnapshotBaseName = Upper(text);
   FindNextSnapshotNumber(charts);
   console::Color(console, 13, 0);

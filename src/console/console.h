@@ -20,10 +20,6 @@ inline constexpr int kPageBytes = 4096;
 inline constexpr int kPages = 4;
 inline constexpr int kCellBufferBytes = kPages * kPageBytes;
 
-// Flags are integers in this program: true is -1, false is 0.
-inline constexpr int kTrue = -1;
-inline constexpr int kFalse = 0;
-
 // What console printing works with (locate, colour, print, clear).
 struct ConsoleState {
   int cursor_row = 1;

@@ -90,8 +90,8 @@ bool ActivateKeyboardTable(console::Console& console, KeyboardTableState& state,
     for (int j = 0; j <= check.columns; ++j) table.ActiveTable.Cell(i, j) = kt.Cell(i + 1, j + 1);
   }
   table.ActiveTable.Cell(0, 0) = WithoutOuterBlanks(state.KeyboardTitle);
-  table.TableActive = console::kTrue;
-  table.TableExchanged = console::kFalse;
+  table.TableActive = true;
+  table.TableExchanged = false;
   table::ComputeTableStatistics(table);
   table.ActiveFileName = "TEMPFILE.VEL";
 

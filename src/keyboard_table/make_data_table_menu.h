@@ -17,13 +17,13 @@ inline constexpr std::array<std::string_view, 6> kMakeDataTableItems{
     "M)ake keyboard table active", "C)reate graphs/disk files", "R)eturn to Main Menu"};
 
 struct MakeDataTableResult {
-  // -1 when the user asked for the charts with a table active: the caller recomputes the
+  // True when the user asked for the charts with a table active: the caller recomputes the
   // table statistics, goes to the Graph Options Menu and, when that menu is left, calls
-  // MakeDataTableMenu again. 0 otherwise.
-  int CreateGraphsRequested = console::kFalse;
-  // -1 together with CreateGraphsRequested: the Main Menu screen has to be built again rather
+  // MakeDataTableMenu again.
+  bool CreateGraphsRequested = false;
+  // True together with CreateGraphsRequested: the Main Menu screen has to be built again rather
   // than restored when it is next shown.
-  int MainScreenStale = console::kFalse;
+  bool MainScreenStale = false;
 };
 
 // Runs the menu until R, Esc, Enter on R)eturn, or C with a table active. Called with the

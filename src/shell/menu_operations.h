@@ -16,9 +16,9 @@ inline constexpr int kDifFile = 3;
 struct MenuOperations {
   // Main Menu V, S, D: list the home folder's files of the kind, read the chosen one.
   std::function<void(int file_kind)> import_table_file;
-  // Main Menu M: the Make Data Table menu; sets create_graphs_requested (-1) when the user
-  // asks for graphs with a table active, and clears it (0) when it starts.
-  std::function<void(int& create_graphs_requested)> make_data_table;
+  // Main Menu M: the Make Data Table menu; returns true when the user asks for graphs with a
+  // table active.
+  std::function<bool()> make_data_table;
   // Main Menu L with a table active: the table view and its browse (table::ListTable).
   std::function<void()> list_table;
   // Main Menu E with a table active.

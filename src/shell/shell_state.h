@@ -20,7 +20,7 @@ struct ShellState {
   bool NoticePending = false;
   // Set by the Make Data Table menu when the user asks for graphs of the active table; the
   // Main Menu goes back into that menu on its first pass after the Graph Options Menu.
-  int CreateGraphsRequested = 0;  // -1 true, 0 false
+  bool CreateGraphsRequested = false;
 };
 
 }  // namespace veldrix::shell

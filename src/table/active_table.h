@@ -17,7 +17,7 @@ namespace veldrix::table {
 
 struct ValueStatistics {
   int32_t MaxCellValue = 0;  // largest data value, rounded; 0 when none exceeds 0
-  int HasNegativeValue = console::kFalse;
+  bool HasNegativeValue = false;
   // 20 / MaxCellValue; 0 when MaxCellValue is 0 (no positive value: there is nothing to scale).
   double ValueScale = 0.0;
 };
@@ -28,8 +28,8 @@ struct TableState {
   // lie in 1..12 and match the grid; after a refused file they hold the file's numbers.
   int16_t RowCount = 0;
   int16_t ColumnCount = 0;
-  int TableActive = console::kFalse;     // -1 true, 0 false
-  int TableExchanged = console::kFalse;  // rows and columns exchanged an odd number of times
+  bool TableActive = false;
+  bool TableExchanged = false;  // rows and columns exchanged an odd number of times
   std::string ActiveFileName;
   ValueStatistics TableStatistics;
 

@@ -117,7 +117,7 @@ void DrawBrowseBanner(console::Console& console, const TableState& table) {
   }
   Print(console, "Press [Esc] to Continue.", 24, 28, kTextAttribute);
   if (table.RowCount > 7) {
-    if (table.TableExchanged == console::kFalse) {
+    if (!table.TableExchanged) {
       Print(console, "\xB5 Row and column values match the original table. \xC6", 25, 16,
             kBannerAttribute.Byte());
     } else {

@@ -121,7 +121,7 @@ PickedFile PickFromList(console::Console& console, TableState& state,
     console::PRINTAT(console, std::string(25, ' ') + "No Files Found" + std::string(24, ' '), 0, 12,
                      9, kSelectedAttribute);
     ContinuePrompt(console, 22, 28);
-    state.TableActive = console::kFalse;
+    state.TableActive = false;
     return PickedFile{std::string(PickedFile::kAborted), {}};
   }
 

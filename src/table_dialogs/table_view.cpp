@@ -42,10 +42,10 @@ int TableViewBackdrop(console::Console& console, const TableState& state) {
 }
 
 void ListTable(console::Console& console, TableState& state) {
-  if (state.TableActive == console::kFalse) return;
+  if (!state.TableActive) return;
   const int top = TableViewBackdrop(console, state);
   console::Locate(console, state.RowCount + top + 9);
-  if (state.TableExchanged == console::kFalse) {
+  if (!state.TableExchanged) {
     console::Locate(console, std::nullopt, 17);
     console::Print(console, " Row and column values match the original table. ");
   } else {

@@ -120,7 +120,7 @@ TEST_F(ChartKeyLoopTest, FWritesTheSnapshotOrSaysThereIsNoName) {
   testing::HeadlessConsole clean;
   charts.SnapshotBaseName = "GRAFSHOT";
   charts.SnapshotNumber = "000";
-  charts.SnapshotEnabled = console::kTrue;
+  charts.SnapshotEnabled = true;
   clean.Type("\"F\"");
   ChartKeyLoop(clean.console, charts);
   EXPECT_EQ(std::filesystem::file_size("GRAFSHOT.000"), 16384u);

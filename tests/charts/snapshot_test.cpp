@@ -93,7 +93,7 @@ class SnapshotFileTest : public ::testing::Test {
 TEST_F(SnapshotFileTest, FileIsTheScreenMemoryInItsInterleavedLayout) {
   charts.SnapshotBaseName = "GRAFSHOT";
   charts.SnapshotNumber = "000";
-  charts.SnapshotEnabled = console::kTrue;
+  charts.SnapshotEnabled = true;
   SaveSnapshot(h.console, charts);
   EXPECT_EQ(ReadFile("GRAFSHOT.000"), std::vector<uint8_t>(16384, 0)) << "an empty chart";
   EXPECT_EQ(charts.SnapshotNumber, "001");
@@ -119,10 +119,10 @@ TEST_F(SnapshotFileTest, FileIsTheScreenMemoryInItsInterleavedLayout) {
 TEST_F(SnapshotFileTest, NumberNineNineNineEndsTheSeries) {
   charts.SnapshotBaseName = "GRAFSHOT";
   charts.SnapshotNumber = "999";
-  charts.SnapshotEnabled = console::kTrue;
+  charts.SnapshotEnabled = true;
   SaveSnapshot(h.console, charts);
   EXPECT_TRUE(std::filesystem::exists("GRAFSHOT.999"));
-  EXPECT_EQ(charts.SnapshotEnabled, console::kFalse);
+  EXPECT_FALSE(charts.SnapshotEnabled);
   // The next F shows the no-name box and writes nothing.
   SaveSnapshot(h.console, charts);
   ChartScreen screen(h.console);
@@ -145,12 +145,12 @@ TEST_F(SnapshotFileTest, AFileThatCannotBeWrittenIsReportedAndTriedAgain) {
   std::filesystem::create_directory("GRAFSHOT.003");  // in the way of the file
   charts.SnapshotBaseName = "GRAFSHOT";
   charts.SnapshotNumber = "003";
-  charts.SnapshotEnabled = console::kTrue;
+  charts.SnapshotEnabled = true;
   SaveSnapshot(h.console, charts);
   ChartScreen screen(h.console);
   EXPECT_EQ(testing::CellText(screen, 11, 29, 22), "  SnapShot Not Saved  ");
   EXPECT_EQ(charts.SnapshotNumber, "003");
-  EXPECT_EQ(charts.SnapshotEnabled, console::kTrue);
+  EXPECT_TRUE(charts.SnapshotEnabled);
 }
 
 TEST_F(SnapshotFileTest, DialogDefaultsToTheNextGrafshotAndEnterEnablesIt) {
@@ -162,7 +162,7 @@ TEST_F(SnapshotFileTest, DialogDefaultsToTheNextGrafshotAndEnterEnablesIt) {
   EXPECT_EQ(*(h.console.CellAt(0, 10, 51) + 1), 14) << "the default in yellow";
   EXPECT_EQ(charts.SnapshotBaseName, "GRAFSHOT");
   EXPECT_EQ(charts.SnapshotNumber, "000");
-  EXPECT_EQ(charts.SnapshotEnabled, console::kTrue);
+  EXPECT_TRUE(charts.SnapshotEnabled);
   // Then F, F: GRAFSHOT.000 and GRAFSHOT.001.
   SaveSnapshot(h.console, charts);
   SaveSnapshot(h.console, charts);
@@ -176,7 +176,7 @@ TEST_F(SnapshotFileTest, TypedNameIsCutAtTheDotAndUpperCased) {
   SnapshotNameDialog(h.console, charts);
   EXPECT_EQ(charts.SnapshotBaseName, "PIE");
   EXPECT_EQ(charts.SnapshotNumber, "005");
-  EXPECT_EQ(charts.SnapshotEnabled, console::kTrue);
+  EXPECT_TRUE(charts.SnapshotEnabled);
   EXPECT_EQ(ScreenText(h.console, 10, 51, 4), ".005");
   EXPECT_EQ(*(h.console.CellAt(0, 10, 51) + 1), 13);
 }
@@ -196,7 +196,7 @@ TEST_F(SnapshotFileTest, EscKeepsTheScannedNumberAndTheEnabledFlag) {
   SnapshotNameDialog(h.console, charts);
   EXPECT_EQ(charts.SnapshotBaseName, "GRAFSHOT");
   EXPECT_EQ(charts.SnapshotNumber, "002");
-  EXPECT_EQ(charts.SnapshotEnabled, console::kFalse);
+  EXPECT_FALSE(charts.SnapshotEnabled);
 }
 
 TEST_F(SnapshotFileTest, AfterNineNineNineTheDialogStartsTheNewSeries) {
@@ -207,12 +207,12 @@ TEST_F(SnapshotFileTest, AfterNineNineNineTheDialogStartsTheNewSeries) {
   EXPECT_EQ(charts.SnapshotNumber, "999");
   SaveSnapshot(h.console, charts);
   EXPECT_TRUE(std::filesystem::exists("GRAFSHOT.999"));
-  EXPECT_EQ(charts.SnapshotEnabled, console::kFalse);
+  EXPECT_FALSE(charts.SnapshotEnabled);
   h.Type("Enter");
   SnapshotNameDialog(h.console, charts);
   EXPECT_EQ(charts.SnapshotBaseName, "STARTNEW");
   EXPECT_EQ(charts.SnapshotNumber, "001");
-  EXPECT_EQ(charts.SnapshotEnabled, console::kTrue);
+  EXPECT_TRUE(charts.SnapshotEnabled);
 }
 
 TEST_F(SnapshotFileTest, ANameReachingIntoAnotherFolderIsRefused) {
@@ -220,11 +220,11 @@ TEST_F(SnapshotFileTest, ANameReachingIntoAnotherFolderIsRefused) {
   h.Type("\"sub/x\" Enter");
   SnapshotNameDialog(h.console, charts);
   EXPECT_EQ(charts.SnapshotBaseName, "GRAFSHOT");
-  EXPECT_EQ(charts.SnapshotEnabled, console::kFalse);
+  EXPECT_FALSE(charts.SnapshotEnabled);
   EXPECT_FALSE(h.machine.speaker.cues.empty());
   charts.SnapshotBaseName = "../X";  // however it got there, it is not written
   charts.SnapshotNumber = "000";
-  charts.SnapshotEnabled = console::kTrue;
+  charts.SnapshotEnabled = true;
   SaveSnapshot(h.console, charts);
   EXPECT_FALSE(std::filesystem::exists("../X.000"));
 }

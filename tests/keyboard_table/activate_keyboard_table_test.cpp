@@ -77,7 +77,7 @@ TEST_F(Activate, Outcomes) {
     Fill(s.KeyboardTable, o.rows);
     bool accepted = ActivateKeyboardTable(fresh.console, s, t);
     EXPECT_EQ(accepted, o.message == nullptr) << o.name;
-    EXPECT_EQ(t.TableActive, accepted ? -1 : 0) << o.name;
+    EXPECT_EQ(t.TableActive, accepted) << o.name;
     if (o.message != nullptr) {
       EXPECT_EQ(testing::RowText(fresh.console, 11, 26, 57), "Your data fields are incomplete.")
           << o.name;
@@ -115,13 +115,13 @@ TEST_F(Activate, AFailedCheckLeavesZerosInTheCellsItVisitedAndSkipsTheRowPass) {
   EXPECT_EQ(kt.Cell(1, 4), "C");
   EXPECT_EQ(kt.Cell(2, 1), "");  // the row pass did not run
   EXPECT_EQ(NoticeLine().substr(0, 40), "YOU CANNOT HAVE A COLUMN ADD UP TO ZERO.");
-  EXPECT_EQ(table.TableActive, 0);
+  EXPECT_FALSE(table.TableActive);
 }
 
 TEST_F(Activate, TheCopyTakesTheTrimmedTitleAndABlankLabelBecomesZero) {
   state.KeyboardTitle = "  Quarterly sales  ";
   Fill(state.KeyboardTable, {{"", "", "B"}, {"r1", "1", "3"}, {"r2", "2", "4.6"}});
-  table.TableExchanged = -1;
+  table.TableExchanged = true;
   ASSERT_TRUE(Run());
   EXPECT_EQ(table.RowCount, 2);
   EXPECT_EQ(table.ColumnCount, 2);
@@ -130,8 +130,8 @@ TEST_F(Activate, TheCopyTakesTheTrimmedTitleAndABlankLabelBecomesZero) {
   EXPECT_EQ(table.ActiveTable.Cell(0, 2), "B");
   EXPECT_EQ(table.ActiveTable.Cell(2, 0), "r2");
   EXPECT_EQ(table.ActiveTable.Cell(2, 2), "4.6");
-  EXPECT_EQ(table.TableActive, -1);
-  EXPECT_EQ(table.TableExchanged, 0);
+  EXPECT_TRUE(table.TableActive);
+  EXPECT_FALSE(table.TableExchanged);
   EXPECT_EQ(table.ActiveFileName, "TEMPFILE.VEL");
   EXPECT_EQ(table.TableStatistics.MaxCellValue, 5);
   EXPECT_EQ(state.KeyboardTable.Cell(1, 1), kCornerMarker);  // the keyboard table keeps it

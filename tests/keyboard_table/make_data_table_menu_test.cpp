@@ -43,7 +43,7 @@ class MakeDataTable : public ::testing::Test {
     table.ActiveTable.Cell(0, 0) = "Imported";
     table.ActiveTable.Cell(1, 1) = "11";
     table.ActiveTable.Cell(2, 2) = "22";
-    table.TableActive = -1;
+    table.TableActive = true;
   }
 };
 
@@ -64,9 +64,9 @@ TEST_F(MakeDataTable, HighlightWrapsAndFollowsThePromptLetter) {
 
 TEST_F(MakeDataTable, LeavingWithoutGraphs) {
   for (const char* keys : {"Esc", "\"r\"", "Up Enter"}) {
-    result.CreateGraphsRequested = -1;
+    result.CreateGraphsRequested = true;
     EXPECT_TRUE(Run(keys)) << keys;
-    EXPECT_EQ(result.CreateGraphsRequested, 0) << keys;
+    EXPECT_FALSE(result.CreateGraphsRequested) << keys;
     EXPECT_EQ(result.MainScreenStale, 0) << keys;
   }
 }
@@ -77,12 +77,12 @@ TEST_F(MakeDataTable, CreateGraphsNeedsAnActiveTable) {
   EXPECT_GE(h.machine.clock.NowMs(), 36 * 55);   // and its two seconds
   EXPECT_EQ(HighlightedRow(), 15);
   EXPECT_TRUE(Run("Esc"));
-  EXPECT_EQ(result.CreateGraphsRequested, 0);
+  EXPECT_FALSE(result.CreateGraphsRequested);
 
   MakeActiveTable();
   EXPECT_TRUE(Run("\"c\""));
-  EXPECT_EQ(result.CreateGraphsRequested, -1);
-  EXPECT_EQ(result.MainScreenStale, -1);
+  EXPECT_TRUE(result.CreateGraphsRequested);
+  EXPECT_TRUE(result.MainScreenStale);
 }
 
 TEST_F(MakeDataTable, ImportNeedsAnActiveTable) {
@@ -123,7 +123,7 @@ TEST_F(MakeDataTable, KeyboardEntryThenMakeActive) {
   EXPECT_TRUE(Run(
       "\"k\" \"Sales\" Enter \"Q1\" Down \"4<North\" Down \"South\" Enter \"6\" Esc \"m\" Esc"));
   EXPECT_EQ(h.console.state().border, 4);
-  EXPECT_EQ(table.TableActive, -1);
+  EXPECT_TRUE(table.TableActive);
   EXPECT_EQ(table.RowCount, 2);
   EXPECT_EQ(table.ColumnCount, 1);
   EXPECT_EQ(table.ActiveTable.Cell(0, 0), "Sales");

@@ -170,7 +170,7 @@ TEST_F(ShellTest, EnterOnCreateGraphsSetsTheChoice) {
 
 TEST_F(ShellTest, MakeDataTableAskingForGraphsGoesThereAndBackIntoIt) {
   MakeTableActive();
-  graphs_from_make = {console::kTrue, console::kFalse};
+  graphs_from_make = {true, false};
   bool stats_computed = false;
   program.tables.ActiveTable.Cell(1, 1) = "40";
   program.operations.bar_chart = [&] {

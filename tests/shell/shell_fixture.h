@@ -77,7 +77,7 @@ struct ShellRun {
 
   void MakeTableActive() {
     program.tables.ReplaceTable(2, 2);
-    program.tables.TableActive = console::kTrue;
+    program.tables.TableActive = true;
   }
 
   // Every operation notes its name in `calls`.
@@ -87,10 +87,11 @@ struct ShellRun {
       calls.push_back("import" + std::to_string(kind));
       if (import_activates) MakeTableActive();
     };
-    ops.make_data_table = [this](int& create_graphs) {
+    ops.make_data_table = [this] {
       calls.push_back("make");
-      create_graphs = graphs_from_make.empty() ? 0 : graphs_from_make.front();
+      const bool create_graphs = !graphs_from_make.empty() && graphs_from_make.front();
       if (!graphs_from_make.empty()) graphs_from_make.erase(graphs_from_make.begin());
+      return create_graphs;
     };
     auto note = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
     ops.list_table = note("list");
@@ -118,7 +119,7 @@ struct ShellRun {
   console::Console& con = program.console;
   std::vector<std::string> calls;
   bool import_activates = false;
-  std::vector<int> graphs_from_make;  // what each Make Data Table visit reports
+  std::vector<bool> graphs_from_make;  // what each Make Data Table visit reports
   int status = -1;
 };
 

@@ -44,8 +44,8 @@ TEST(DifImportTest, ReadsTitleLabelsAndNumbersAsWritten) {
     testing::HeadlessConsole hc;
     TableState state = PreviousTable();
     ASSERT_TRUE(Import(hc, state, Fixture(c.file))) << c.file;
-    EXPECT_EQ(state.TableActive, console::kTrue) << c.file;
-    EXPECT_EQ(state.TableExchanged, console::kFalse);
+    EXPECT_TRUE(state.TableActive) << c.file;
+    EXPECT_FALSE(state.TableExchanged);
     ASSERT_EQ(state.RowCount, 3);
     ASSERT_EQ(state.ColumnCount, 3);
     const std::string expected[4][4] = {{"Rainfall mm", "Jan", "Feb", "Mar"},
@@ -59,7 +59,7 @@ TEST(DifImportTest, ReadsTitleLabelsAndNumbersAsWritten) {
       }
     }
     EXPECT_EQ(state.TableStatistics.MaxCellValue, 33);
-    EXPECT_EQ(state.TableStatistics.HasNegativeValue, console::kTrue);
+    EXPECT_TRUE(state.TableStatistics.HasNegativeValue);
     EXPECT_EQ(testing::RowText(hc.console, 17, 12, 35), "Reading RAIN.DIF file...");
     EXPECT_EQ(testing::RowText(hc.console, 17, 44, 64), "Analyzing RAIN.DIF...");
     EXPECT_EQ(testing::RowText(hc.console, 22, 28, 55), " Press [Enter] to Continue. ");
@@ -87,8 +87,8 @@ TEST(DifImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
     TableState state = PreviousTable();
     const TableGrid before = state.ActiveTable;
     ASSERT_TRUE(Import(hc, state, Fixture(c.file))) << c.file;
-    EXPECT_EQ(state.TableActive, console::kFalse) << c.file;
-    EXPECT_EQ(state.TableExchanged, console::kTrue) << c.file;
+    EXPECT_FALSE(state.TableActive) << c.file;
+    EXPECT_TRUE(state.TableExchanged) << c.file;
     EXPECT_TRUE(state.ActiveTable == before) << c.file;
     EXPECT_EQ(state.RowCount, c.rows) << c.file;
     EXPECT_EQ(state.ColumnCount, c.columns) << c.file;

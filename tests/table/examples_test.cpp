@@ -45,7 +45,7 @@ TEST(ExamplesTest, EveryShippedExampleLoads) {
     const bool returned = hc.RunUntilKeysUsedUp([&] { c.reader(hc.console, state, source); });
     std::fclose(file);
     ASSERT_TRUE(returned) << c.file;
-    EXPECT_EQ(state.TableActive, console::kTrue) << c.file;
+    EXPECT_TRUE(state.TableActive) << c.file;
     EXPECT_EQ(state.RowCount, c.rows) << c.file;
     EXPECT_EQ(state.ColumnCount, c.columns) << c.file;
     EXPECT_EQ(state.ActiveTable.Cell(0, 0), c.title) << c.file;

@@ -34,8 +34,8 @@ TEST(SylkImportTest, ReadsCellsRowByRowWithTitleAndLabels) {
     testing::HeadlessConsole hc;
     TableState state = PreviousTable();
     ASSERT_TRUE(Import(hc, state, Fixture(name))) << name;
-    EXPECT_EQ(state.TableActive, console::kTrue) << name;
-    EXPECT_EQ(state.TableExchanged, console::kFalse);
+    EXPECT_TRUE(state.TableActive) << name;
+    EXPECT_FALSE(state.TableExchanged);
     ASSERT_EQ(state.RowCount, 2);
     ASSERT_EQ(state.ColumnCount, 3);
     const char* expected[3][4] = {{"Coffee Sales", "Q1", "Q2", "Q3"},
@@ -47,7 +47,7 @@ TEST(SylkImportTest, ReadsCellsRowByRowWithTitleAndLabels) {
       }
     }
     EXPECT_EQ(state.TableStatistics.MaxCellValue, 23);
-    EXPECT_EQ(state.TableStatistics.HasNegativeValue, console::kTrue);
+    EXPECT_TRUE(state.TableStatistics.HasNegativeValue);
     EXPECT_EQ(testing::RowText(hc.console, 17, 12, 36), "Reading SALES.SLK file...");
     EXPECT_EQ(testing::RowText(hc.console, 17, 44, 65), "Analyzing SALES.SLK...");
     EXPECT_EQ(testing::RowText(hc.console, 22, 28, 55), " Press [Enter] to Continue. ");
@@ -59,14 +59,14 @@ TEST(SylkImportTest, NumberLabelsAndCellsWithoutKAreKeptAsText) {
   testing::HeadlessConsole hc;
   TableState state = PreviousTable();
   ASSERT_TRUE(Import(hc, state, Fixture("sylk_number_labels.slk")));
-  EXPECT_EQ(state.TableActive, console::kTrue);
+  EXPECT_TRUE(state.TableActive);
   EXPECT_EQ(state.ActiveTable.Cell(1, 0), "2019");
   EXPECT_EQ(state.ActiveTable.Cell(2, 0), "2020");
 
   testing::HeadlessConsole hc2;
   TableState state2 = PreviousTable();
   ASSERT_TRUE(Import(hc2, state2, Fixture("sylk_cell_without_k.slk")));
-  EXPECT_EQ(state2.TableActive, console::kTrue);
+  EXPECT_TRUE(state2.TableActive);
   EXPECT_EQ(state2.ActiveTable.Cell(1, 1), "C;Y2;X2");
 }
 
@@ -92,8 +92,8 @@ TEST(SylkImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
     TableState state = PreviousTable();
     const TableGrid before = state.ActiveTable;
     ASSERT_TRUE(Import(hc, state, Fixture(c.file))) << c.file;
-    EXPECT_EQ(state.TableActive, console::kFalse) << c.file;
-    EXPECT_EQ(state.TableExchanged, console::kTrue) << c.file;
+    EXPECT_FALSE(state.TableActive) << c.file;
+    EXPECT_TRUE(state.TableExchanged) << c.file;
     EXPECT_TRUE(state.ActiveTable == before) << c.file;
     EXPECT_EQ(state.RowCount, c.rows) << c.file;
     EXPECT_EQ(state.ColumnCount, c.columns) << c.file;

@@ -86,7 +86,7 @@ TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
   ASSERT_TRUE(hc.RunUntilKeysUsedUp([&] { ReadTableFile(hc.console, back, source); }));
   std::fclose(f);
 
-  ASSERT_EQ(back.TableActive, console::kTrue);
+  ASSERT_TRUE(back.TableActive);
   const char* expected[3][4] = {
       {"Budget", "Rent", "Food", "drink"},  // the comma split the cell, later cells shift
       {"", "padded", "700", "250.5"},       // blanks around "padded" are gone
@@ -105,7 +105,7 @@ TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
   ASSERT_TRUE(Read(hc2, back2, ReadBytes(file)));
   EXPECT_TRUE(back2.ActiveTable == plain.ActiveTable);
   EXPECT_EQ(back2.TableStatistics.MaxCellValue, 1000);
-  EXPECT_EQ(back2.TableStatistics.HasNegativeValue, console::kTrue);
+  EXPECT_TRUE(back2.TableStatistics.HasNegativeValue);
 }
 
 TEST_F(TableFileTest, AcceptsAnyLayoutOfTheRightItems) {
@@ -120,10 +120,10 @@ TEST_F(TableFileTest, AcceptsAnyLayoutOfTheRightItems) {
   for (const auto& bytes : files) {
     testing::HeadlessConsole hc;
     TableState state;
-    state.TableExchanged = console::kTrue;
+    state.TableExchanged = true;
     ASSERT_TRUE(Read(hc, state, bytes)) << bytes;
-    EXPECT_EQ(state.TableActive, console::kTrue) << bytes;
-    EXPECT_EQ(state.TableExchanged, console::kFalse);
+    EXPECT_TRUE(state.TableActive) << bytes;
+    EXPECT_FALSE(state.TableExchanged);
     EXPECT_EQ(state.RowCount, 1);
     EXPECT_EQ(state.ColumnCount, 2);
     EXPECT_EQ(state.ActiveTable.Cell(0, 0), "T");
@@ -155,11 +155,11 @@ TEST_F(TableFileTest, RefusedFilesKeepTheGridAndTheFilesCounts) {
   for (const auto& c : cases) {
     testing::HeadlessConsole hc;
     TableState state = TwoByThree();
-    state.TableActive = console::kTrue;
+    state.TableActive = true;
     state.ActiveFileName = "BAD.VEL     ";
     const TableGrid before = state.ActiveTable;
     ASSERT_TRUE(Read(hc, state, c.bytes)) << c.bytes;
-    EXPECT_EQ(state.TableActive, console::kFalse) << c.bytes;
+    EXPECT_FALSE(state.TableActive) << c.bytes;
     EXPECT_TRUE(state.ActiveTable == before) << c.bytes;
     EXPECT_EQ(state.RowCount, c.rows) << c.bytes;
     EXPECT_EQ(state.ColumnCount, c.columns) << c.bytes;

@@ -54,8 +54,7 @@ TEST(TableStatisticsTest, MaximumIsRoundedAndComparedRounded) {
     ComputeTableStatistics(state);
     const std::string name = ::testing::PrintToString(c.values);
     EXPECT_EQ(state.TableStatistics.MaxCellValue, c.max) << name;
-    EXPECT_EQ(state.TableStatistics.HasNegativeValue, c.negative ? console::kTrue : console::kFalse)
-        << name;
+    EXPECT_EQ(state.TableStatistics.HasNegativeValue, c.negative) << name;
     EXPECT_DOUBLE_EQ(state.TableStatistics.ValueScale, c.max ? 20.0 / c.max : 0.0) << name;
   }
 }
@@ -64,7 +63,7 @@ TEST(TableStatisticsTest, LabelsAndTitleNeverCount) {
   TableState state = OneRow({"1"});
   ComputeTableStatistics(state);
   EXPECT_EQ(state.TableStatistics.MaxCellValue, 1);
-  EXPECT_EQ(state.TableStatistics.HasNegativeValue, console::kFalse);
+  EXPECT_FALSE(state.TableStatistics.HasNegativeValue);
 }
 
 TEST(TableGridTest, ReplacingEmptiesEveryCellAndStrayIndicesAreHarmless) {

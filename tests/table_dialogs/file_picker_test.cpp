@@ -87,21 +87,21 @@ TEST_F(PickerFolder, LongNamesShowTwelveCharactersAndOpenInFull) {
 
 TEST_F(PickerFolder, EscGivesEscAndLeavesTheTableAlone) {
   AddNumberedFiles(2);
-  state_.TableActive = console::kTrue;
+  state_.TableActive = true;
   h_.Type("Down Esc");
   PickedFile picked = Pick();
   EXPECT_EQ(picked.text, "ESC");
   EXPECT_TRUE(picked.path.empty());
-  EXPECT_EQ(state_.TableActive, console::kTrue);
+  EXPECT_TRUE(state_.TableActive);
 }
 
 TEST_F(PickerFolder, NoFilesShowsTheNoticeAndEndsTheActiveTable) {
   AddFile("OTHER.SLK");
-  state_.TableActive = console::kTrue;
+  state_.TableActive = true;
   h_.Type("\"x\"");
   PickedFile picked = Pick();
   EXPECT_EQ(picked.text, "ESC");
-  EXPECT_EQ(state_.TableActive, console::kFalse);
+  EXPECT_FALSE(state_.TableActive);
   EXPECT_EQ(RowText(h_.console, 12, 9, 71),
             std::string(25, ' ') + "No Files Found" + std::string(24, ' '));
   EXPECT_EQ(testing::AttributeAt(h_.console, 12, 9), 112);

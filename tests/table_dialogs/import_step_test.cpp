@@ -51,8 +51,8 @@ class ImportStep : public ::testing::Test {
     state_.ReplaceTable(1, 1);
     state_.ActiveTable.Cell(0, 0) = "Old";
     state_.ActiveTable.Cell(1, 1) = "7";
-    state_.TableActive = console::kTrue;
-    state_.TableExchanged = console::kTrue;
+    state_.TableActive = true;
+    state_.TableExchanged = true;
     state_.ActiveFileName = "OLD.VEL     ";
   }
 
@@ -65,8 +65,8 @@ class ImportStep : public ::testing::Test {
   // Old table still there, still active, still under its name.
   void ExpectOldTableKept() {
     EXPECT_EQ(state_.ActiveFileName, "OLD.VEL     ");
-    EXPECT_EQ(state_.TableActive, console::kTrue);
-    EXPECT_EQ(state_.TableExchanged, console::kTrue);
+    EXPECT_TRUE(state_.TableActive);
+    EXPECT_TRUE(state_.TableExchanged);
     EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Old");
   }
 
@@ -87,8 +87,8 @@ TEST_F(ImportStep, ReadsThePickedTableFileUnderItsPaddedName) {
   h_.Type("Right Enter Enter");  // pick, then the reader's continue prompt
   Import(FileKind::kTable);
   EXPECT_EQ(state_.ActiveFileName, "SALES.VEL   ");
-  EXPECT_EQ(state_.TableActive, console::kTrue);
-  EXPECT_EQ(state_.TableExchanged, console::kFalse);
+  EXPECT_TRUE(state_.TableActive);
+  EXPECT_FALSE(state_.TableExchanged);
   EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Sales");
   EXPECT_EQ(state_.ActiveTable.Cell(1, 2), "6");
 }
@@ -118,7 +118,7 @@ TEST_F(ImportStep, SylkAndDifFilesGoToTheirOwnReaders) {
   h_.Type("Enter Enter");
   Import(FileKind::kSylk);
   EXPECT_EQ(RowText(console_, 19, 26, 49), "This is not a SYLK file.");
-  EXPECT_EQ(state_.TableActive, console::kFalse);
+  EXPECT_FALSE(state_.TableActive);
   EXPECT_EQ(state_.ActiveFileName, "WRONG.SLK   ");
 
   AddFile("WRONG.DIF", "not a spreadsheet\r\n");
@@ -140,7 +140,7 @@ TEST_F(ImportStep, NoFilesEndsTheTableButKeepsItsName) {
   h_.Type("Enter");
   Import(FileKind::kDif);
   EXPECT_EQ(state_.ActiveFileName, "OLD.VEL     ");
-  EXPECT_EQ(state_.TableActive, console::kFalse);
+  EXPECT_FALSE(state_.TableActive);
   EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Old");
 }
 
@@ -183,7 +183,7 @@ TEST_F(ImportStep, AFileThatMayNotBeReadIsReported) {
         h_.Type("Enter \"x\"");
         Import(FileKind::kTable);
         bool reported = RowText(console_, 12).find("Permission denied.") != std::string::npos;
-        bool kept = state_.ActiveFileName == "OLD.VEL     " && state_.TableActive == -1;
+        bool kept = state_.ActiveFileName == "OLD.VEL     " && state_.TableActive;
         _exit(reported && kept ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

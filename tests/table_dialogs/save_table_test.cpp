@@ -75,7 +75,7 @@ class SaveDialog : public ::testing::Test {
     state_.ActiveTable.Cell(1, 1) = "5";
     state_.ActiveTable.Cell(2, 0) = "South";
     state_.ActiveTable.Cell(2, 1) = "-2";
-    state_.TableActive = console::kTrue;
+    state_.TableActive = true;
     state_.ActiveFileName = "DATA.SLK    ";
   }
 
