@@ -55,7 +55,8 @@ void DrawEachIteration(benchmark::State& state, Draw draw) {
 
 void BarChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup().TilePatterns, kBarChart);
+    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup().TilePatterns,
+                            BarKind::kBar);
   });
 }
 BENCHMARK(BarChart);
@@ -63,7 +64,7 @@ BENCHMARK(BarChart);
 void ColumnChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
     DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup().TilePatterns,
-                            kColumnChart);
+                            BarKind::kColumn);
   });
 }
 BENCHMARK(ColumnChart);

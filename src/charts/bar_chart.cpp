@@ -108,8 +108,8 @@ ScaleInputs ColumnScaleInputs(const table::TableState& table) {
 }
 
 void DrawBarColumnChartImage(ChartScreen& screen, const table::TableState& table,
-                             const ChartState& charts, const TileSet& tiles, int kind) {
-  const bool bar_chart = kind == kBarChart;
+                             const ChartState& charts, const TileSet& tiles, BarKind kind) {
+  const bool bar_chart = kind == BarKind::kBar;
   const bool wide = bar_chart || WideLayout(table);
   const int xmax = bar_chart ? kBarXmax : kColumnXmax;
   const ScaleInputs inputs = bar_chart ? BarScaleInputs(charts) : ColumnScaleInputs(table);
@@ -134,8 +134,8 @@ void DrawBarColumnChartImage(ChartScreen& screen, const table::TableState& table
 }
 
 void DrawBarColumnChart(console::Console& console, const table::TableState& table,
-                        ChartState& charts, int kind) {
-  if (kind == kBarChart && charts.BarCount < 1) return;
+                        ChartState& charts, BarKind kind) {
+  if (kind == BarKind::kBar && charts.BarCount < 1) return;
   console::GraphicsMode(console);
   ChartScreen screen(console);
   CanvasClear(screen);
@@ -149,13 +149,13 @@ void BarChartLoop(console::Console& console, const table::TableState& table, Cha
     console::TitleFrame(console);
     if (SelectBarColumn(console, table, charts)) return;
     const BarValues values = ExtractBarValues(table, charts);
-    if (values.count > 0) DrawBarColumnChart(console, table, charts, kBarChart);
+    if (values.count > 0) DrawBarColumnChart(console, table, charts, BarKind::kBar);
     if (values.single_column) return;
   }
 }
 
 void ColumnChart(console::Console& console, const table::TableState& table, ChartState& charts) {
-  DrawBarColumnChart(console, table, charts, kColumnChart);
+  DrawBarColumnChart(console, table, charts, BarKind::kColumn);
 }
 
 }  // namespace veldrix::charts

@@ -1,5 +1,5 @@
-// The two box-shaped charts: the bar chart of one chosen column (kind 0) and the stacked
-// column chart of the whole table (kind 1), on the value scale of chart_furniture.h.
+// The two box-shaped charts: the bar chart of one chosen column (BarKind::kBar) and the stacked
+// column chart of the whole table (BarKind::kColumn), on the value scale of chart_furniture.h.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,7 @@
 
 namespace veldrix::charts {
 
-inline constexpr int kBarChart = 0;
-inline constexpr int kColumnChart = 1;
+enum class BarKind { kBar, kColumn };
 
 // The horizontal layout: the plot area ends at xmax; every bar or column has a slot of which
 // the bar takes w and the gap the rest. Single precision, as the positions are worked out.
@@ -47,12 +46,12 @@ ScaleInputs ColumnScaleInputs(const table::TableState& table);
 // Draws the chart of `kind` on a cleared screen: axis, title, scale, bars or columns with their
 // labels, legend and comparison list, frame. The bar chart needs BarCount of 1 or more.
 void DrawBarColumnChartImage(ChartScreen& screen, const table::TableState& table,
-                             const ChartState& charts, const TileSet& tiles, int kind);
+                             const ChartState& charts, const TileSet& tiles, BarKind kind);
 
 // The whole chart: graphics mode, the drawing, the wait for a key (printing or a snapshot on
 // the way), back to text mode. A bar chart without bars draws nothing.
 void DrawBarColumnChart(console::Console& console, const table::TableState& table,
-                        ChartState& charts, int kind);
+                        ChartState& charts, BarKind kind);
 
 // The B key of the Graph Options Menu: column selection, copy of the column, bar chart, and
 // again, until the selection is cancelled or after the one pass a one-column table has.

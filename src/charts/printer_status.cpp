@@ -12,11 +12,11 @@ int LPTSTAT(console::Console& console, int printer) {
   return status;
 }
 
-int BitIsSet(int value, int bit) {
-  if (bit < 0) return 0;
+bool BitIsSet(int value, int bit) {
+  if (bit < 0) return false;
   if (bit > 15) bit = 15;
   const int mask = 1 << bit;
-  return (value & mask) == mask ? -1 : 0;
+  return (value & mask) == mask;
 }
 
 void PrintChartScreen(console::Console& console) {

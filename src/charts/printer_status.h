@@ -28,8 +28,8 @@ constexpr int PrinterStatusFromPortByte(int port_byte) {
   return (port_byte & 248) ^ 200;
 }
 
-// -1 when bit n of the 16-bit value is 1, else 0; a bit number of 15 or more tests bit 15.
-int BitIsSet(int value, int bit);
+// Whether bit n of the 16-bit value is 1; a bit number of 15 or more tests bit 15.
+bool BitIsSet(int value, int bit);
 
 // Prints the chart screen on printer 1 and ejects the page; the outcome is not looked at.
 void PrintChartScreen(console::Console& console);

@@ -209,11 +209,12 @@ class MenuRun {
     return false;
   }
 
-  void Import(int file_kind) {
-    CallIfSet(ops_.import_table_file, file_kind);
+  // The kinds are numbered as their Main Menu items.
+  void Import(table::FileKind kind) {
+    CallIfSet(ops_.import_table_file, kind);
     Border(kBlue);
     RestoreScreen(console_, kMainSlot);
-    Highlight(file_kind);
+    Highlight(static_cast<int>(kind));
   }
 
   std::optional<MenuExit> Command(char letter) {
@@ -224,13 +225,13 @@ class MenuRun {
   std::optional<MenuExit> MainCommand(char letter) {
     switch (letter) {
       case 'V':
-        Import(kTableFile);
+        Import(table::FileKind::kTable);
         break;
       case 'S':
-        Import(kSylkFile);
+        Import(table::FileKind::kSylk);
         break;
       case 'D':
-        Import(kDifFile);
+        Import(table::FileKind::kDif);
         break;
       case 'M':
         if (MakeDataTable()) return MenuExit::kSwitchMenu;

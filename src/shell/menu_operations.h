@@ -6,16 +6,15 @@
 #include <functional>
 #include <utility>
 
+#include "table/file_picker.h"
+
 namespace veldrix::shell {
 
 // File kinds of the import step.
-inline constexpr int kTableFile = 1;
-inline constexpr int kSylkFile = 2;
-inline constexpr int kDifFile = 3;
 
 struct MenuOperations {
   // Main Menu V, S, D: list the home folder's files of the kind, read the chosen one.
-  std::function<void(int file_kind)> import_table_file;
+  std::function<void(table::FileKind kind)> import_table_file;
   // Main Menu M: the Make Data Table menu; returns true when the user asks for graphs with a
   // table active.
   std::function<bool()> make_data_table;

@@ -21,8 +21,8 @@ void ConnectOperations(Program& program) {
   table::TableState& tables = program.tables;
   // An entry left empty makes its command do nothing beyond the menu's own checks and screen
   // handling.
-  ops.import_table_file = [&con, &tables](int kind) {
-    table::ImportTableFile(con, tables, static_cast<table::FileKind>(kind));
+  ops.import_table_file = [&con, &tables](table::FileKind kind) {
+    table::ImportTableFile(con, tables, kind);
   };
   ops.list_table = [&con, &tables] { table::ListTable(con, tables); };
   ops.exchange_rows_columns = [&con, &tables] { table::ExchangeRowsColumns(con, tables); };

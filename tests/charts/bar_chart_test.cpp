@@ -51,7 +51,7 @@ class BarChartTest : public ::testing::Test {
   }
   void Draw(const TileSet& with) {
     memory.fill(0);
-    DrawBarColumnChartImage(screen, table, charts, with, kBarChart);
+    DrawBarColumnChartImage(screen, table, charts, with, BarKind::kBar);
   }
 };
 

@@ -22,12 +22,12 @@ TEST(PrinterStatus, PortByteConversion) {
 }
 
 TEST(PrinterStatus, BitIsSet) {
-  EXPECT_EQ(BitIsSet(-32768, 15), -1);
-  EXPECT_EQ(BitIsSet(-32768, 20), -1);
-  EXPECT_EQ(BitIsSet(32767, 15), 0);
-  EXPECT_EQ(BitIsSet(5, 1), 0);
-  EXPECT_EQ(BitIsSet(5, 2), -1);
-  EXPECT_EQ(BitIsSet(5, 0), -1);
+  EXPECT_TRUE(BitIsSet(-32768, 15));
+  EXPECT_TRUE(BitIsSet(-32768, 20));
+  EXPECT_FALSE(BitIsSet(32767, 15));
+  EXPECT_FALSE(BitIsSet(5, 1));
+  EXPECT_TRUE(BitIsSet(5, 2));
+  EXPECT_TRUE(BitIsSet(5, 0));
 }
 
 class ChartKeyLoopTest : public ::testing::Test {

@@ -34,7 +34,7 @@ class ColumnChartTest : public ::testing::Test {
   }
   void Draw(const TileSet& with) {
     memory.fill(0);
-    DrawBarColumnChartImage(screen, table, charts, with, kColumnChart);
+    DrawBarColumnChartImage(screen, table, charts, with, BarKind::kColumn);
   }
   std::vector<int> SetPixelsOnRow(int y, int x1, int x2) {
     std::vector<int> xs;
