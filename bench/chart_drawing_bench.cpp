@@ -21,10 +21,6 @@ struct Fixture {
   ChartState charts;
 
   Fixture() {
-    console.startup().TilePatterns = BuildTilePatterns();
-    console.startup().MarkerSymbols = {0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17};
-    for (int i = 1; i <= 12; ++i)
-      console.startup().ColumnLetters[i] = static_cast<char>('a' + i - 1);
     table.ReplaceTable(12, 12);
     table.TableActive = true;
     table.ActiveTable.Cell(0, 0) = "Monthly Figures by Branch";
@@ -55,39 +51,36 @@ void DrawEachIteration(benchmark::State& state, Draw draw) {
 
 void BarChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup().TilePatterns,
-                            BarKind::kBar);
+    DrawBarColumnChartImage(screen, f.table, f.charts, f.charts.TilePatterns, BarKind::kBar);
   });
 }
 BENCHMARK(BarChart);
 
 void ColumnChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawBarColumnChartImage(screen, f.table, f.charts, f.console.startup().TilePatterns,
-                            BarKind::kColumn);
+    DrawBarColumnChartImage(screen, f.table, f.charts, f.charts.TilePatterns, BarKind::kColumn);
   });
 }
 BENCHMARK(ColumnChart);
 
 void LineChart(benchmark::State& state) {
-  DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawLineChartImage(screen, f.table, f.console.startup());
-  });
+  DrawEachIteration(state,
+                    [](Fixture& f, ChartScreen& screen) { DrawLineChartImage(screen, f.table); });
 }
 BENCHMARK(LineChart);
 
 void PieChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawPieFrame(screen, f.table, f.charts.PieColumnChoice, f.console.startup());
+    DrawPieFrame(screen, f.table, f.charts.PieColumnChoice);
     DrawPieWedges(screen, f.table, f.charts.PieColumnChoice, PiePass::kPositive,
-                  f.console.startup());
+                  f.charts.TilePatterns);
   });
 }
 BENCHMARK(PieChart);
 
 void ExplodedPieChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawExplodedPieImage(screen, f.table, f.charts.PieColumnChoice, 4, f.console.startup());
+    DrawExplodedPieImage(screen, f.table, f.charts.PieColumnChoice, 4, f.charts.TilePatterns);
   });
 }
 BENCHMARK(ExplodedPieChart);

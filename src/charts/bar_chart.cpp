@@ -139,7 +139,7 @@ void DrawBarColumnChart(console::Console& console, const table::TableState& tabl
   console::GraphicsMode(console);
   ChartScreen screen(console);
   CanvasClear(screen);
-  DrawBarColumnChartImage(screen, table, charts, console.startup().TilePatterns, kind);
+  DrawBarColumnChartImage(screen, table, charts, charts.TilePatterns, kind);
   ChartKeyLoop(console, charts);
   console::TextMode(console);
 }

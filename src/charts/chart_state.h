@@ -1,12 +1,12 @@
 // What the charts remember for the whole run: the bar chart's lists, the column and wedge last
-// chosen and the snapshot series. Made once at start-up.
+// chosen, the snapshot series and the fill patterns. Made once at start-up.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "console/console.h"
+#include "charts/chart_screen.h"
 
 namespace veldrix::charts {
 
@@ -26,6 +26,9 @@ struct ChartState {
   std::string SnapshotBaseName;
   std::string SnapshotNumber;
   bool SnapshotEnabled = false;
+
+  // TilePatterns: the fill of wedge or bar i (1..12).
+  TileSet TilePatterns = BuildTilePatterns();
 };
 
 }  // namespace veldrix::charts

@@ -5,6 +5,7 @@
 
 #include "charts/chart_furniture.h"
 #include "charts/chart_key_loop.h"
+#include "charts/chart_symbols.h"
 #include "charts/number_format.h"
 #include "console/boxes.h"
 #include "console/screen_mode.h"
@@ -13,12 +14,11 @@
 
 namespace veldrix::charts {
 
-void LineChartFrame(ChartScreen& screen, const table::TableState& table,
-                    const console::StartupValues& startup) {
+void LineChartFrame(ChartScreen& screen, const table::TableState& table) {
   ChartFrame(screen, true);
   CanvasText(screen, 4, 67, "Legend");
   LegendBox(screen, 34, std::clamp<int>(table.RowCount, 0, table::MaxTableSize));
-  DrawLegendEntries(screen, table, startup.MarkerSymbols, true);
+  DrawLegendEntries(screen, table, kMarkerSymbols, true);
   CanvasLine(screen, 73, 179, 479, 179);
   CanvasLine(screen, 80, 19, 80, 179);
   CanvasText(screen, 23, 8, "0");
@@ -30,9 +30,8 @@ int LineMarkerRow(double value, double value_scale) {
   return static_cast<int>(std::clamp<int64_t>(row, 1, 25));
 }
 
-void DrawLineChartImage(ChartScreen& screen, const table::TableState& table,
-                        const console::StartupValues& startup) {
-  LineChartFrame(screen, table, startup);
+void DrawLineChartImage(ChartScreen& screen, const table::TableState& table) {
+  LineChartFrame(screen, table);
   const int rows = std::clamp<int>(table.RowCount, 1, table::MaxTableSize);
   const int columns = std::clamp<int>(table.ColumnCount, 1, table::MaxTableSize);
   const int spacing = 48 / columns;
@@ -58,7 +57,7 @@ void DrawLineChartImage(ChartScreen& screen, const table::TableState& table,
                table.ActiveTable.Cell(0, j).substr(0, static_cast<size_t>(spacing - 2)));
     for (int i = 1; i <= rows; ++i) {
       const double v = table::NumericValue(table.ActiveTable.Cell(i, j));
-      const char marker = static_cast<char>(startup.MarkerSymbols[i]);
+      const char marker = static_cast<char>(kMarkerSymbols[static_cast<size_t>(i)]);
       CanvasText(screen, LineMarkerRow(v, value_scale), left + 13, std::string(1, marker));
     }
   }
@@ -76,7 +75,7 @@ void DrawLineChart(console::Console& console, const table::TableState& table, Ch
   }
   console::GraphicsMode(console);
   ChartScreen screen(console);
-  DrawLineChartImage(screen, table, console.startup());
+  DrawLineChartImage(screen, table);
   ChartKeyLoop(console, charts);
   CanvasClear(screen);  // the view is still set: only the plot view
   console::TextMode(console);

@@ -19,8 +19,7 @@ inline constexpr PixelRect kLineChartView{80, 20, 479, 180};
 
 // The wide frame, the legend of markers and row labels, the title, the two axes and the value
 // labels.
-void LineChartFrame(ChartScreen& screen, const table::TableState& table,
-                    const console::StartupValues& startup);
+void LineChartFrame(ChartScreen& screen, const table::TableState& table);
 
 // Text row of the marker of value v: 23 less v x ValueScale rounded. A marker that would fall
 // above row 1 (a value above the rounded MaxCellValue) is put on row 1.
@@ -29,8 +28,7 @@ int LineMarkerRow(double value, double value_scale);
 // The frame, the lines inside the plot view and the labels and markers. With MaxCellValue 0
 // (no value of 0.5 or more) every line lies on the bottom edge and every marker on row 23,
 // where the labels, all 0, put them. The view and window stay set on the screen.
-void DrawLineChartImage(ChartScreen& screen, const table::TableState& table,
-                        const console::StartupValues& startup);
+void DrawLineChartImage(ChartScreen& screen, const table::TableState& table);
 
 // The L key of the Graph Options Menu. A table with a negative value gets a notice over the
 // menu for 2 seconds instead, and nothing is drawn.

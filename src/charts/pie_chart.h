@@ -23,13 +23,12 @@ enum class PiePass { kPositive, kNegative };
 
 // The frame, legend and percentage headings, the legend lines, the title and the chosen
 // column's label on row 3, on the cleared screen.
-void DrawPieFrame(ChartScreen& screen, const table::TableState& table, int column,
-                  const console::StartupValues& startup);
+void DrawPieFrame(ChartScreen& screen, const table::TableState& table, int column);
 // The percentage list and the wedges of one view, in their places in the whole pie. In the
 // positive view a negative value writes "Positive Portions" on row 24; returns whether there was
 // one.
 bool DrawPieWedges(ChartScreen& screen, const table::TableState& table, int column, PiePass pass,
-                   const console::StartupValues& startup);
+                   const TileSet& tiles);
 // Blanks the pie's area (not the legend or the list) for the negative view and writes its
 // caption.
 void ClearForNegativeView(ChartScreen& screen);
@@ -38,7 +37,7 @@ void ClearForNegativeView(ChartScreen& screen);
 // has them. A column of zeros (a total of 0) is drawn as the normal pie draws it, the last
 // wedge being the whole circle.
 void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table, int column,
-                          int moved, const console::StartupValues& startup);
+                          int moved, const TileSet& tiles);
 
 // Graphics mode and DrawPieFrame for the remembered column.
 void PieFrame(console::Console& console, const table::TableState& table, ChartState& charts);

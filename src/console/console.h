@@ -37,9 +37,6 @@ struct StartupValues {
   std::string HomeDirectory;  // folder whose files the file picker lists ("" = current)
   int AdapterCode = 0;        // the display survey's bit set
   bool CgaSimulator = false;
-  std::array<uint8_t, 13> MarkerSymbols{};                // 1..12
-  std::array<char, 13> ColumnLetters{};                   // 1..12
-  std::array<std::array<uint8_t, 8>, 13> TilePatterns{};  // 1..12
 };
 
 class Console {

@@ -21,15 +21,4 @@ const MenuItems& GraphOptionsItems() {
   return items;
 }
 
-std::array<uint8_t, 13> BuiltInMarkerSymbols() {
-  // *, diamond, +, x, spade, sun, club, heart, #, right triangle, &, left triangle
-  return {0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17};
-}
-
-std::array<char, 13> BuiltInColumnLetters() {
-  std::array<char, 13> letters{};
-  for (int i = 1; i <= 12; ++i) letters[static_cast<size_t>(i)] = static_cast<char>('a' + i - 1);
-  return letters;
-}
-
 }  // namespace veldrix::shell

@@ -22,9 +22,4 @@ inline constexpr int kMainLookItem = 5;
 inline constexpr int kMainCreateGraphsItem = 7;
 inline constexpr int kGraphReturnItem = 7;
 
-// Character codes of the line chart's point markers, entries 1..12 (entry 0 unused).
-std::array<uint8_t, 13> BuiltInMarkerSymbols();
-// Letters a..l for columns 1..12 (entry 0 unused).
-std::array<char, 13> BuiltInColumnLetters();
-
 }  // namespace veldrix::shell

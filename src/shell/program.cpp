@@ -44,7 +44,7 @@ void ConnectOperations(Program& program) {
 }
 
 int RunProgram(Program& program) {
-  InitialiseSharedValues(program.console, program.shell);
+  InitialiseSharedValues(program.shell);
   switch (StartupChecks(program.console, program.shell)) {
     case StartupOutcome::kNoGraphics:
       return kExitNoGraphics;

@@ -95,11 +95,10 @@ bool FindHomeDirectory(Console& console) {
 
 }  // namespace
 
-void InitialiseSharedValues(Console& console, ShellState& shell) {
+void InitialiseSharedValues(ShellState& shell) {
   shell.MainScreenStale = true;
   shell.NoticePending = false;
   shell.FreshStart = false;
-  console.startup().TilePatterns = charts::BuildTilePatterns();
 }
 
 StartupOutcome StartupChecks(Console& console, ShellState& shell) {
@@ -122,8 +121,6 @@ StartupOutcome StartupChecks(Console& console, ShellState& shell) {
     ProgramFileNotFound(console);
     return StartupOutcome::kProgramFileNotFound;
   }
-  console.startup().MarkerSymbols = BuiltInMarkerSymbols();
-  console.startup().ColumnLetters = BuiltInColumnLetters();
   shell.FreshStart = true;
   return StartupOutcome::kReady;
 }

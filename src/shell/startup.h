@@ -19,9 +19,9 @@ enum class StartupOutcome {
 inline constexpr int kMonochromeOnly = 2;
 inline constexpr int kHerculesBits[] = {64, 66, 67};
 
-// The values and lists set before the checks: flags, tile patterns, marker symbols and column
-// letters (the Make Data Table texts belong to that menu's own state).
-void InitialiseSharedValues(console::Console& console, ShellState& shell);
+// The flags set before the checks (the charts' symbols and patterns come with their state,
+// the Make Data Table texts with that menu's own state).
+void InitialiseSharedValues(ShellState& shell);
 
 // The checks, in order; on failure the program's message is on the screen (and, for the
 // no-graphics warning, already cleared away again) and the simulator removed.

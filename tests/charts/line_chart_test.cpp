@@ -17,16 +17,11 @@ namespace {
 
 using testing::CellText;
 
-const std::array<uint8_t, 13> kMarkers = {0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17};
-
 class LineChartTest : public ::testing::Test {
  protected:
   std::array<uint8_t, kScreenBytes> memory{};
   ChartScreen screen{memory};
   table::TableState table;
-  console::StartupValues startup;
-
-  void SetUp() override { startup.MarkerSymbols = kMarkers; }
   void MakeTable(int rows, int columns, const std::function<std::string(int, int)>& value) {
     testing::TableBuilder(rows, columns)
         .Title("Growth")
@@ -40,7 +35,7 @@ class LineChartTest : public ::testing::Test {
   }
   void Draw() {
     memory.fill(0);
-    DrawLineChartImage(screen, table, startup);
+    DrawLineChartImage(screen, table);
   }
   bool AnyPixel(int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {

@@ -25,10 +25,6 @@ class PieTest : public ::testing::Test {
   ChartState charts;
 
   void SetUp() override {
-    for (int i = 1; i <= 12; ++i) {
-      h.console.startup().ColumnLetters[i] = static_cast<char>('a' + i - 1);
-    }
-    h.console.startup().TilePatterns = BuildTilePatterns();
     h.machine.printer.status = 16;  // ready: "p" at a chart keeps a copy of it
   }
   // One column of values, or more columns of the same values.
@@ -76,7 +72,7 @@ TEST_F(PieTest, QuartersHalfAndTheirLetters) {
   EXPECT_TRUE(pie.Pixel(160, 110));
   EXPECT_TRUE(pie.Pixel(279, 173)) << "bottom of the circle, 110 + 150 x 107 / 256";
   // Wedge a filled with tile 1 from the pixel right of the top of its letter's cell.
-  const Tile tile = h.console.startup().TilePatterns[1];
+  const Tile tile = charts.TilePatterns[1];
   for (int x = 368; x < 376; ++x) {
     EXPECT_EQ(pie.Pixel(x, 73), ((tile[73 % 8] >> (7 - x % 8)) & 1) != 0) << x;
   }
@@ -173,7 +169,7 @@ TEST_F(PieTest, ColumnSelectionComesBackAfterEachPie) {
 
 TEST_F(PieTest, ExplodedViewOfTheLastWedge) {
   MakeTable({"1", "1", "2"});
-  h.console.startup().TilePatterns = {};  // outlines only
+  charts.TilePatterns = {};  // outlines only
   ASSERT_TRUE(Run("\"x\" \"y\" \"c\" \"p\" \"n\""));
   EXPECT_EQ(charts.WedgeChoice, 3);
   ASSERT_EQ(h.machine.printer.pages.size(), 1u);
@@ -240,7 +236,7 @@ TEST_F(PieTest, ExplodedViewDrawsAZeroWedgeAsARadiusLine) {
   // A value of 0 before the moved wedge: its wedge keeps its ends equal, so the gap the moved
   // wedge leaves stays open instead of being closed by an arc right round the pie.
   MakeTable({"0", "1", "1", "2"});
-  h.console.startup().TilePatterns = {};  // outlines only
+  charts.TilePatterns = {};  // outlines only
   ASSERT_TRUE(Run("\"p\" \"y\" \"d\" \"p\" \"n\""));
   ChartScreen exploded = Page(1);
   EXPECT_FALSE(exploded.Pixel(279, 173)) << "d's place open";

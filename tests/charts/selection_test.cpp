@@ -25,10 +25,6 @@ class SelectionTest : public ::testing::Test {
   ChartState charts;
   int cancelled = console::kFalse;
 
-  void SetUp() override {
-    for (int i = 1; i <= 12; ++i)
-      h.console.startup().ColumnLetters[i] = static_cast<char>('a' + i - 1);
-  }
   void MakeTable(int rows, int columns) {
     testing::TableBuilder(rows, columns)
         .Title("Sales")
@@ -157,8 +153,6 @@ TEST_F(SelectionTest, WedgeLettersInEitherCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     testing::HeadlessConsole run;
-    for (int i = 1; i <= 12; ++i)
-      run.console.startup().ColumnLetters[i] = static_cast<char>('a' + i - 1);
     MakeTable(5, 2);
     int16_t choice = 1;
     cancelled = console::kFalse;

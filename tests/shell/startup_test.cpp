@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "charts/chart_symbols.h"
 #include "shell_fixture.h"
 #include "support/screen_dump.h"
 
@@ -141,13 +142,13 @@ TEST_F(ShellTest, SelfCheckFailureEndsWithItsMessage) {
 TEST_F(ShellTest, SharedValuesAfterStartUp) {
   EXPECT_FALSE(RunKeys(""));
   EXPECT_TRUE(program.shell.FreshStart);
-  EXPECT_EQ(con.startup().MarkerSymbols,
+  EXPECT_EQ(charts::kMarkerSymbols,
             (std::array<uint8_t, 13>{0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17}));
-  EXPECT_EQ(std::string(con.startup().ColumnLetters.begin() + 1, con.startup().ColumnLetters.end()),
+  EXPECT_EQ(std::string(charts::kColumnLetters.begin() + 1, charts::kColumnLetters.end()),
             "abcdefghijkl");
-  EXPECT_EQ(con.startup().TilePatterns[2],
+  EXPECT_EQ(program.charts.TilePatterns[2],
             (std::array<uint8_t, 8>{124, 187, 215, 239, 239, 239, 215, 56}));
-  EXPECT_EQ(con.startup().TilePatterns[12],
+  EXPECT_EQ(program.charts.TilePatterns[12],
             (std::array<uint8_t, 8>{126, 60, 90, 102, 102, 90, 60, 126}));
   // Five slots in 16384 bytes; slot 1 holds the first Main Menu and slot 2 follows it.
   const auto& buffer = con.slots().bytes();
