@@ -28,18 +28,6 @@ std::string NoValue(size_t width) {
 
 }  // namespace
 
-double RoundHalfEven(double value) {
-  if (std::isnan(value)) return 0;
-  return std::nearbyint(value);  // the default rounding mode takes halves to even
-}
-
-int32_t RoundToInt32(double value) {
-  const double rounded = RoundHalfEven(value);
-  if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (rounded <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(rounded);
-}
-
 int32_t FloorToInt32(double value) {
   if (std::isnan(value)) return 0;
   const double floored = std::floor(value);

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "table/numeric_value.h"
+
 namespace veldrix::charts {
 
-// Nearest integer, halves to the even neighbour (the program's rule for stored integers and
-// rounded positions). Not-a-number gives 0.
-double RoundHalfEven(double value);
-// The same, stored in a 32-bit integer (saturating at its limits).
-int32_t RoundToInt32(double value);
+// The program's rounding rule (table/numeric_value.h).
+using table::RoundHalfEven;
+using table::RoundToInt32;
 // Rounded towards minus infinity, saturating at the 32-bit limits.
 int32_t FloorToInt32(double value);
 

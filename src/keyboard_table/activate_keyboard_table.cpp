@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/boxes.h"
+#include "console/notice_box.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/numeric_value.h"
@@ -95,11 +96,8 @@ bool ActivateKeyboardTable(console::Console& console, KeyboardTableState& state,
   table::ComputeTableStatistics(table);
   table.ActiveFileName = "TEMPFILE.VEL";
 
-  console::DrawBox(console, {10, 20, 12, 60}, console::FrameStyle::kDouble,
-                   {{console::Colour::kLightGrey, console::Colour::kBlack},
-                    {console::Colour::kWhite, console::Colour::kBlack}});
-  console::PRINTAT(console, "Keyboard Data is now the Active File", 0, 11, 23, 15);
-  console::DELAY(console, 2);
+  console::NoticeBox(console, "Keyboard Data is now the Active File", 23,
+                     console::NoticeSound::kSilent);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "console/colours.h"
 #include "console/furniture.h"
 #include "console/keys.h"
+#include "console/notice_box.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "shell/menu_keys.h"
@@ -129,11 +130,7 @@ class MenuRun {
 
   // A "No Active File" message for two seconds, then the Main Menu screen again.
   void Message(std::string_view text, int column) {
-    DrawBox(console_, {10, 20, 12, 60}, FrameStyle::kDouble,
-            {{Colour::kLightGrey, Colour::kBlack}, {Colour::kWhite, Colour::kBlack}});
-    PRINTAT(console_, text, 0, 11, column, 15);
-    BEEP(console_);
-    DELAY(console_, 2);
+    NoticeBox(console_, text, column, NoticeSound::kBeep);
     RestoreScreen(console_, kMainSlot);
   }
 

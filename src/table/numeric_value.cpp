@@ -120,9 +120,13 @@ double NumericValue(std::string_view text) {
   return negative ? -value : value;
 }
 
-int32_t RoundToInt32(double value) {
+double RoundHalfEven(double value) {
   if (std::isnan(value)) return 0;
-  const double rounded = std::nearbyint(value);  // the default mode rounds halves to even
+  return std::nearbyint(value);  // the default rounding mode takes halves to even
+}
+
+int32_t RoundToInt32(double value) {
+  const double rounded = RoundHalfEven(value);
   if (rounded >= 2147483647.0) return std::numeric_limits<int32_t>::max();
   if (rounded <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(rounded);

@@ -7,8 +7,11 @@
 
 namespace veldrix::table {
 
-// Nearest integer, halves to the even neighbour. Values beyond the type's range saturate at its
-// limits (the PC program would have stopped with an overflow), NaN gives 0.
+// The program's one rounding rule, for stored integers and rounded positions alike: nearest
+// integer, halves to the even neighbour. Not-a-number gives 0.
+double RoundHalfEven(double value);
+// The same in an integer type. Values beyond the type's range saturate at its limits (the PC
+// program would have stopped with an overflow).
 int32_t RoundToInt32(double value);
 int16_t RoundToInt16(double value);
 
