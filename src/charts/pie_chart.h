@@ -1,43 +1,20 @@
-// The pie chart: one wedge a table row, sized by the chosen column's value, with separate views
-// of the positive and the negative portions, a percentage list, and an exploded view that moves
-// one chosen wedge out from the centre.
+// The pie chart's flow on the Graph Options Menu's P: the column selection, both views of the
+// pie, the exploded-view question and the wedge selection (the picture is pie_picture.h).
 #pragma once
 
 #include <string_view>
 
 #include "charts/chart_screen.h"
 #include "charts/chart_state.h"
+#include "charts/pie_picture.h"
 #include "console/console.h"
 #include "table/active_table.h"
 
 namespace veldrix::charts {
 
-inline constexpr std::string_view kPositivePortions = "Positive Portions";
-inline constexpr std::string_view kNegativePortions = "Negative Portions";
 inline constexpr std::string_view kExplodedViewQuestion =
     "Would you like an exploded view of the pie chart [Y/N] ?";
 inline constexpr std::string_view kWedgeHeading = " Select the wedge you wish to show exploded. ";
-
-// Which wedges a view of the pie draws.
-enum class PiePass { kPositive, kNegative };
-
-// The frame, legend and percentage headings, the legend lines, the title and the chosen
-// column's label on row 3, on the cleared screen.
-void DrawPieFrame(ChartScreen& screen, const table::TableState& table, int column);
-// The percentage list and the wedges of one view, in their places in the whole pie. In the
-// positive view a negative value writes "Positive Portions" on row 24; returns whether there was
-// one.
-bool DrawPieWedges(ChartScreen& screen, const table::TableState& table, int column, PiePass pass,
-                   const TileSet& tiles);
-// Blanks the pie's area (not the legend or the list) for the negative view and writes its
-// caption.
-void ClearForNegativeView(ChartScreen& screen);
-// The exploded view of wedge `moved` (1..RowCount): the rest of the pie in place, the moved
-// wedge shifted out along its middle direction, the fills and letters where the unmoved pie
-// has them. A column of zeros (a total of 0) is drawn as the normal pie draws it, the last
-// wedge being the whole circle.
-void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table, int column,
-                          int moved, const TileSet& tiles);
 
 // Graphics mode and DrawPieFrame for the remembered column.
 void PieFrame(console::Console& console, const table::TableState& table, ChartState& charts);
