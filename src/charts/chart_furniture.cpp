@@ -86,7 +86,8 @@ BarScaleValues BarScale(int32_t largest, int32_t smallest) {
     scale.all_zero = true;
     return scale;
   }
-  const int e = std::max(0, static_cast<int>(RoundHalfEven(std::log10(m / 100.0))));
+  const int e =
+      std::max(0, static_cast<int>(RoundHalfEven(std::log10(static_cast<double>(m) / 100.0))));
   for (int i = 0; i < e; ++i) scale.unit *= 10;
   const double unit = static_cast<double>(scale.unit);
   scale.top = static_cast<int64_t>(RoundHalfEven(largest / unit)) * scale.unit;

@@ -148,7 +148,8 @@ TEST_F(CellScreen, SlotsArePlacedInOrderAndRestoreCopiesTheFirstBytes) {
   ASSERT_EQ(slots.Init(5, 16384), SlotResult::kDone);
   EXPECT_EQ(buf[4] | buf[5] << 8, 24);  // slot 1 data after 5 entries
   EXPECT_EQ(slots.Save(con, 2, console::kWholeScreen), SlotResult::kNotPlaced);
-  for (int r = 1; r <= 25; ++r) console::PRINTAT(con, std::string(80, 'a' + r - 1), 0, r, 1, 7);
+  for (int r = 1; r <= 25; ++r)
+    console::PRINTAT(con, std::string(80, static_cast<char>('a' + r - 1)), 0, r, 1, 7);
   EXPECT_EQ(slots.Save(con, 1, console::kWholeScreen), SlotResult::kDone);
   EXPECT_EQ(buf[8] | buf[9] << 8, 4024);  // slot 2 placed right after slot 1
   EXPECT_EQ(slots.Save(con, 2, console::kWholeScreen), SlotResult::kDone);
@@ -191,7 +192,8 @@ TEST_F(CellScreen, GrowingASlotMovesTheLaterSlotsWithTheirData) {
 }
 
 TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
-  for (int r = 1; r <= 25; ++r) console::PRINTAT(con, std::string(80, 'A' + r - 1), 0, r, 1, 7);
+  for (int r = 1; r <= 25; ++r)
+    console::PRINTAT(con, std::string(80, static_cast<char>('A' + r - 1)), 0, r, 1, 7);
   console::MoveBlock(con, {5, 1, 14, 80}, console::MoveDirection::kDown, 1,
                      {'.', {console::Colour::kBlack, console::Colour::kLightGrey}});
   EXPECT_EQ(RowBytes(con, 5), std::string(80, '.'));
@@ -201,8 +203,8 @@ TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
 
   veldrix::testing::HeadlessConsole fresh;
   for (int r = 1; r <= 3; ++r)
-    console::PRINTAT(fresh.console, std::string(80, 'a' + r - 1), 0, r, 1, 7);
-  console::MoveBlock(fresh.console, {1, 1, 3, 80}, console::MoveDirection::kUp, 1, {'.'});
+    console::PRINTAT(fresh.console, std::string(80, static_cast<char>('a' + r - 1)), 0, r, 1, 7);
+  console::MoveBlock(fresh.console, {1, 1, 3, 80}, console::MoveDirection::kUp, 1, {'.', {}});
   EXPECT_EQ(RowBytes(fresh.console, 1), std::string(80, 'b'));
   EXPECT_EQ(RowBytes(fresh.console, 2), std::string(80, 'c'));
   EXPECT_EQ(RowBytes(fresh.console, 3), std::string(80, '.'));
@@ -211,11 +213,11 @@ TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
 TEST_F(CellScreen, MoveBlockSidewaysCrossesRowEnds) {
   console::PRINTAT(con, "xy", 0, 1, 79, 7);
   console::MoveBlock(con, {1, 79, 1, 80}, console::MoveDirection::kRight, 1,
-                     {'-'});  // right from column 80 lands on row 2
+                     {'-', {}});  // right from column 80 lands on row 2
   EXPECT_EQ(RowBytes(con, 1, 79, 80), "-x");
   EXPECT_EQ(Char(2, 1), 'y');
   console::PRINTAT(con, "pq", 0, 5, 1, 7);
-  console::MoveBlock(con, {5, 1, 5, 2}, console::MoveDirection::kLeft, 1, {'-'});
+  console::MoveBlock(con, {5, 1, 5, 2}, console::MoveDirection::kLeft, 1, {'-', {}});
   EXPECT_EQ(Char(4, 80), 'p');
   EXPECT_EQ(RowBytes(con, 5, 1, 2), "q-");
 }

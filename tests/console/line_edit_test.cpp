@@ -195,7 +195,7 @@ TEST_P(LineEdit, Edits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LineEdit, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LineEditField, IsRedrawnInTheAttributeOnlyAfterAChange) {
   veldrix::testing::HeadlessConsole h;

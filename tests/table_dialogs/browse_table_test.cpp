@@ -81,7 +81,9 @@ TEST(TableViewBackdrop, FileNameCentredWithHalvesToEven) {
     state.ActiveFileName = name;
     TableViewBackdrop(h.console, state);
     std::string expected = std::string(" File:  ") + name + " ";
-    EXPECT_EQ(RowText(h.console, 6, column, column + expected.size() - 1), expected) << name;
+    EXPECT_EQ(RowText(h.console, 6, column, column + static_cast<int>(expected.size()) - 1),
+              expected)
+        << name;
     EXPECT_EQ(AttributeAt(h.console, 6, column), 15) << name;
   }
 }
@@ -144,12 +146,14 @@ TEST(BrowseTable, BottomLineTellsTheOrientationForMoreThanSevenRows) {
   Browse exchanged(std::move(table), false, "");
   const std::string exchanged_line =
       "\xB5 Row and column values have been exchanged in memory. \xC6";
-  EXPECT_EQ(testing::RowBytes(exchanged.h.console, 25, 13, 12 + exchanged_line.size()),
-            exchanged_line);
+  EXPECT_EQ(
+      testing::RowBytes(exchanged.h.console, 25, 13, 12 + static_cast<int>(exchanged_line.size())),
+      exchanged_line);
   Browse original(MakeTable(8, 2), false, "");
   const std::string original_line = "\xB5 Row and column values match the original table. \xC6";
-  EXPECT_EQ(testing::RowBytes(original.h.console, 25, 16, 15 + original_line.size()),
-            original_line);
+  EXPECT_EQ(
+      testing::RowBytes(original.h.console, 25, 16, 15 + static_cast<int>(original_line.size())),
+      original_line);
   Browse few(MakeTable(7, 2), false, "");
   EXPECT_EQ(RowText(few.h.console, 25, 13, 68).find("Row and column"), std::string::npos);
 }
@@ -238,7 +242,8 @@ TEST(ListTable, OrientationLineUnderASmallTableThenTheBrowse) {
     h.Type(OneByOne("Esc"));
     EXPECT_TRUE(h.RunUntilKeysUsedUp([&] { ListTable(h.console, state); }));
     // Row RowCount + top + 9 = 17, in the backdrop's bright white.
-    EXPECT_EQ(RowText(h.console, 17, c.column, c.column + c.text.size() - 1), c.text);
+    EXPECT_EQ(RowText(h.console, 17, c.column, c.column + static_cast<int>(c.text.size()) - 1),
+              c.text);
     EXPECT_EQ(AttributeAt(h.console, 17, c.column), 15);
     EXPECT_EQ(RowText(h.console, 9, 34, 48), "Quarterly Sales");
     EXPECT_EQ(RowText(h.console, 22, 32, 48), "═╡ Browse Data ╞═");

@@ -108,7 +108,8 @@ TEST_F(ImportStep, HeadingsNameTheKind) {
   for (const Case& c : cases) {
     h_.Type("Esc");
     Import(c.kind);
-    EXPECT_EQ(RowText(console_, 6, c.column, c.column + c.heading.size() - 1), c.heading);
+    EXPECT_EQ(RowText(console_, 6, c.column, c.column + static_cast<int>(c.heading.size()) - 1),
+              c.heading);
     EXPECT_EQ(testing::AttributeAt(console_, 6, c.column), 15);
   }
 }
