@@ -67,7 +67,8 @@ SlotLayout BarSlots(int bar_count) {
 
 SlotLayout ColumnSlots(int columns) {
   const int count = std::clamp(columns, 1, table::MaxTableSize);
-  return WithSlot(kColumnXmax, static_cast<float>((48 / count) * 9));
+  const int slot_width = (48 / count) * 9;  // whole ninths of 48, as the layout has always had
+  return WithSlot(kColumnXmax, static_cast<float>(slot_width));
 }
 
 float NextSlotX(const SlotLayout& layout, float x) {

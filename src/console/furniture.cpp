@@ -33,28 +33,28 @@ void TitleFrame(Console& console) {
   PRINTAT(console, "\xC6", 0, 1, 57, 14);
 }
 
-BackdropRows DialogBackdropRows(int n) {
-  if (n < 6) return {5, 20};
-  int bottom = n + 11;
+BackdropRows DialogBackdropRows(int list_lines) {
+  if (list_lines < 6) return {5, 20};
+  int bottom = list_lines + 11;
   if (bottom < 22) ++bottom;
   return {3, bottom};
 }
 
-void DialogBackdrop(Console& console, int n) {
+void DialogBackdrop(Console& console, int list_lines) {
   Color(console, std::nullopt, std::nullopt, 8);
   for (int row = 2; row <= 24; ++row)
-    PRINTAT(console, Repeat(78, 206), 0, row, 2, kPatternAttribute);
-  PRINTAT(console, Repeat(78, 205), 0, 25, 2, 14);
+    PRINTAT(console, Repeat(78, glyph::kDoubleCross), 0, row, 2, kPatternAttribute);
+  PRINTAT(console, Repeat(78, glyph::kDoubleHorizontal), 0, 25, 2, 14);
   PRINTAT(console, "\xBA", 0, 23, 1, 14);
   PRINTAT(console, "\xBA", 0, 23, 80, 14);
-  BackdropRows rows = DialogBackdropRows(n);
+  BackdropRows rows = DialogBackdropRows(list_lines);
   DrawBox(console, {rows.top, 5, rows.bottom, 75}, FrameStyle::kDouble,
           {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
   for (int row = rows.top + 1; row <= rows.bottom; ++row)
-    PRINTAT(console, Repeat(2, 219), 0, row, 76, 0);
-  PRINTAT(console, Repeat(70, 219), 0, rows.bottom + 1, 8, 0);
+    PRINTAT(console, Repeat(2, glyph::kFullBlock), 0, row, 76, 0);
+  PRINTAT(console, Repeat(70, glyph::kFullBlock), 0, rows.bottom + 1, 8, 0);
   for (int row = rows.top + 1; row <= rows.bottom - 1; ++row)
-    PRINTAT(console, Repeat(69, 221), 0, row, 6, 76);
+    PRINTAT(console, Repeat(69, glyph::kLeftHalfBlock), 0, row, 6, 76);
   DrawBox(console, {rows.top + 2, 5 + 3, rows.bottom - 2, 72}, FrameStyle::kDouble,
           {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
 }

@@ -89,7 +89,13 @@ inline constexpr uint8_t kDoubleHSingleVTopLeft = 213, kDoubleHSingleVTopRight =
 // Single horizontal lines meeting double vertical ones.
 inline constexpr uint8_t kSingleHDoubleVTopLeft = 214, kSingleHDoubleVTopRight = 183,
                          kSingleHDoubleVBottomLeft = 211, kSingleHDoubleVBottomRight = 189;
-inline constexpr uint8_t kLightShade = 176, kMediumShade = 177, kDarkShade = 178, kFullBlock = 219;
+// Junctions of double lines, and of single vertical lines with double horizontal ones.
+inline constexpr uint8_t kDoubleVerticalLeft = 185, kDoubleUpHorizontal = 202,
+                         kDoubleDownHorizontal = 203, kDoubleCross = 206,
+                         kSingleVerticalDoubleLeft = 181, kSingleVerticalDoubleRight = 198;
+inline constexpr uint8_t kLightShade = 176, kMediumShade = 177, kDarkShade = 178, kFullBlock = 219,
+                         kLowerHalfBlock = 220, kLeftHalfBlock = 221;
+inline constexpr uint8_t kRightPointer = 16, kLeftPointer = 17, kUpArrow = 24, kDownArrow = 25;
 }  // namespace glyph
 
 // The six glyphs of one frame.

@@ -15,16 +15,17 @@ namespace veldrix::keyboard_table {
 namespace {
 
 using console::PRINTAT;
+namespace glyph = console::glyph;
 
 constexpr int kTitleField = 45;
 constexpr console::Attribute kFrame{console::Colour::kLightMagenta, console::Colour::kBlack};
 constexpr int kPanelHeading = 78;
 constexpr int kPanelText = 79;
 
-std::string Ch(int code) {
+std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
 }
-std::string Repeat(int code, int count) {
+std::string Repeat(uint8_t code, int count) {
   return std::string(static_cast<size_t>(count), static_cast<char>(code));
 }
 
@@ -33,8 +34,8 @@ void DrawTitleScreen(console::Console& console) {
                    {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
   console::DrawBox(console, {17, 40, 25, 80}, console::FrameStyle::kDouble,
                    {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
-  PRINTAT(console, Ch(185), 0, 17, 80, kFrame);
-  PRINTAT(console, Ch(202), 0, 25, 40, kFrame);
+  PRINTAT(console, Ch(glyph::kDoubleVerticalLeft), 0, 17, 80, kFrame);
+  PRINTAT(console, Ch(glyph::kDoubleUpHorizontal), 0, 25, 40, kFrame);
   DrawEditCommandsPanel(console);
   console::Locate(console, 2, 32);
   console::Print(console, "Title of Table:");
@@ -67,14 +68,18 @@ void DrawGridScreen(console::Console& console) {
   console::Locate(console, std::nullopt, std::nullopt, 0);
   console::DrawBox(console, {8, 5, 16, 78}, console::FrameStyle::kDouble,
                    {{console::Colour::kWhite, console::Colour::kBlack}, kFrame});
-  PRINTAT(console, Ch(200) + Repeat(205, 78) + Ch(188), 0, 6, 1, kFrame);
+  PRINTAT(console,
+          Ch(glyph::kDoubleBottomLeft) + Repeat(glyph::kDoubleHorizontal, 78) +
+              Ch(glyph::kDoubleBottomRight),
+          0, 6, 1, kFrame);
   for (int row = 7; row <= 16; ++row) {
     PRINTAT(console, " ", 0, row, 1, kFrame);
     PRINTAT(console, " ", 0, row, 80, kFrame);
   }
   PRINTAT(console, "Use Row #1 for Column Labels - Use Column \"A\" for Row Labels", 0, 7, 11, 14);
-  PRINTAT(console, Ch(201) + Repeat(205, 40), 0, 17, 1, kFrame);
-  PRINTAT(console, Ch(187), 0, 17, 80, kFrame);
+  PRINTAT(console, Ch(glyph::kDoubleTopLeft) + Repeat(glyph::kDoubleHorizontal, 40), 0, 17, 1,
+          kFrame);
+  PRINTAT(console, Ch(glyph::kDoubleTopRight), 0, 17, 80, kFrame);
 }
 
 }  // namespace
@@ -93,33 +98,43 @@ GridSettings KeyboardGridSettings() {
 }
 
 void DrawGeneralCommandsPanel(console::Console& console) {
-  PRINTAT(console, Ch(181) + std::string(18, ' ') + Ch(198), 0, 17, 10, kFrame);
+  PRINTAT(console,
+          Ch(glyph::kSingleVerticalDoubleLeft) + std::string(18, ' ') +
+              Ch(glyph::kSingleVerticalDoubleRight),
+          0, 17, 10, kFrame);
   PRINTAT(console, " GENERAL COMMANDS ", 0, 17, 11, kPanelHeading);
   const std::string lines[] = {
       " [Enter] moves to column at right.    ",
       " [Tab] moves to column at left.       ",
       " < or > keys moves start/end of row.  ",
-      " " + Ch(24) + " or " + Ch(25) + " moves up or down one row.     ",
+      " " + Ch(glyph::kUpArrow) + " or " + Ch(glyph::kDownArrow) +
+          " moves up or down one row.     ",
       " [PgUp] or [PgDn] top/bottom column.  ",
       " [Ctrl]+[PgUp] moves to beginning.    ",
       " [Ctrl]+[PgDn] moves to end of table. ",
   };
   int row = 18;
   for (const std::string& line : lines) PRINTAT(console, line, 0, row++, 2, kPanelText);
-  PRINTAT(console, Ch(203), 0, 17, 40, kFrame);
-  for (int r = 18; r <= 24; ++r) PRINTAT(console, Ch(186), 0, r, 40, kFrame);
-  PRINTAT(console, Ch(202), 0, 25, 40, kFrame);
+  PRINTAT(console, Ch(glyph::kDoubleDownHorizontal), 0, 17, 40, kFrame);
+  for (int r = 18; r <= 24; ++r) PRINTAT(console, Ch(glyph::kDoubleVertical), 0, r, 40, kFrame);
+  PRINTAT(console, Ch(glyph::kDoubleUpHorizontal), 0, 25, 40, kFrame);
 }
 
 void DrawEditCommandsPanel(console::Console& console) {
-  PRINTAT(console, Ch(181) + std::string(15, ' ') + Ch(198), 0, 17, 52, kFrame);
+  PRINTAT(console,
+          Ch(glyph::kSingleVerticalDoubleLeft) + std::string(15, ' ') +
+              Ch(glyph::kSingleVerticalDoubleRight),
+          0, 17, 52, kFrame);
   PRINTAT(console, " EDIT COMMANDS ", 0, 17, 53, kPanelHeading);
   const std::string lines[] = {
       " [Esc] to quit/return to prior Menu.   ",
-      " " + Ch(17) + "- or -" + Ch(16) + " move left/right one space.   ",
-      " [Ctrl]" + Ch(17) + "- or [Ctrl]-" + Ch(16) + " word left/right. ",
+      " " + Ch(glyph::kLeftPointer) + "- or -" + Ch(glyph::kRightPointer) +
+          " move left/right one space.   ",
+      " [Ctrl]" + Ch(glyph::kLeftPointer) + "- or [Ctrl]-" + Ch(glyph::kRightPointer) +
+          " word left/right. ",
       " [Home] or [End] start or end of input.",
-      " [Ins] toggles insert" + Ch(220) + " or overtype" + Ch(219) + ".   ",
+      " [Ins] toggles insert" + Ch(glyph::kLowerHalfBlock) + " or overtype" +
+          Ch(glyph::kFullBlock) + ".   ",
       " [Del] or Backspace key to delete.     ",
       " [Ctrl]+[End] deletes to end of line.  ",
   };

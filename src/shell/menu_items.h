@@ -1,5 +1,4 @@
-// The item lists of the two menus, the marker symbols and the other fixed lists built at
-// start-up.
+// The item lists of the two menus and the item numbers other rules refer to.
 //
 // An item's first letter, upper-cased, is its hot key; the item shows as that letter, ")" and
 // the rest of the text as stored ("quit" shows as Q)uit).
