@@ -127,7 +127,7 @@ void SaveTableDialog(console::Console& console, TableState& state) {
 
     // The name is shown in code page 437; the file system keeps it in UTF-8, in the home
     // folder, where the picker lists it.
-    const std::string path = SavePath(console.startup.HomeDirectory, name);
+    const std::string path = SavePath(console.startup().HomeDirectory, name);
     ExistingFile existing = LookUp(path);
     if (existing.exists) {
       WarningAnswer answer = OverwriteWarning(console);

@@ -52,14 +52,14 @@ TEST_F(InstalledProgram, FoundOnlyInAReadOnlyPathFolderTheHomeIsTheCurrentFolder
   Install();
   EXPECT_TRUE(RunKeys("\"Q\" Esc"));
   EXPECT_EQ(status, kExitQuit);
-  EXPECT_EQ(con.startup.HomeDirectory, "");
+  EXPECT_EQ(con.startup().HomeDirectory, "");
 }
 
 TEST_F(InstalledProgram, VeldrixHomeSetsTheHome) {
   Install();
   machine.system.env["VELDRIX_HOME"] = "/srv/tables";
   EXPECT_TRUE(RunKeys("\"Q\" Esc"));
-  EXPECT_EQ(con.startup.HomeDirectory, "/srv/tables");
+  EXPECT_EQ(con.startup().HomeDirectory, "/srv/tables");
 }
 
 TEST_F(InstalledProgram, FoundNowhereIsRefusedWhateverVeldrixHomeSays) {

@@ -38,8 +38,8 @@ TEST(TableFileImport, TheProgramsReadersTakeTheirFiles) {
     const FileImport imported = ImportTableFileAt(examples + name);
     ASSERT_TRUE(imported.table) << name << ": " << imported.refusal;
     EXPECT_EQ(imported.table->ActiveFileName, name);
-    EXPECT_EQ(imported.table->TableActive, console::kTrue);
-    EXPECT_EQ(imported.table->TableExchanged, console::kFalse);
+    EXPECT_TRUE(imported.table->TableActive);
+    EXPECT_FALSE(imported.table->TableExchanged);
     EXPECT_GE(imported.table->RowCount, 1);
   }
   EXPECT_EQ(ImportTableFileAt(examples + "NO-SUCH.CSV").refusal, "No such file or directory");

@@ -24,7 +24,7 @@ class NamesInCodePage437 : public ::testing::Test {
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "elsewhere");
     fs::current_path(root_ / "elsewhere");
-    h_.console.startup.HomeDirectory = (root_ / "home").string();
+    h_.console.startup().HomeDirectory = (root_ / "home").string();
   }
 
   // Entered, so that the current folder comes back when the test ends.
@@ -48,7 +48,7 @@ TEST_F(NamesInCodePage437, ThePickerShowsAndKeepsTheNameInCodePage437) {
 TEST_F(NamesInCodePage437, SaveTableWritesTheUtf8NameIntoTheHomeFolder) {
   state_.ReplaceTable(1, 1);
   state_.ActiveTable.Cell(0, 0) = "T";
-  state_.TableActive = console::kTrue;
+  state_.TableActive = true;
   state_.ActiveFileName = "\x9An\x8B.CSV";  // Ünï.CSV, as a table named on the command line
   h_.Type("Enter");
   EXPECT_TRUE(h_.RunUntilKeysUsedUp([&] {
