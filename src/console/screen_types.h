@@ -90,8 +90,8 @@ inline constexpr uint8_t kDoubleHSingleVTopLeft = 213, kDoubleHSingleVTopRight =
 inline constexpr uint8_t kSingleHDoubleVTopLeft = 214, kSingleHDoubleVTopRight = 183,
                          kSingleHDoubleVBottomLeft = 211, kSingleHDoubleVBottomRight = 189;
 // Junctions of double lines, and of single vertical lines with double horizontal ones.
-inline constexpr uint8_t kDoubleVerticalLeft = 185, kDoubleUpHorizontal = 202,
-                         kDoubleDownHorizontal = 203, kDoubleCross = 206,
+inline constexpr uint8_t kDoubleVerticalLeft = 185, kDoubleVerticalRight = 204,
+                         kDoubleUpHorizontal = 202, kDoubleDownHorizontal = 203, kDoubleCross = 206,
                          kSingleVerticalDoubleLeft = 181, kSingleVerticalDoubleRight = 198;
 inline constexpr uint8_t kLightShade = 176, kMediumShade = 177, kDarkShade = 178, kFullBlock = 219,
                          kLowerHalfBlock = 220, kLeftHalfBlock = 221;

@@ -17,8 +17,8 @@ std::string Repeat(int count, uint8_t ch) {
 }
 
 constexpr int kPatternAttribute = 305;  // acts as 49, blue on cyan
-constexpr uint8_t kPattern = 206;       // double cross
-constexpr uint8_t kSingleLine = 196;
+constexpr uint8_t kPattern = glyph::kDoubleCross;
+constexpr uint8_t kSingleLine = glyph::kSingleHorizontal;
 
 }  // namespace
 
@@ -51,9 +51,9 @@ void GraphOptionsScreen(Console& console) {
 }
 
 void MakerNotice(Console& console) {
-  PRINTAT(console, Repeat(80, 205), 0, 23, 1, 14);
-  PRINTAT(console, "\xCC", 0, 23, 1, 14);
-  PRINTAT(console, "\xB9", 0, 23, 80, 14);
+  PRINTAT(console, Repeat(80, glyph::kDoubleHorizontal), 0, 23, 1, 14);
+  PRINTAT(console, Repeat(1, glyph::kDoubleVerticalRight), 0, 23, 1, 14);
+  PRINTAT(console, Repeat(1, glyph::kDoubleVerticalLeft), 0, 23, 80, 14);
   PRINTAT(console, kMakerNoticeText, 0, 24, 2, 14);
 }
 
