@@ -5,7 +5,7 @@ SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 HOME_DIR ?= run
 
-.PHONY: run test test-sanitize fuzz bench build deps deps-test format
+.PHONY: run test test-sanitize test-strict tidy fuzz bench build deps deps-test format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,12 @@ test:
 
 test-sanitize:
 	@bash scripts/test.sh --sanitize
+
+test-strict:
+	@bash scripts/test.sh --strict
+
+tidy: build
+	@bash scripts/run-tidy.sh $(BUILD)
 
 # Each file reader's fuzz target for FUZZ_SECONDS, under AddressSanitizer and UBSan.
 FUZZ_SECONDS ?= 60
