@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "charts/chart_symbols.h"
 #include "charts/list_choice_moves.h"
 #include "charts/number_format.h"
 #include "console/colours.h"
@@ -37,48 +38,50 @@ int ListBase(int entries) {
 }
 
 // The text of one list entry, without the leading blank of the number.
-std::string EntryText(const console::Console& console, const table::TableState& table, int choice,
-                      int mode) {
-  if (mode == kColumnEntries) {
+std::string EntryText(const table::TableState& table, int choice, ListEntries mode) {
+  if (mode == ListEntries::kColumns) {
     return PlainIntegerText(choice) + ". " + table.ActiveTable.Cell(0, choice);
   }
-  const char letter = console.startup().ColumnLetters[std::clamp(choice, 0, 12)];
+  const char letter = kColumnLetters[static_cast<size_t>(std::clamp(choice, 0, 12))];
   return std::string(1, letter) + ") " + table.ActiveTable.Cell(choice, 0);
 }
 
-int EntryRow(const table::TableState& table, int choice, int mode) {
-  const int entries = mode == kColumnEntries ? table.ColumnCount : table.RowCount;
+int EntryRow(const table::TableState& table, int choice, ListEntries mode) {
+  const int entries = mode == ListEntries::kColumns ? table.ColumnCount : table.RowCount;
   return choice + ListBase(entries);
 }
 
-void ShowEntry(console::Console& console, const table::TableState& table, int choice, int mode) {
+void ShowEntry(console::Console& console, const table::TableState& table, int choice,
+               ListEntries mode) {
   Locate(console, EntryRow(table, choice, mode), 35, 0);
-  Print(console, EntryText(console, table, choice, mode));
+  Print(console, EntryText(table, choice, mode));
 }
 
-void Unhighlight(console::Console& console, const table::TableState& table, int choice, int mode) {
+void Unhighlight(console::Console& console, const table::TableState& table, int choice,
+                 ListEntries mode) {
   Color(console, kLightCyan, kBlack);
   ShowEntry(console, table, choice, mode);
   Color(console, kYellow, kBlack);
 }
 
-void Highlight(console::Console& console, const table::TableState& table, int choice, int mode) {
+void Highlight(console::Console& console, const table::TableState& table, int choice,
+               ListEntries mode) {
   // The choice after the sign first, in the yellow the un-highlight left.
-  if (mode == kColumnEntries) {
+  if (mode == ListEntries::kColumns) {
     const int columns = table.ColumnCount;
     Locate(console, columns + ListBase(columns) + 2, columns < 6 ? 45 : 46, 0);
     Print(console, IntegerText(choice) + (choice <= 9 ? " " : ""));
   } else {
     const int rows = table.RowCount;
     Locate(console, rows + ListBase(rows) + 2, 46, 0);
-    Print(console, std::string(1, console.startup().ColumnLetters[std::clamp(choice, 0, 12)]));
+    Print(console, std::string(1, kColumnLetters[static_cast<size_t>(std::clamp(choice, 0, 12))]));
   }
   Color(console, kBlack, kLightGrey);
   ShowEntry(console, table, choice, mode);
 }
 
-void ColumnSelectionScreen(console::Console& console, const table::TableState& table,
-                           std::string_view heading, int16_t& choice, int& cancelled) {
+bool ColumnSelectionScreen(console::Console& console, const table::TableState& table,
+                           std::string_view heading, int16_t& choice) {
   const int columns = Clamped(table.ColumnCount);
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
@@ -99,8 +102,8 @@ void ColumnSelectionScreen(console::Console& console, const table::TableState& t
   Print(console, kChoiceSign);
   Print(console, IntegerText(choice) + " ");
   Color(console, kBlack, kLightGrey);
-  ShowEntry(console, table, choice, kColumnEntries);
-  ChooseFromList(console, table, choice, cancelled, columns + 1, kColumnEntries);
+  ShowEntry(console, table, choice, ListEntries::kColumns);
+  return ChooseFromList(console, table, choice, columns + 1, ListEntries::kColumns);
 }
 
 }  // namespace
@@ -109,58 +112,55 @@ void ValidateChoice(int16_t& choice, int entries) {
   if (choice <= 0 || choice > entries) choice = 1;
 }
 
-void SelectBarColumn(console::Console& console, const table::TableState& table, ChartState& charts,
-                     int& cancelled) {
+bool SelectBarColumn(console::Console& console, const table::TableState& table,
+                     ChartState& charts) {
   Color(console, std::nullopt, std::nullopt, 8);
   if (table.ColumnCount <= 1) {
     charts.BarColumnChoice = 1;
-    return;
+    return false;
   }
-  ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice, cancelled);
+  return ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice);
 }
 
-void SelectPieColumn(console::Console& console, const table::TableState& table, ChartState& charts,
-                     int& cancelled) {
+bool SelectPieColumn(console::Console& console, const table::TableState& table,
+                     ChartState& charts) {
   if (table.ColumnCount <= 1) {
     charts.PieColumnChoice = 1;
-    return;
+    return false;
   }
-  ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice, cancelled);
+  return ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice);
 }
 
-void ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
-                    int& cancelled, int limit, int mode) {
+bool ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
+                    int limit, ListEntries mode) {
   const int entries = limit - 1;
-  if (entries < 1) return;
+  if (entries < 1) return false;
   ValidateChoice(choice, entries);
   while (true) {
     const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
     if (!press) continue;
-    const ListStep step = NextListStep(choice, entries, mode == kColumnEntries, press->key);
+    const ListStep step = NextListStep(choice, entries, mode == ListEntries::kColumns, press->key);
     switch (step.action) {
       case ListAction::kNone:
         continue;
       case ListAction::kAccept:
-        return;
+        return false;
       case ListAction::kCancel:
-        cancelled = console::kTrue;
-        return;
+        return true;
       case ListAction::kMove:
       case ListAction::kPick:
         Unhighlight(console, table, choice, mode);
         choice = static_cast<int16_t>(step.choice);
         Highlight(console, table, choice, mode);
-        if (step.action == ListAction::kPick) return;
+        if (step.action == ListAction::kPick) return false;
         continue;
     }
   }
 }
 
-int16_t ExtractBarValues(const table::TableState& table, ChartState& charts,
-                         int& single_column_done) {
+BarValues ExtractBarValues(const table::TableState& table, ChartState& charts) {
   const int rows = Clamped(table.RowCount);
   int k = 0;
-  single_column_done = console::kFalse;
   while (k < rows) {
     ++k;
     charts.ChartLabelList[k] = table.ActiveTable.Cell(k, 0);
@@ -171,9 +171,8 @@ int16_t ExtractBarValues(const table::TableState& table, ChartState& charts,
     charts.ChartValueList[k] =
         RoundToInt32(table::NumericValue(table.ActiveTable.Cell(k, charts.BarColumnChoice)));
   }
-  if (table.ColumnCount == 1) single_column_done = console::kTrue;
   charts.BarCount = static_cast<int16_t>(k);
-  return charts.BarCount;
+  return {charts.BarCount, table.ColumnCount == 1};
 }
 
 }  // namespace veldrix::charts

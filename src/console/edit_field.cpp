@@ -11,7 +11,7 @@ FieldCursorShapes FieldCursorShapesFor(int adapter_code) {
 
 FieldEdit EditFieldText(Console& console, std::string_view initial, int row, int column,
                         int attribute) {
-  FieldCursorShapes shapes = FieldCursorShapesFor(console.startup.AdapterCode);
+  FieldCursorShapes shapes = FieldCursorShapesFor(console.startup().AdapterCode);
   LineEditRequest request;
   request.initial_text = std::string(initial);
   request.attribute = attribute;

@@ -32,7 +32,7 @@ int FirstRealPosition(const std::string& text, uint8_t fill) {
 
 void ShowCursor(Console& console, const LineEditRequest& request, const LineEditState& field) {
   long cell = request.column + field.position - 2;  // 0-based from column 1 of the row
-  ConsoleState& state = console.state;
+  ConsoleState& state = console.state();
   state.cursor_row = request.row + static_cast<int>(cell / platform::kTextColumns);
   state.cursor_column = static_cast<int>(cell % platform::kTextColumns) + 1;
   int shape = field.insert ? request.insert_shape : request.overwrite_shape;
@@ -47,7 +47,7 @@ void Edit(Console& console, const LineEditRequest& request, int length, LineEdit
   LineEditState field;
   field.text.assign(static_cast<size_t>(length), static_cast<char>(request.fill_char));
   std::copy(request.initial_text.begin(), request.initial_text.end(), field.text.begin());
-  field.insert = (console.platform.keyboard.ShiftState() & platform::kShiftInsert) != 0;
+  field.insert = (console.platform().keyboard.ShiftState() & platform::kShiftInsert) != 0;
   field.position = request.start_position;
   if (field.position == 0) field.position = FirstRealPosition(field.text, request.fill_char);
   // A start outside the field would index past it; the cursor may stand one past the end.
@@ -58,7 +58,7 @@ void Edit(Console& console, const LineEditRequest& request, int length, LineEdit
     ShowCursor(console, request, field);
     press = WaitKey(console);
     press.key = ApplyKeypadRule(press.key);
-    console.state.cursor_visible = false;
+    console.state().cursor_visible = false;
     const LineEditStep step = NextLineEditState(rules, field, press);
     for (int i = 0; i < step.chirps; ++i) ErrorChirp(console);
     const bool changed = step.state.text != field.text;
@@ -91,10 +91,10 @@ void LINEEDIT(Console& console, const LineEditRequest& request, LineEditResult& 
     result.status = kLineEditTextTooLong;
     return;
   }
-  ConsoleState saved = console.state;
+  ConsoleState saved = console.state();
   Edit(console, request, length, result);
-  console.state = saved;
-  console.state.cursor_visible = false;
+  console.state() = saved;
+  console.state().cursor_visible = false;
 }
 
 }  // namespace veldrix::console

@@ -14,8 +14,8 @@ platform::PcKey ReadKey(console::Console& console, const FieldState& field, int 
   const int offset = column + field.cursor - 2;
   console::Locate(console, row + offset / 80, offset % 80 + 1, 1);
   const CursorShape shape = field.insert_on ? insert : overtype;
-  console.state.cursor_start = shape.start;
-  console.state.cursor_end = shape.end;
+  console.state().cursor_start = shape.start;
+  console.state().cursor_end = shape.end;
   std::optional<platform::KeyPress> press;
   while (!press) press = console::PollKeyPress(console);
   console::Locate(console, std::nullopt, std::nullopt, 0);
@@ -26,8 +26,8 @@ platform::PcKey ReadKey(console::Console& console, const FieldState& field, int 
 
 platform::PcKey STRINP(console::Console& console, std::string& text, FieldMask& mask, int& cursor,
                        CursorShape overtype, CursorShape insert) {
-  const int row = console.state.cursor_row;
-  const int column = console.state.cursor_column;
+  const int row = console.state().cursor_row;
+  const int column = console.state().cursor_column;
   FieldState field = OpenField(text, mask, cursor);
   mask = field.mask;
   const auto show = [&](const std::string& shown) {

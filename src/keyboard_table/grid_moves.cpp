@@ -9,10 +9,7 @@ namespace veldrix::keyboard_table {
 namespace {
 
 namespace scan = platform::scan;
-
-bool IsExtended(platform::PcKey key, uint8_t scan_code) {
-  return key.ascii == 0 && key.scan == scan_code;
-}
+using platform::IsExtended;
 
 bool IsStop(const GridBounds& b, int column) {
   return column >= 0 && static_cast<size_t>(column) < b.stops.size() &&

@@ -5,6 +5,7 @@
 
 #include "console/boxes.h"
 #include "console/keys.h"
+#include "console/notice_box.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "keyboard_table/activate_keyboard_table.h"
@@ -18,11 +19,12 @@ namespace veldrix::keyboard_table {
 namespace {
 
 namespace scan = platform::scan;
+namespace glyph = console::glyph;
 using console::PRINTAT;
 
 constexpr int kItemCount = kMakeDataTableItemCount;
 
-std::string Ch(int code) {
+std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
 }
 
@@ -37,12 +39,13 @@ void DrawMenuScreen(console::Console& console) {
                    {{console::Colour::kBlack, console::Colour::kBlack},
                     {console::Colour::kLightGreen, console::Colour::kBlack}});
   PRINTAT(console, "Make Data Table Menu", 0, 8, 33, 11);
-  std::string line(26, static_cast<char>(196));
+  std::string line(26, static_cast<char>(glyph::kSingleHorizontal));
   PRINTAT(console, line, 0, 9, 30, 9);
   PRINTAT(console, line, 0, 17, 30, 9);
   for (int row = 8; row <= 21; ++row) PRINTAT(console, "  ", 0, row, 60, 7);
   PRINTAT(console, std::string(34, ' '), 0, 21, 28, 7);
-  PRINTAT(console, "K  E  I  M  C  R  " + Ch(205) + Ch(16), 0, 19, 31, 11);
+  PRINTAT(console, "K  E  I  M  C  R  " + Ch(glyph::kDoubleHorizontal) + Ch(glyph::kRightPointer),
+          0, 19, 31, 11);
 }
 
 void DrawItems(console::Console& console, int current) {
@@ -128,7 +131,7 @@ class Menu {
         EraseKeyboardTable(console_, state_);
         break;
       case 3:
-        if (table_.TableActive != console::kFalse) {
+        if (table_.TableActive) {
           ImportActiveFile(console_, state_, table_, pick_block_);
         } else {
           NoActiveFileNotice(console_, "No Active File - No Data to Import");
@@ -138,9 +141,9 @@ class Menu {
         ActivateKeyboardTable(console_, state_, table_);
         break;
       case 5:
-        if (table_.TableActive != console::kFalse) {
-          result_.CreateGraphsRequested = console::kTrue;
-          result_.MainScreenStale = console::kTrue;
+        if (table_.TableActive) {
+          result_.CreateGraphsRequested = true;
+          result_.MainScreenStale = true;
           return true;
         }
         NoActiveFileNotice(console_, "No Active File - No Data to Graph");
@@ -161,13 +164,8 @@ class Menu {
 }  // namespace
 
 void NoActiveFileNotice(console::Console& console, std::string_view text) {
-  console::DrawBox(console, {10, 20, 12, 60}, console::FrameStyle::kDouble,
-                   {{console::Colour::kLightGrey, console::Colour::kBlack},
-                    {console::Colour::kWhite, console::Colour::kBlack}});
-  int column = text == "No Active File - No Data to Graph" ? 24 : 23;
-  PRINTAT(console, text, 0, 11, column, 15);
-  console::BEEP(console);
-  console::DELAY(console, 2);
+  const int column = text == "No Active File - No Data to Graph" ? 24 : 23;
+  console::NoticeBox(console, text, column, console::NoticeSound::kBeep);
 }
 
 MakeDataTableResult MakeDataTableMenu(console::Console& console, KeyboardTableState& state,

@@ -14,7 +14,9 @@ namespace veldrix::keyboard_table {
 namespace {
 
 namespace scan = platform::scan;
+namespace glyph = console::glyph;
 using console::PRINTAT;
+using platform::IsExtended;
 
 constexpr console::Attribute kScreen{console::Colour::kWhite, console::Colour::kBlue};
 constexpr console::Attribute kFrame{console::Colour::kLightRed, console::Colour::kBlack};
@@ -22,12 +24,8 @@ constexpr int kText = 15;
 constexpr int kMap = 3;
 constexpr int kHighlight = 112;
 
-std::string Ch(int code) {
+std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
-}
-
-bool IsExtended(platform::PcKey key, uint8_t scan_code) {
-  return key.ascii == 0 && key.scan == scan_code;
 }
 
 platform::PcKey NextKey(console::Console& console) {
@@ -60,15 +58,18 @@ void DrawHint(console::Console& console, bool label_row, bool label_column) {
             0, 21, 3, kText);
   } else if (label_row) {
     PRINTAT(console,
-            "Use -" + Ch(16) + " " + Ch(17) + "- to move highlighted block to desired location.", 0,
-            21, 14, kText);
+            "Use -" + Ch(glyph::kRightPointer) + " " + Ch(glyph::kLeftPointer) +
+                "- to move highlighted block to desired location.",
+            0, 21, 14, kText);
   } else if (label_column) {
     PRINTAT(console,
-            "Use " + Ch(24) + " " + Ch(25) + " to move highlighted block to desired location.", 0,
-            21, 15, kText);
+            "Use " + Ch(glyph::kUpArrow) + " " + Ch(glyph::kDownArrow) +
+                " to move highlighted block to desired location.",
+            0, 21, 15, kText);
   } else {
     PRINTAT(console,
-            "Use -" + Ch(16) + " " + Ch(24) + " " + Ch(17) + "- " + Ch(25) +
+            "Use -" + Ch(glyph::kRightPointer) + " " + Ch(glyph::kUpArrow) + " " +
+                Ch(glyph::kLeftPointer) + "- " + Ch(glyph::kDownArrow) +
                 " to move highlighted block to desired location.",
             0, 21, 11, kText);
   }
@@ -174,8 +175,9 @@ void PositionImportedData(console::Console& console, const table::TableGrid& act
   console::ClearScreen(console);
   DrawFrames(console);
   PRINTAT(console,
-          Ch(205) + Ch(181) + " Position Imported Data into Keyboard Created Table " + Ch(198) +
-              Ch(205),
+          Ch(glyph::kDoubleHorizontal) + Ch(glyph::kSingleVerticalDoubleLeft) +
+              " Position Imported Data into Keyboard Created Table " +
+              Ch(glyph::kSingleVerticalDoubleRight) + Ch(glyph::kDoubleHorizontal),
           0, 1, 13, kScreen);
   console::DrawBox(console, {20, 2, 24, 79}, console::FrameStyle::kDouble,
                    {{console::Colour::kBlack, console::Colour::kBlack}, kFrame});

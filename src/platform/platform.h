@@ -61,6 +61,11 @@ struct PcKey {
   bool operator==(const PcKey&) const = default;
 };
 
+// Whether the key is the extended key (no character) of scan code `scan_code`.
+constexpr bool IsExtended(PcKey key, uint8_t scan_code) {
+  return key.ascii == 0 && key.scan == scan_code;
+}
+
 // Shift byte bits, as the BIOS keeps them.
 inline constexpr uint8_t kShiftRight = 1;
 inline constexpr uint8_t kShiftLeft = 2;

@@ -28,7 +28,7 @@ constexpr int kGraphSlot = 2;
 constexpr int kHotKeyAttribute = 11;
 
 bool Active(const table::TableState& tables) {
-  return tables.TableActive != kFalse;
+  return tables.TableActive;
 }
 
 class MenuRun {
@@ -47,7 +47,7 @@ class MenuRun {
     DrawOnEntry();
     for (;;) {
       const std::optional<platform::KeyPress> press = PollKeyPress(console_);
-      if (kind_ == MenuKind::kMain && shell_.CreateGraphsRequested != kFalse) {
+      if (kind_ == MenuKind::kMain && shell_.CreateGraphsRequested) {
         // Back into the Make Data Table menu after the Graph Options visit it started; the
         // key just polled is dropped.
         if (MakeDataTable()) return MenuExit::kSwitchMenu;
@@ -194,8 +194,8 @@ class MenuRun {
     shell_.FreshStart = false;
     Highlight(4);
     Border(kDarkGrey);
-    CallIfSet(ops_.make_data_table, shell_.CreateGraphsRequested);
-    if (shell_.CreateGraphsRequested != kFalse) {
+    if (ops_.make_data_table) shell_.CreateGraphsRequested = ops_.make_data_table();
+    if (shell_.CreateGraphsRequested) {
       table::ComputeTableStatistics(tables_);
       shell_.MainScreenStale = true;
       return CreateGraphs();

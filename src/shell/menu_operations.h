@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "table/file_picker.h"
+#include "table_dialogs/file_picker.h"
 
 namespace veldrix::shell {
 

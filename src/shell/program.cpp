@@ -37,9 +37,9 @@ void ConnectOperations(Program& program) {
     charts::DrawLineChart(con, tables, chart_state);
   };
   ops.pie_chart = [&con, &tables, &chart_state] { charts::PieRun(con, tables, chart_state); };
-  ops.make_data_table = [&con, &tables, &keyboard = program.keyboard](int& create_graphs) {
-    create_graphs = keyboard_table::MakeDataTableMenu(con, keyboard, tables, table::PickTableBlock)
-                        .CreateGraphsRequested;
+  ops.make_data_table = [&con, &tables, &keyboard = program.keyboard] {
+    return keyboard_table::MakeDataTableMenu(con, keyboard, tables, table::PickTableBlock)
+        .CreateGraphsRequested;
   };
 }
 

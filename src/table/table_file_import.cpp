@@ -115,15 +115,15 @@ FileImport ImportTableFileAt(const std::string& path) {
     TableState state;
     state.ReplaceTable(csv.rows, csv.columns);
     state.ActiveTable = csv.grid;
-    state.TableActive = console::kTrue;
-    state.TableExchanged = console::kFalse;
+    state.TableActive = true;
+    state.TableExchanged = false;
     state.ActiveFileName = name;
     ComputeTableStatistics(state);
     result.table = state;
     return result;
   }
   TableState state = RunReader(result.kind, file.bytes, name);
-  if (state.TableActive == console::kFalse) {
+  if (!state.TableActive) {
     result.refusal = ReaderRefusal(result.kind, file.bytes);
     return result;
   }

@@ -6,13 +6,13 @@ void ApplyTableRead(TableState& state, const TableRead& read) {
   if (read.rows) state.RowCount = *read.rows;
   if (read.columns) state.ColumnCount = *read.columns;
   if (!read.accepted()) {
-    state.TableActive = console::kFalse;
+    state.TableActive = false;
     return;
   }
   state.ActiveTable = read.grid;
-  state.TableActive = console::kTrue;
+  state.TableActive = true;
   ComputeTableStatistics(state);
-  state.TableExchanged = console::kFalse;
+  state.TableExchanged = false;
 }
 
 }  // namespace veldrix::table

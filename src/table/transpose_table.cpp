@@ -10,7 +10,7 @@ void TransposeTable(TableState& state) {
   for (int i = 0; i <= state.RowCount; ++i) {
     for (int j = 0; j <= state.ColumnCount; ++j) state.ActiveTable.Cell(i, j) = old.Cell(j, i);
   }
-  state.TableExchanged = state.TableExchanged == console::kFalse ? console::kTrue : console::kFalse;
+  state.TableExchanged = !state.TableExchanged ? true : false;
 }
 
 }  // namespace veldrix::table

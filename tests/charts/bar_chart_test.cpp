@@ -46,8 +46,7 @@ class BarChartTest : public ::testing::Test {
       table.ActiveTable.Cell(k, 1) = std::to_string(values[k - 1]);
     }
     charts.BarColumnChoice = 1;
-    int single = 0;
-    ExtractBarValues(table, charts, single);
+    ExtractBarValues(table, charts);
   }
   void Draw(const TileSet& with) {
     memory.fill(0);

@@ -55,13 +55,6 @@ class ChartImagesTest : public ::testing::Test {
   ChartScreen screen{memory};
   table::TableState table;
   ChartState charts;
-  console::StartupValues startup;
-
-  void SetUp() override {
-    startup.TilePatterns = BuildTilePatterns();
-    startup.MarkerSymbols = {0, 42, 4, 43, 120, 6, 15, 5, 3, 35, 16, 38, 17};
-    for (int i = 1; i <= 12; ++i) startup.ColumnLetters[i] = static_cast<char>('a' + i - 1);
-  }
   void MakeTable(const std::string& title, const std::vector<std::string>& column_labels,
                  const std::vector<std::vector<std::string>>& rows) {
     testing::TableBuilder(title, column_labels, rows).Active().Statistics().Into(table);
@@ -79,15 +72,14 @@ class ChartImagesTest : public ::testing::Test {
 TEST_F(ChartImagesTest, BarChart) {
   RegionalSales();
   charts.BarColumnChoice = 2;
-  int single = 0;
-  ExtractBarValues(table, charts, single);
-  DrawBarColumnChartImage(screen, table, charts, startup.TilePatterns, kBarChart);
+  ExtractBarValues(table, charts);
+  DrawBarColumnChartImage(screen, table, charts, charts.TilePatterns, BarKind::kBar);
   EXPECT_TRUE(MatchesGoldenImage("chart_bar.txt", screen));
 }
 
 TEST_F(ChartImagesTest, ColumnChart) {
   RegionalSales();
-  DrawBarColumnChartImage(screen, table, charts, startup.TilePatterns, kColumnChart);
+  DrawBarColumnChartImage(screen, table, charts, charts.TilePatterns, BarKind::kColumn);
   EXPECT_TRUE(MatchesGoldenImage("chart_column.txt", screen));
 }
 
@@ -97,28 +89,28 @@ TEST_F(ChartImagesTest, LineChart) {
              {"Gardens", "200", "340", "160", "20", "210", "360"},
              {"Castle", "60", "95", "70", "40", "65", "100"},
              {"Harbour", "0", "150", "100", "10", "20", "160"}});
-  DrawLineChartImage(screen, table, startup);
+  DrawLineChartImage(screen, table);
   EXPECT_TRUE(MatchesGoldenImage("chart_line.txt", screen));
 }
 
 TEST_F(ChartImagesTest, PieChartAndItsExplodedView) {
   MakeTable("Household Budget", {"Share"},
             {{"Rent", "35"}, {"Food", "20"}, {"Travel", "15"}, {"Savings", "25"}, {"Other", "5"}});
-  DrawPieFrame(screen, table, 1, startup);
-  DrawPieWedges(screen, table, 1, PiePass::kPositive, startup);
+  DrawPieFrame(screen, table, 1);
+  DrawPieWedges(screen, table, 1, PiePass::kPositive, charts.TilePatterns);
   EXPECT_TRUE(MatchesGoldenImage("chart_pie.txt", screen));
   memory.fill(0);
-  DrawExplodedPieImage(screen, table, 1, 2, startup);
+  DrawExplodedPieImage(screen, table, 1, 2, charts.TilePatterns);
   EXPECT_TRUE(MatchesGoldenImage("chart_pie_exploded.txt", screen));
 }
 
 TEST_F(ChartImagesTest, PieChartNegativeView) {
   MakeTable("Profit by Branch", {"Result"},
             {{"Leeds", "40"}, {"York", "-15"}, {"Hull", "30"}, {"Bath", "-10"}});
-  DrawPieFrame(screen, table, 1, startup);
-  ASSERT_TRUE(DrawPieWedges(screen, table, 1, PiePass::kPositive, startup));
+  DrawPieFrame(screen, table, 1);
+  ASSERT_TRUE(DrawPieWedges(screen, table, 1, PiePass::kPositive, charts.TilePatterns));
   ClearForNegativeView(screen);
-  DrawPieWedges(screen, table, 1, PiePass::kNegative, startup);
+  DrawPieWedges(screen, table, 1, PiePass::kNegative, charts.TilePatterns);
   EXPECT_TRUE(MatchesGoldenImage("chart_pie_negative.txt", screen));
 }
 

@@ -23,7 +23,7 @@ class SelectionTest : public ::testing::Test {
   testing::HeadlessConsole h;
   table::TableState table;
   ChartState charts;
-  int cancelled = console::kFalse;
+  bool cancelled = false;
 
   void MakeTable(int rows, int columns) {
     testing::TableBuilder(rows, columns)
@@ -36,7 +36,7 @@ class SelectionTest : public ::testing::Test {
   // Runs the bar column selection over the keys; false when it was still waiting at their end.
   bool SelectBar(const std::string& keys) {
     h.Type(keys);
-    return h.RunUntilKeysUsedUp([&] { SelectBarColumn(h.console, table, charts, cancelled); });
+    return h.RunUntilKeysUsedUp([&] { cancelled = SelectBarColumn(h.console, table, charts); });
   }
 };
 
@@ -45,7 +45,7 @@ TEST_F(SelectionTest, BarColumnScreenWithAForgottenChoice) {
   charts.BarColumnChoice = 7;  // from a wider table loaded before
   ASSERT_TRUE(SelectBar("Down Down Enter"));
   EXPECT_EQ(charts.BarColumnChoice, 3) << "7 became 1, then two entries down";
-  EXPECT_EQ(cancelled, console::kFalse);
+  EXPECT_FALSE(cancelled);
   EXPECT_EQ(h.console.state().border, 8);
   EXPECT_TRUE(
       testing::MatchesGolden("chart_bar_column_selection.txt", testing::DumpText(h.console)));
@@ -79,11 +79,11 @@ TEST_F(SelectionTest, KeysOfATwelveColumnList) {
     testing::HeadlessConsole run;
     MakeTable(2, 12);
     charts.BarColumnChoice = static_cast<int16_t>(c.start);
-    cancelled = console::kFalse;
+    cancelled = false;
     run.Type(c.keys);
-    run.RunUntilKeysUsedUp([&] { SelectBarColumn(run.console, table, charts, cancelled); });
+    run.RunUntilKeysUsedUp([&] { cancelled = SelectBarColumn(run.console, table, charts); });
     EXPECT_EQ(charts.BarColumnChoice, c.choice);
-    EXPECT_EQ(cancelled, c.cancelled ? console::kTrue : console::kFalse);
+    EXPECT_EQ(cancelled, c.cancelled);
     // The highlight follows the choice: entries from row 7.
     EXPECT_EQ(AttributeAt(run.console, 6 + c.choice, 35), kHighlight);
     if (c.choice != 1) {
@@ -112,7 +112,8 @@ TEST_F(SelectionTest, PieColumnScreenOfTwelveColumns) {
   MakeTable(2, 12);
   charts.PieColumnChoice = 11;
   h.Type("Down");
-  ASSERT_FALSE(h.RunUntilKeysUsedUp([&] { SelectPieColumn(h.console, table, charts, cancelled); }));
+  ASSERT_FALSE(
+      h.RunUntilKeysUsedUp([&] { cancelled = SelectPieColumn(h.console, table, charts); }));
   EXPECT_EQ(charts.PieColumnChoice, 12);
   EXPECT_TRUE(
       testing::MatchesGolden("chart_pie_column_selection.txt", testing::DumpScreen(h.console)));
@@ -124,7 +125,7 @@ TEST_F(SelectionTest, OneColumnIsChosenWithoutAScreen) {
   charts.PieColumnChoice = 0;
   const auto before = h.console.cells();
   ASSERT_TRUE(SelectBar(""));
-  SelectPieColumn(h.console, table, charts, cancelled);
+  cancelled = SelectPieColumn(h.console, table, charts);
   EXPECT_EQ(charts.BarColumnChoice, 1);
   EXPECT_EQ(charts.PieColumnChoice, 1);
   EXPECT_EQ(h.console.cells(), before);
@@ -136,7 +137,7 @@ TEST_F(SelectionTest, PieColumnScreenRemembersItsOwnChoice) {
   charts.BarColumnChoice = 1;
   charts.PieColumnChoice = 2;
   h.Type("Enter");
-  SelectPieColumn(h.console, table, charts, cancelled);
+  cancelled = SelectPieColumn(h.console, table, charts);
   EXPECT_EQ(charts.PieColumnChoice, 2);
   EXPECT_EQ(charts.BarColumnChoice, 1);
   EXPECT_EQ(RowText(h.console, 6, 18, 61), std::string(kPieColumnHeading));
@@ -155,12 +156,12 @@ TEST_F(SelectionTest, WedgeLettersInEitherCase) {
     testing::HeadlessConsole run;
     MakeTable(5, 2);
     int16_t choice = 1;
-    cancelled = console::kFalse;
+    cancelled = false;
     run.Type(c.keys);
     ASSERT_TRUE(run.RunUntilKeysUsedUp(
-        [&] { ChooseFromList(run.console, table, choice, cancelled, 6, kWedgeEntries); }));
+        [&] { cancelled = ChooseFromList(run.console, table, choice, 6, ListEntries::kWedges); }));
     EXPECT_EQ(choice, c.choice);
-    EXPECT_EQ(cancelled, console::kFalse);
+    EXPECT_FALSE(cancelled);
     if (c.choice != 1) {
       // Highlighted at row choice + 9, the letter after the sign at row 16, column 46.
       EXPECT_EQ(RowText(run.console, 9 + c.choice, 35, 40),
@@ -178,10 +179,10 @@ TEST_F(SelectionTest, ExtractBarValuesRoundsAndStopsAtAnEmptyLabel) {
   charts.BarColumnChoice = 2;
   const char* values[] = {"", "2.5", "3.5", "many", "-2.5", "7"};
   for (int i = 1; i <= 5; ++i) table.ActiveTable.Cell(i, 2) = values[i];
-  int single = console::kTrue;
-  EXPECT_EQ(ExtractBarValues(table, charts, single), 5);
+  const BarValues five = ExtractBarValues(table, charts);
+  EXPECT_EQ(five.count, 5);
   EXPECT_EQ(charts.BarCount, 5);
-  EXPECT_EQ(single, console::kFalse);
+  EXPECT_FALSE(five.single_column);
   EXPECT_EQ(charts.ChartValueList[1], 2);
   EXPECT_EQ(charts.ChartValueList[2], 4);
   EXPECT_EQ(charts.ChartValueList[3], 0);
@@ -189,15 +190,16 @@ TEST_F(SelectionTest, ExtractBarValuesRoundsAndStopsAtAnEmptyLabel) {
   EXPECT_EQ(charts.ChartLabelList[5], "Row 5");
 
   table.ActiveTable.Cell(3, 0) = "";
-  EXPECT_EQ(ExtractBarValues(table, charts, single), 2) << "rows after an empty label are left out";
+  EXPECT_EQ(ExtractBarValues(table, charts).count, 2) << "rows after an empty label are left out";
   table.ActiveTable.Cell(1, 0) = "";
-  EXPECT_EQ(ExtractBarValues(table, charts, single), 0);
+  EXPECT_EQ(ExtractBarValues(table, charts).count, 0);
 
   MakeTable(3, 1);
   charts.BarColumnChoice = 1;
   table.ActiveTable.Cell(1, 1) = "1e12";
-  EXPECT_EQ(ExtractBarValues(table, charts, single), 3);
-  EXPECT_EQ(single, console::kTrue);
+  const BarValues three = ExtractBarValues(table, charts);
+  EXPECT_EQ(three.count, 3);
+  EXPECT_TRUE(three.single_column);
   EXPECT_EQ(charts.ChartValueList[1], 2147483647) << "too large for 32 bits: the largest";
 }
 

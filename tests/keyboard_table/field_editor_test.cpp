@@ -135,14 +135,14 @@ TEST(FieldEditor, ShowsFillWhileEditingAndBlanksAfter) {
     STRINP(h.console, text, mask, cursor, CursorShape{0, 7}, CursorShape{4, 7});
   });
   EXPECT_EQ(testing::RowBytes(h.console, 5, 20, 29), "ab" + std::string(8, F));
-  EXPECT_TRUE(h.console.state.cursor_visible);
-  EXPECT_EQ(h.console.state.cursor_column, 22);
+  EXPECT_TRUE(h.console.state().cursor_visible);
+  EXPECT_EQ(h.console.state().cursor_column, 22);
 
   testing::HeadlessConsole h2;
   EditResult r = Edit(h2, "", kTen, 1, "\"ab\" Enter");
   EXPECT_EQ(r.text, "ab");
   EXPECT_EQ(testing::RowBytes(h2.console, 5, 20, 29), "ab        ");
-  EXPECT_FALSE(h2.console.state.cursor_visible);
+  EXPECT_FALSE(h2.console.state().cursor_visible);
 }
 
 TEST(FieldEditor, LongerTextLengthensTheMaskAndInsertShowsTheHalfCursor) {
@@ -156,7 +156,7 @@ TEST(FieldEditor, LongerTextLengthensTheMaskAndInsertShowsTheHalfCursor) {
     STRINP(h.console, text, mask, cursor, CursorShape{0, 7}, CursorShape{4, 7});
   });
   EXPECT_EQ(FieldMaskText(mask), "99" + std::string(10, '?'));
-  EXPECT_EQ(h.console.state.cursor_start, 4);
+  EXPECT_EQ(h.console.state().cursor_start, 4);
   EXPECT_EQ(testing::RowBytes(h.console, 5, 20, 31), "abcdefghijkl");
 }
 

@@ -73,7 +73,7 @@ class TableBuilder {
   }
   // TableActive true.
   TableBuilder& Active() {
-    state_.TableActive = console::kTrue;
+    state_.TableActive = true;
     active_ = true;
     return *this;
   }
@@ -89,7 +89,7 @@ class TableBuilder {
     target.RowCount = state_.RowCount;
     target.ColumnCount = state_.ColumnCount;
     target.ActiveTable = state_.ActiveTable;
-    if (active_) target.TableActive = console::kTrue;
+    if (active_) target.TableActive = true;
     if (statistics_) table::ComputeTableStatistics(target);
   }
 

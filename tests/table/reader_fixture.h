@@ -24,7 +24,7 @@ inline std::string Fixture(const std::string& name) {
 
 inline TableState PreviousTable(const std::string& file_name) {
   TableState state = testing::TableBuilder(1, 1).Title("Old").Set(1, 1, "5").Active();
-  state.TableExchanged = console::kTrue;
+  state.TableExchanged = true;
   state.ActiveFileName = file_name;
   return state;
 }

@@ -142,7 +142,7 @@ TEST(BrowseTable, EscOnAWideTableSetsTheExitKey) {
 
 TEST(BrowseTable, BottomLineTellsTheOrientationForMoreThanSevenRows) {
   TableState table = MakeTable(8, 2);
-  table.TableExchanged = console::kTrue;
+  table.TableExchanged = true;
   Browse exchanged(std::move(table), false, "");
   const std::string exchanged_line =
       "\xB5 Row and column values have been exchanged in memory. \xC6";
@@ -232,8 +232,8 @@ TEST(ListTable, OrientationLineUnderASmallTableThenTheBrowse) {
     std::string text;
   };
   const Case cases[] = {
-      {console::kFalse, 17, " Row and column values match the original table. "},
-      {console::kTrue, 15, " Row and column values have been exchanged in memory. "},
+      {false, 17, " Row and column values match the original table. "},
+      {true, 15, " Row and column values have been exchanged in memory. "},
   };
   for (const Case& c : cases) {
     HeadlessConsole h;
@@ -253,7 +253,7 @@ TEST(ListTable, OrientationLineUnderASmallTableThenTheBrowse) {
 TEST(ListTable, DoesNothingWithoutAnActiveTable) {
   HeadlessConsole h;
   TableState state = MakeTable(3, 2);
-  state.TableActive = console::kFalse;
+  state.TableActive = false;
   const std::string before = testing::DumpScreen(h.console);
   ListTable(h.console, state);
   EXPECT_EQ(testing::DumpScreen(h.console), before);

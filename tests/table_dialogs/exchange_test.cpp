@@ -28,7 +28,7 @@ TableState MakeTable(int rows, int columns) {
           .AllCells([](int r, int c) { return std::to_string(r) + "," + std::to_string(c); })
           .Title("Title")
           .Active();
-  state.TableStatistics = {905, console::kTrue, 20.0 / 905};
+  state.TableStatistics = {905, true, 20.0 / 905};
   return state;
 }
 
@@ -49,7 +49,7 @@ TEST(ExchangeRowsColumns, TransposesEveryShape) {
             << rows << "x" << columns << " cell " << i << "," << j;
       }
     }
-    EXPECT_EQ(state.TableExchanged, console::kTrue);
+    EXPECT_TRUE(state.TableExchanged);
   }
 }
 
@@ -61,7 +61,7 @@ TEST(ExchangeRowsColumns, TwiceGivesTheTableBackAndTheFlagAsItWas) {
   EXPECT_EQ(state.ActiveTable, original.ActiveTable);
   EXPECT_EQ(state.RowCount, 4);
   EXPECT_EQ(state.ColumnCount, 7);
-  EXPECT_EQ(state.TableExchanged, console::kFalse);
+  EXPECT_FALSE(state.TableExchanged);
 }
 
 TEST(ExchangeRowsColumns, NoticeNamesOldAndNewCountsForTwoSeconds) {
@@ -82,7 +82,7 @@ TEST(ExchangeRowsColumns, NoticeNamesOldAndNewCountsForTwoSeconds) {
   EXPECT_EQ(state.ColumnCount, 5);
   // The statistics do not depend on the orientation.
   EXPECT_EQ(state.TableStatistics.MaxCellValue, 905);
-  EXPECT_EQ(state.TableStatistics.HasNegativeValue, console::kTrue);
+  EXPECT_TRUE(state.TableStatistics.HasNegativeValue);
 }
 
 TEST(ExchangeRowsColumns, TwoDigitCountsKeepTheirLeadingBlank) {

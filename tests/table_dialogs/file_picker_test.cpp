@@ -23,7 +23,7 @@ using testing::RowText;
 
 class PickerFolder : public ::testing::Test {
  protected:
-  void SetUp() override { h_.console.startup.HomeDirectory = folder_.string(); }
+  void SetUp() override { h_.console.startup().HomeDirectory = folder_.string(); }
 
   void AddFile(const std::string& name) { std::ofstream(folder_ / name) << "1,1\r\n"; }
   // F01.VEL, F02.VEL, ...: the search gives them in this order.
@@ -109,7 +109,7 @@ TEST_F(PickerFolder, NoFilesShowsTheNoticeAndEndsTheActiveTable) {
 }
 
 TEST_F(PickerFolder, AFolderThatIsGoneListsNothing) {
-  h_.console.startup.HomeDirectory = (folder_ / "missing").string();
+  h_.console.startup().HomeDirectory = (folder_ / "missing").string();
   h_.Type("\"x\"");
   EXPECT_EQ(Pick().text, "ESC");
   EXPECT_NE(RowText(h_.console, 12).find("No Files Found"), std::string::npos);

@@ -46,7 +46,7 @@ class HookedKeyboard final : public platform::Keyboard {
 class ImportStep : public ::testing::Test {
  protected:
   void SetUp() override {
-    console_.startup.HomeDirectory = folder_.string();
+    console_.startup().HomeDirectory = folder_.string();
     // A table that was there before, to see what survives.
     state_.ReplaceTable(1, 1);
     state_.ActiveTable.Cell(0, 0) = "Old";
