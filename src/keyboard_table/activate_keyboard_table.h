@@ -19,7 +19,7 @@ struct KeyboardTableCheck {
 
 // Checks the keyboard table. Every empty cell the column and row passes visit becomes "0",
 // whether the check passes or not; totals are rounded to whole numbers after each addition.
-KeyboardTableCheck CheckKeyboardTable(table::TableGrid& keyboard_table);
+KeyboardTableCheck CheckKeyboardTable(table::TableGrid& kt);
 
 // The line of the error notice for a failed check; nullptr when the check passed.
 const char* CheckFailureText(const KeyboardTableCheck& check);

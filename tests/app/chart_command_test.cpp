@@ -40,7 +40,7 @@ class ChartCommand : public testing::WorkFolder {
       shell::RunProgram(program);
     } catch (const platform::KeyScriptEnded&) {
     }
-    const std::string snapshot = Read("GRAFSHOT.000");
+    std::string snapshot = Read("GRAFSHOT.000");
     std::filesystem::remove(folder_ / "GRAFSHOT.000");
     std::filesystem::remove(folder_ / "veldrix2");
     return snapshot;

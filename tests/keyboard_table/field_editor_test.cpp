@@ -28,7 +28,7 @@ int Buzzes(const platform::headless::RecordingSpeaker& speaker) {
   return n;
 }
 
-EditResult Edit(testing::HeadlessConsole& h, std::string text, std::string mask, int cursor,
+EditResult Edit(testing::HeadlessConsole& h, std::string text, const std::string& mask, int cursor,
                 std::string_view keys, int row = 5, int column = 20) {
   h.Type(keys);
   console::Locate(h.console, row, column);

@@ -42,7 +42,7 @@ class TempFolder {
 
   // Writes bytes to a file of the folder (replacing it) and gives its path.
   std::filesystem::path Write(const std::string& name, const std::string& bytes = "x") const {
-    const std::filesystem::path file = path_ / name;
+    std::filesystem::path file = path_ / name;
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
   }

@@ -43,7 +43,7 @@ std::vector<ReaderCase> Cases() {
       {"SYLK",
        ImportSylk,
        Fixture("sylk_good.slk"),
-       {std::string("ID;P\0\0\0B;Y3;X4\0C;K\"", 20),
+       {std::string("ID;P\0\0\0B;Y3;X4\0C;K\"\0", 20),
         "ID;P\r\nB;Y3;X4\r\nC;K" + std::string(3 << 20, '7') + "\r\nE\r\n",
         "ID;P\r\n" + std::string(1 << 20, 'B') + "\r\n",
         "ID;P\r\nB;Y3;X4\r\n" + std::string(1 << 20, '\r') + "E"},
@@ -51,7 +51,7 @@ std::vector<ReaderCase> Cases() {
       {"DIF",
        ImportDif,
        Fixture("dif_good.dif"),
-       {std::string("TABLE\0VECTORS\0\0TUPLES\0", 23),
+       {std::string("TABLE\0VECTORS\0\0TUPLES\0\0", 23),
         "TABLE\r\nVECTORS\r\n0,2\r\nTUPLES\r\n0,3\r\n" + std::string(3 << 20, 'x'),
         "TABLE\r\nVECTORS\r\n0,2\r\nTUPLES\r\n0,3\r\n-1,0\r\nBOT\r\n1,0\r\n\"" +
             std::string(1 << 20, ','),

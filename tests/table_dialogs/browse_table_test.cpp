@@ -18,7 +18,7 @@ using testing::HeadlessConsole;
 using testing::RowText;
 
 // Every cell different, so that a misplaced column or row shows.
-TableState MakeTable(int rows, int columns, std::string title = "Quarterly Sales") {
+TableState MakeTable(int rows, int columns, const std::string& title = "Quarterly Sales") {
   return testing::TableBuilder(rows, columns)
       .Title(title)
       .ColumnLabels("Col ")
