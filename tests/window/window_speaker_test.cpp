@@ -82,13 +82,13 @@ TEST_F(WindowTest, BeepFromTheDiskDriverHasItsTwoTonesAndLengths) {
     if (change == 0 && length > (high_half + low_half) / 2) change = r;
   }
   ASSERT_GT(change, 0u);
-  auto ms = [&](size_t from, size_t to) { return (to - from) * 1000.0 / rate; };
+  auto ms = [&](size_t from, size_t to) { return static_cast<double>(to - from) * 1000.0 / rate; };
   const double first_ms = ms(first, runs[change].start);
   const double second_ms = ms(runs[change].start, last + 1);
   EXPECT_NEAR(first_ms, kFirstToneMs, 1.0);
   EXPECT_NEAR(second_ms, kFirstToneMs, 1.0);  // BEEP's two tones are equally long
-  const double first_hz = (change / 2.0) / (first_ms / 1000);
-  const double second_hz = ((runs.size() - change) / 2.0) / (second_ms / 1000);
+  const double first_hz = (static_cast<double>(change) / 2.0) / (first_ms / 1000);
+  const double second_hz = (static_cast<double>(runs.size() - change) / 2.0) / (second_ms / 1000);
   EXPECT_NEAR(first_hz, high_hz, high_hz * 0.02);
   EXPECT_NEAR(second_hz, low_hz, low_hz * 0.02);
 }
