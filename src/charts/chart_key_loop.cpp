@@ -1,6 +1,7 @@
 #include "charts/chart_key_loop.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "charts/chart_keys.h"
@@ -19,18 +20,30 @@ std::string_view PrinterFaultMessage(int status) {
   return {};
 }
 
+std::string_view PrintFailureMessage(int device_error) {
+  if (device_error == kDeviceOutOfPaper) return kOutOfPaperMessage;
+  if (device_error == kDeviceNotReadyError) return kPrinterNotAvailableMessage;
+  return kPrinterNotOnMessage;
+}
+
 void ChartKeyLoop(console::Console& console, ChartState& charts) {
   std::optional<platform::KeyPress> press;
   while (!press) press = console::PollKeyPress(console);
   const ChartKey meaning = ChartKeyFor(press->key);
   if (meaning == ChartKey::kPrint) {
     const int status = LPTSTAT(console, 1);
-    if ((status & kPrinterRefusedMask) == 0) {
-      PrintChartScreen(console);
-    } else {
+    std::optional<std::string_view> fault;
+    if ((status & kPrinterRefusedMask) != 0) {
+      fault = PrinterFaultMessage(status);
+    } else if (const int error = PrintChartScreen(console); error != 0) {
+      // A print that failed on its way (a full disk, a job the printer refused) is never
+      // passed off as printed.
+      fault = PrintFailureMessage(error);
+    }
+    if (fault) {
       // Drawn on the screen itself, whatever view or window the chart had set.
       ChartScreen screen(console);
-      PrinterFaultBox(screen, PrinterFaultMessage(status));
+      PrinterFaultBox(screen, *fault);
       console::DELAY(console, 3);
     }
   } else if (meaning == ChartKey::kSnapshot) {

@@ -14,6 +14,9 @@ inline constexpr std::string_view kPrinterNotAvailableMessage = " Printer Not Av
 // The message for a refused printer status: out of paper, else not on, else not available;
 // empty for busy alone.
 std::string_view PrinterFaultMessage(int status);
+// The message for a print that failed with a device error: out of paper, not available for a
+// printer that is not there (any more), else not on (a full disk, a refused job).
+std::string_view PrintFailureMessage(int device_error);
 
 void ChartKeyLoop(console::Console& console, ChartState& charts);
 

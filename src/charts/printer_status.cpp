@@ -19,9 +19,9 @@ bool BitIsSet(int value, int bit) {
   return (value & mask) == mask;
 }
 
-void PrintChartScreen(console::Console& console) {
-  console::PrintScreenService(console);
-  console.platform().printer.PrintText("\f\r\n");
+int PrintChartScreen(console::Console& console) {
+  if (const int error = console::PrintScreenService(console); error != 0) return error;
+  return console.platform().printer.PrintText("\f\r\n");
 }
 
 }  // namespace veldrix::charts

@@ -31,7 +31,12 @@ constexpr int PrinterStatusFromPortByte(int port_byte) {
 // Whether bit n of the 16-bit value is 1; a bit number of 15 or more tests bit 15.
 bool BitIsSet(int value, int bit);
 
-// Prints the chart screen on printer 1 and ejects the page; the outcome is not looked at.
-void PrintChartScreen(console::Console& console);
+// Device errors a print can end with, numbered as the PC's critical-error service does.
+inline constexpr int kDeviceNotReadyError = 2;
+inline constexpr int kDeviceOutOfPaper = 9;
+
+// Prints the chart screen on printer 1 and ejects the page: 0, or the device error of the
+// first step that failed (the page is not ejected after a failed print).
+int PrintChartScreen(console::Console& console);
 
 }  // namespace veldrix::charts

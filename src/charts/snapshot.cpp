@@ -104,18 +104,9 @@ void SaveSnapshot(console::Console& console, ChartState& charts) {
     NotSavedBox(console);
     return;
   }
-  std::vector<uint8_t> image = SnapshotImage(console);
-  std::string name = charts.SnapshotBaseName + "." + charts.SnapshotNumber;
-  name.push_back('\0');
-  int handle = -1;
-  if (console::FILEOPEN(1, name, 1, 0, handle) != console::kDiskDone) {
-    NotSavedBox(console);
-    return;
-  }
-  int count = kSnapshotBytes;
-  const int written = console::BLOCKIO(handle, 1, 0, console::MemoryBlock{image}, count);
-  const int closed = console::FILEOPEN(0, "", 0, 0, handle);
-  if (written != console::kDiskDone || count != kSnapshotBytes || closed != console::kDiskDone) {
+  const std::vector<uint8_t> image = SnapshotImage(console);
+  const std::string name = charts.SnapshotBaseName + "." + charts.SnapshotNumber;
+  if (console::WriteWholeFile(name, image)) {
     // The number stays, so that the next F tries the same file again.
     NotSavedBox(console);
     return;

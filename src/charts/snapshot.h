@@ -28,7 +28,9 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts);
 // folder ("000" when there is none); a series that has reached 999 makes way for STARTNEW.
 void FindNextSnapshotNumber(ChartState& charts);
 
-// The F key of a chart: writes the screen to the next file of the series and counts on.
+// The F key of a chart: writes the screen to the next file of the series and counts on. The
+// file is written whole or not at all (console::WriteWholeFile); a failure shows the fault box
+// and keeps the number.
 void SaveSnapshot(console::Console& console, ChartState& charts);
 
 // The 16384 bytes of a snapshot of the screen: the graphics memory with the unused gaps after

@@ -1,7 +1,7 @@
 // Disk and system services: directory search with attributes, the working directory, finding a
-// file along PATH, raw file handles and block reads and writes of memory.
+// file along PATH, and writing or opening whole files.
 //
-// Every operation reports failure by its result code and nothing else: it prints nothing, asks
+// Every operation reports failure by its result and nothing else: it prints nothing, asks
 // nothing and never stops the program. Codes 1-255 are device errors (as the PC's critical-error
 // service numbered them), 256 + n means the system call failed with DOS error n. Names and
 // patterns may carry a trailing character 0, as the callers append one; it and anything after it
@@ -9,12 +9,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/unique_fd.h"
 
 namespace veldrix::console {
 
@@ -24,16 +26,12 @@ inline constexpr int kDeviceNotReady = 2;
 inline constexpr int kDeviceWriteFault = 10;
 inline constexpr int kDeviceReadFault = 11;
 inline constexpr int kDeviceGeneralFailure = 12;
-inline constexpr int kDeviceWriteProtected = 255;  // device error 0, as FILEOPEN/BLOCKIO give it
-inline constexpr int kBadOpenOperation = 1;        // FILEOPEN
-inline constexpr int kBadBlockOperation = 3;       // BLOCKIO
+inline constexpr int kDeviceWriteProtected = 255;  // device error 0
 inline constexpr int kBadFindOperation = 257;      // FILEFIND
 inline constexpr int kFileNotFound = 258;
 inline constexpr int kPathNotFound = 259;
 inline constexpr int kTooManyOpenFiles = 260;
 inline constexpr int kAccessDenied = 261;
-inline constexpr int kInvalidHandle = 262;
-inline constexpr int kInvalidAccessMode = 268;
 inline constexpr int kNoMoreEntries = 274;
 
 // Attribute bits of directory entries.
@@ -92,35 +90,32 @@ int DIRCTL(int operation, int& drive, std::string& path);
 int FINDPATH(platform::System& system, std::string_view name, int attribute,
              std::string& directory);
 
-// ---- FILEOPEN ----
+// ---- Files ----
 
-// Handles are the file descriptors FILEOPEN opened; FILEOPEN and BLOCKIO refuse any other
-// number with 262, so that a handle left over from a failed open cannot reach the terminal.
-// An empty name closes handle. Otherwise operation 1 creates (or empties) the file (attribute
-// bit 1: read-only) and opens it for reading and writing; 0 and 2 open an existing file with
-// access 0 read, 1 write, 2 both; 3 does the same and then stands on the last byte of a file
-// that is not empty, so that a write replaces its end-of-file mark. Only plain files open.
-// Any other operation gives 1.
-int FILEOPEN(int operation, std::string_view name, int access, int attribute, int& handle);
-
-// ---- BLOCKIO ----
-
-// Memory for a block transfer, and the segment:offset the image header records for it.
-struct MemoryBlock {
-  std::span<uint8_t> bytes;
-  int segment = -1;  // -1: the program's own data
-  int offset = 0;
+// Why a file operation failed: the result code (as above) and the system's words for it.
+struct DiskError {
+  int code = kDeviceGeneralFailure;
+  std::string message;
+  int system_error = 0;  // the errno; 0 when the system reported no error (a refusal of ours)
 };
 
-inline constexpr int kImageHeaderBytes = 7;
-inline constexpr uint8_t kImageHeaderMark = 253;
+// Writes bytes as the whole new content of name (a path as given; a trailing character 0 and
+// what follows are ignored) through platform::AtomicFile: the name shows the old content until
+// the new one is complete on the disk, a symlink there is replaced and not written through, a
+// replaced file keeps its permission bits less setuid, setgid and sticky, and on failure no
+// file of that name is created or changed and no temporary file stays. A full disk gives
+// kDeviceWriteFault.
+std::optional<DiskError> WriteWholeFile(std::string_view name, std::span<const uint8_t> bytes);
 
-// When position is not 0 the file is first positioned there. Operation 0 reads count bytes into
-// memory, 1 writes count bytes from it; 10 first reads the 7-byte image header and ignores it,
-// 11 first writes it (253, then segment, offset and count as little-endian words). count is
-// kept within the memory and afterwards holds the bytes actually transferred (the header not
-// counted): a short count at the end of the file, or with the device error when the disk is
-// full. Any other operation gives 3.
-int BLOCKIO(int handle, int operation, uint32_t position, MemoryBlock memory, int& count);
+// A plain file opened for reading, or why not.
+struct OpenedFile {
+  platform::UniqueFd fd;
+  std::optional<DiskError> error;
+};
+
+// Opens name for reading. Only plain files open (a folder or a pipe is refused with
+// kAccessDenied, and opening never waits for a pipe's writer); a missing folder gives
+// kPathNotFound, a missing file kFileNotFound.
+OpenedFile OpenFileForReading(std::string_view name);
 
 }  // namespace veldrix::console

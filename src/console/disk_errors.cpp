@@ -28,7 +28,7 @@ int ResultForErrno(int error, Transfer transfer) {
     case ETXTBSY:
       return kAccessDenied;
     case EBADF:
-      return kInvalidHandle;
+      return kDeviceGeneralFailure;
     case EROFS:
       return kDeviceWriteProtected;
     case ENOSPC:

@@ -18,10 +18,10 @@ struct TableFileWriteResult {
 };
 
 // Writes the active table to file_name (a path as given, normally a bare name in the current
-// directory). The bytes go to a temporary file in the same folder, which is flushed to the disk
-// and then renamed over file_name, so a failed save leaves an existing file as it was and no
-// temporary file behind. Changes no state: on success the caller records the saved name in
-// ActiveFileName.
+// directory) through platform::AtomicFile: a failed save leaves an existing file as it was and
+// no temporary file behind, a symlink is replaced rather than written through, and a replaced
+// file keeps its own permission bits less setuid, setgid and sticky. Changes no state: on
+// success the caller records the saved name in ActiveFileName.
 TableFileWriteResult WriteTableFile(const TableState& state, const std::string& file_name);
 
 // The exact bytes WriteTableFile writes for this table.

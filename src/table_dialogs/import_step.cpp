@@ -1,12 +1,9 @@
 #include "table_dialogs/import_step.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
+#include "console/disk.h"
 #include "console/furniture.h"
 #include "console/sound.h"
 #include "console/video.h"
@@ -60,23 +57,14 @@ void ShowOpenFailure(console::Console& console, std::string_view name, std::stri
 
 }  // namespace
 
-std::string OpenPickedFile(const std::string& path, int& fd) {
-  // Not blocking: something that is not a plain file (a pipe put there after the listing)
-  // must not hang the program; it is refused below.
-  fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT) return "The file is no longer there.";
-    if (error == EACCES || error == EPERM) return "Permission denied.";
-    return std::string(std::strerror(error)) + ".";
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    fd = -1;
-    return "It is not a plain file.";
-  }
-  return {};
+PickedFileOpen OpenPickedFile(const std::string& path) {
+  console::OpenedFile opened = console::OpenFileForReading(path);
+  if (!opened.error) return {std::move(opened.fd), {}};
+  const int error = opened.error->system_error;
+  if (error == 0) return {{}, "It is not a plain file."};
+  if (error == ENOENT) return {{}, "The file is no longer there."};
+  if (error == EACCES || error == EPERM) return {{}, "Permission denied."};
+  return {{}, std::string(std::strerror(error)) + "."};
 }
 
 void ImportTableFile(console::Console& console, TableState& state, FileKind kind) {
@@ -93,14 +81,13 @@ void ImportTableFile(console::Console& console, TableState& state, FileKind kind
     return;
   }
 
-  int fd = -1;
-  std::string cause = OpenPickedFile(picked.path, fd);
-  if (!cause.empty()) {
-    ShowOpenFailure(console, picked.text, cause);
+  const PickedFileOpen file = OpenPickedFile(picked.path);
+  if (!file.cause.empty()) {
+    ShowOpenFailure(console, picked.text, file.cause);
     state.ActiveFileName = remembered;
     return;
   }
-  DescriptorByteSource source(fd);
+  DescriptorByteSource source(file.fd.get());
   switch (kind) {
     case FileKind::kTable:
       ReadTableFile(console, state, source);
@@ -112,7 +99,6 @@ void ImportTableFile(console::Console& console, TableState& state, FileKind kind
       ImportDif(console, state, source);
       break;
   }
-  ::close(fd);
 }
 
 }  // namespace veldrix::table

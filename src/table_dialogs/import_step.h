@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "platform/unique_fd.h"
 #include "table/active_table.h"
 #include "table_dialogs/file_picker.h"
 
@@ -17,8 +18,12 @@ namespace veldrix::table {
 // they were (the latter with a message that waits for a key).
 void ImportTableFile(console::Console& console, TableState& state, FileKind kind);
 
-// Why a picked file could not be opened, for the user; empty when it opened. On success `fd`
-// holds the open descriptor (the caller closes it).
-std::string OpenPickedFile(const std::string& path, int& fd);
+// The picked file opened for reading, or why it could not be, for the user (empty when it
+// opened).
+struct PickedFileOpen {
+  platform::UniqueFd fd;
+  std::string cause;
+};
+PickedFileOpen OpenPickedFile(const std::string& path);
 
 }  // namespace veldrix::table

@@ -95,6 +95,32 @@ TEST_F(ChartKeyLoopTest, ThePrintedPageIsTheChartScreen) {
   EXPECT_EQ(h.machine.printer.pages[0], h.console.graphics_memory());
 }
 
+TEST_F(ChartKeyLoopTest, APrintThatFailsShowsTheFaultBoxNeverSilence) {
+  // The status says ready, but the print itself fails on its way: a full print folder, a job
+  // the spooler refused, a printer gone meanwhile.
+  const struct {
+    int device_error;
+    const char* message;
+  } kCases[] = {{10, "    Printer Not On    "},
+                {12, "    Printer Not On    "},
+                {2, " Printer Not Available"},
+                {9, "     Out of Paper     "}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.device_error);
+    testing::HeadlessConsole run;
+    run.machine.printer.status = 16;
+    run.machine.printer.print_result = c.device_error;
+    run.Type("\"p\"");
+    const int64_t start = run.machine.clock.NowMs();
+    ChartKeyLoop(run.console, charts);
+    ChartScreen screen(run.console);
+    EXPECT_TRUE(screen.Pixel(223, 79) && screen.Pixel(400, 88));
+    EXPECT_EQ(testing::CellText(screen, 11, 29, 22), c.message);
+    EXPECT_GE(run.machine.clock.NowMs() - start, 2900) << "shown for 3 seconds";
+    EXPECT_TRUE(run.machine.printer.texts.empty()) << "no page eject after a failed print";
+  }
+}
+
 TEST_F(ChartKeyLoopTest, AnyOtherKeyEndsTheWaitAtOnce) {
   h.machine.printer.status = 16;
   h.Type("Wait(500) \"x\" \"p\"");

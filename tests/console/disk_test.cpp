@@ -1,5 +1,5 @@
-// Disk services on a temporary folder: directory search, working directory, PATH search, file
-// handles and block transfers; and the print-screen service.
+// Disk services on a temporary folder: directory search, working directory, PATH search, whole
+// files written and opened; and the print-screen service.
 #include "console/disk.h"
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -288,147 +289,127 @@ class FileIo : public DiskFolder {
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 256);
     return bytes;
   }
+  // The names in the folder, so that a leftover temporary file shows.
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  mode_t ModeOf(const std::string& name) {
+    struct stat info {};
+    EXPECT_EQ(lstat((folder_ / name).c_str(), &info), 0) << name;
+    return info.st_mode & 07777;
+  }
 };
 
-TEST_F(FileIo, CreatesWritesAndClosesWithAnEmptyName) {
+TEST_F(FileIo, WritesTheWholeFileAndReplacesAnOldOne) {
   std::vector<uint8_t> screen = Pattern(16384);
-  int handle = -1;
-  ASSERT_EQ(FILEOPEN(1, std::string("SHOT.000\0", 9), 1, 0, handle), kDiskDone);
-  int count = 16384;
-  EXPECT_EQ(BLOCKIO(handle, 1, 0, MemoryBlock{screen, 0xB800, 0}, count), kDiskDone);
-  EXPECT_EQ(count, 16384);
-  EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kDiskDone);
-  EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kInvalidHandle);  // closed already
+  ASSERT_FALSE(WriteWholeFile(std::string("SHOT.000\0junk", 13), screen));
   EXPECT_EQ(ReadWhole(folder_ / "SHOT.000"), std::string(screen.begin(), screen.end()));
-
-  // Creating again empties the file.
-  ASSERT_EQ(FILEOPEN(1, "SHOT.000", 1, 0, handle), kDiskDone);
-  EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kDiskDone);
-  EXPECT_EQ(fs::file_size(folder_ / "SHOT.000"), 0u);
+  std::vector<uint8_t> shorter(10, 'x');
+  ASSERT_FALSE(WriteWholeFile("SHOT.000", shorter));
+  EXPECT_EQ(ReadWhole(folder_ / "SHOT.000"), "xxxxxxxxxx");
+  EXPECT_EQ(Names(), std::vector<std::string>{"SHOT.000"});
 }
 
-TEST_F(FileIo, WritesAndSkipsTheImageHeader) {
-  std::vector<uint8_t> screen = Pattern(16384);
-  int handle = -1;
-  ASSERT_EQ(FILEOPEN(1, "IMAGE.PIC", 2, 0, handle), kDiskDone);
-  int count = 16384;
-  EXPECT_EQ(BLOCKIO(handle, 11, 0, MemoryBlock{screen, 0xB800, 0x0010}, count), kDiskDone);
-  EXPECT_EQ(count, 16384);
-  EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kDiskDone);
-  std::string bytes = ReadWhole(folder_ / "IMAGE.PIC");
-  ASSERT_EQ(bytes.size(), 16384u + 7);
-  EXPECT_EQ(bytes.substr(0, 7), std::string("\xFD\x00\xB8\x10\x00\x00\x40", 7));
-  EXPECT_EQ(bytes.substr(7), std::string(screen.begin(), screen.end()));
-
-  std::vector<uint8_t> back(16384);
-  ASSERT_EQ(FILEOPEN(0, "IMAGE.PIC", 0, 0, handle), kDiskDone);
-  count = 16384;
-  EXPECT_EQ(BLOCKIO(handle, 10, 0, MemoryBlock{back}, count), kDiskDone);
-  EXPECT_EQ(count, 16384);
-  EXPECT_EQ(back, screen);
-  EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kDiskDone);
+TEST_F(FileIo, ReplacesASymlinkAsANameAndNeverWritesThroughIt) {
+  // Someone who may write into the folder plants a link to a file of the user's.
+  const fs::path target = folder_ / "victim";
+  WriteWhole(target, "precious");
+  ASSERT_EQ(chmod(target.c_str(), 04777), 0);
+  fs::create_symlink(target, folder_ / "SHOT.001");
+  ASSERT_FALSE(WriteWholeFile("SHOT.001", Pattern(100)));
+  EXPECT_EQ(ReadWhole(target), "precious");
+  EXPECT_FALSE(fs::is_symlink(folder_ / "SHOT.001"));
+  EXPECT_EQ(fs::file_size(folder_ / "SHOT.001"), 100u);
+  // A new file's mode, not the link target's: no setuid, no bits beyond the umask.
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(ModeOf("SHOT.001"), 0666 & ~mask);
 }
 
-TEST_F(FileIo, ReadsFromAPositionAndCountsWhatItGot) {
-  WriteWhole(folder_ / "DATA.BIN", "0123456789");
-  int handle = -1;
-  ASSERT_EQ(FILEOPEN(2, "DATA.BIN", 0, 0, handle), kDiskDone);
-  std::vector<uint8_t> memory(100, '.');
-  int count = 100;
-  EXPECT_EQ(BLOCKIO(handle, 0, 6, MemoryBlock{memory}, count), kDiskDone);
-  EXPECT_EQ(count, 4);  // the file ended
-  EXPECT_EQ(std::string(memory.begin(), memory.begin() + 5), "6789.");
-
-  // Never past the memory handed in.
-  count = 30000;
-  std::vector<uint8_t> small(3);
-  EXPECT_EQ(BLOCKIO(handle, 0, 1, MemoryBlock{small}, count), kDiskDone);
-  EXPECT_EQ(count, 3);
-  EXPECT_EQ(std::string(small.begin(), small.end()), "123");
-
-  count = 5;
-  EXPECT_EQ(BLOCKIO(handle, 2, 0, MemoryBlock{memory}, count), kBadBlockOperation);
-  EXPECT_EQ(BLOCKIO(handle, 1, 0, MemoryBlock{memory}, count), kAccessDenied);  // read only
-  EXPECT_EQ(count, 0);
-  EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kDiskDone);
-  count = 5;
-  EXPECT_EQ(BLOCKIO(handle, 0, 0, MemoryBlock{memory}, count), kInvalidHandle);
-}
-
-TEST_F(FileIo, TouchesOnlyHandlesItOpened) {
-  // A caller going on after a failed open must not reach the terminal's descriptors.
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  std::vector<uint8_t> screen(16, 0x55);
-  for (int handle : {0, 1, 2, fds[1], -1}) {
-    int count = 16;
-    EXPECT_EQ(BLOCKIO(handle, 1, 0, MemoryBlock{screen}, count), kInvalidHandle) << handle;
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kInvalidHandle) << handle;
-  }
-  EXPECT_NE(fcntl(fds[1], F_GETFD), -1);  // still open
-  close(fds[0]);
-  close(fds[1]);
-}
-
-TEST_F(FileIo, OperationThreeStandsOnTheLastByte) {
-  WriteWhole(folder_ / "TABLE.VEL", "ABC\x1A");
-  WriteWhole(folder_ / "EMPTY.VEL", "");
-  std::vector<uint8_t> d = {'D', '\x1A'};
-  int handle = -1;
-  for (const char* name : {"TABLE.VEL", "EMPTY.VEL"}) {
-    ASSERT_EQ(FILEOPEN(3, name, 2, 0, handle), kDiskDone) << name;
-    int count = 2;
-    EXPECT_EQ(BLOCKIO(handle, 1, 0, MemoryBlock{d}, count), kDiskDone);
-    EXPECT_EQ(FILEOPEN(0, "", 0, 0, handle), kDiskDone);
-  }
-  EXPECT_EQ(ReadWhole(folder_ / "TABLE.VEL"), "ABCD\x1A");
-  EXPECT_EQ(ReadWhole(folder_ / "EMPTY.VEL"), "D\x1A");
-}
-
-TEST_F(FileIo, RefusesWhatItCannotOpen) {
-  fs::create_directory(folder_ / "FOLDER");
-  ASSERT_EQ(mkfifo((folder_ / "PIPE").c_str(), 0666), 0);
-  Touch("THERE");
-  struct {
-    int operation;
-    const char* name;
-    int access;
-    int result;
-  } const kCases[] = {
-      {0, "MISSING", 0, kFileNotFound},      {2, "nowhere/FILE", 0, kPathNotFound},
-      {0, "FOLDER", 0, kAccessDenied},       {0, "PIPE", 0, kAccessDenied},
-      {1, "nowhere/FILE", 1, kPathNotFound}, {4, "THERE", 0, kBadOpenOperation},
-      {0, "THERE", 3, kInvalidAccessMode},
-  };
+TEST_F(FileIo, AReplacedFileKeepsItsOwnModeWithoutSetuidSetgidOrSticky) {
+  const struct {
+    mode_t before;
+    mode_t after;
+  } kCases[] = {{0600, 0600}, {0640, 0640}, {04755, 0755}, {02775, 0775}, {01777, 0777},
+                {07700, 0700}};
   for (const auto& c : kCases) {
-    int handle = 99;
-    EXPECT_EQ(FILEOPEN(c.operation, c.name, c.access, 0, handle), c.result) << c.name;
-    EXPECT_EQ(handle, 99) << c.name;
+    Touch("DATA.VEL");
+    ASSERT_EQ(chmod((folder_ / "DATA.VEL").c_str(), c.before), 0);
+    ASSERT_FALSE(WriteWholeFile("DATA.VEL", Pattern(5)));
+    EXPECT_EQ(ModeOf("DATA.VEL"), c.after) << std::oct << c.before;
   }
 }
 
-TEST_F(FileIo, AFullDiskGivesTheShortCount) {
-  // A file size limit stands in for a disk that fills up part way through the block.
+TEST_F(FileIo, AFailedWriteLeavesTheNameAsItWasAndNoTemporaryFile) {
+  // A file size limit stands in for a disk that fills up part way through the file.
   EXPECT_EXIT(
       {
         std::signal(SIGXFSZ, SIG_IGN);
+        WriteWhole(folder_ / "SHOT.002", "old");
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 10000;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
-        int handle = -1;
-        if (FILEOPEN(1, "SHOT.001", 1, 0, handle) != kDiskDone) std::_Exit(3);
-        std::vector<uint8_t> screen(16384, 0x55);
-        int count = 16384;
-        int result = BLOCKIO(handle, 1, 0, MemoryBlock{screen}, count);
-        if (result != kDeviceWriteFault || count != 10000) std::_Exit(1);
-        // Full from the start: nothing written.
-        count = 16384;
-        result = BLOCKIO(handle, 1, 0, MemoryBlock{screen}, count);
-        std::_Exit(result == kDeviceWriteFault && count == 0 ? 0 : 4);
+        for (const char* name : {"SHOT.001", "SHOT.002"}) {
+          auto failed = WriteWholeFile(name, Pattern(16384));
+          if (!failed || failed->code != kDeviceWriteFault) std::_Exit(3);
+        }
+        std::_Exit(Names() == std::vector<std::string>{"SHOT.002"} &&
+                           ReadWhole(folder_ / "SHOT.002") == "old"
+                       ? 0
+                       : 4);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FileIo, RefusesWhatItCannotWrite) {
+  fs::create_directory(folder_ / "FOLDER");
+  Touch("LOCKED");
+  ASSERT_EQ(chmod((folder_ / "LOCKED").c_str(), 0444), 0);
+  const struct {
+    const char* name;
+    int code;
+  } kCases[] = {{"nowhere/FILE", kPathNotFound}, {"FOLDER", kAccessDenied}, {"", kAccessDenied}};
+  for (const auto& c : kCases) {
+    auto failed = WriteWholeFile(c.name, Pattern(3));
+    ASSERT_TRUE(failed) << c.name;
+    EXPECT_EQ(failed->code, c.code) << c.name << ": " << failed->message;
+  }
+  if (geteuid() != 0) {
+    // Replacing a read-only file would go round its protection.
+    auto failed = WriteWholeFile("LOCKED", Pattern(3));
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->code, kAccessDenied);
+    EXPECT_EQ(ReadWhole(folder_ / "LOCKED"), "x");
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"FOLDER", "LOCKED"}));
+}
+
+TEST_F(FileIo, OpensOnlyPlainFilesForReading) {
+  fs::create_directory(folder_ / "FOLDER");
+  ASSERT_EQ(mkfifo((folder_ / "PIPE").c_str(), 0666), 0);
+  Touch("THERE", "0123456789");
+  OpenedFile there = OpenFileForReading("THERE");
+  ASSERT_FALSE(there.error);
+  char bytes[16] = {};
+  EXPECT_EQ(read(there.fd.get(), bytes, sizeof bytes), 10);
+  const struct {
+    const char* name;
+    int code;
+  } kCases[] = {{"MISSING", kFileNotFound},
+                {"nowhere/FILE", kPathNotFound},
+                {"FOLDER", kAccessDenied},
+                {"PIPE", kAccessDenied}};
+  for (const auto& c : kCases) {
+    OpenedFile opened = OpenFileForReading(c.name);
+    ASSERT_TRUE(opened.error) << c.name;
+    EXPECT_EQ(opened.error->code, c.code) << c.name;
+    EXPECT_FALSE(opened.fd) << c.name;
+  }
 }
 
 TEST(PrintScreen, HandsTheGraphicsMemoryToThePrinter) {

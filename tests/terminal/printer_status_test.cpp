@@ -2,10 +2,12 @@
 #include "platform/terminal/printer_status.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -113,6 +115,23 @@ TEST_F(FolderPrinting, AMissingFolderIsNoPrinter) {
   EXPECT_EQ(missing.Status(), kStatusNoPrinter);
   EXPECT_NE(missing.PrintScreen(chart), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+}
+
+TEST_F(FolderPrinting, AFullDiskIsAWriteFaultAndLeavesNoFile) {
+  // A file size limit stands in for a disk that fills up part way through the page.
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+        FolderPrinter printer(dir.string());
+        if (printer.PrintScreen(chart) != kDeviceWriteFault) std::_Exit(3);
+        if (printer.PrintText(std::string(500, 'x')) != kDeviceWriteFault) std::_Exit(4);
+        std::_Exit(std::filesystem::is_empty(dir) ? 0 : 5);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FolderPrinting, AReadOnlyFolderIsNotOn) {

@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <csignal>
 #include <string>
 
 #include "charts/chart_font.h"
+#include "platform/atomic_file.h"
 #include "platform/terminal/terminal_platform.h"
 
 namespace veldrix::platform::terminal {
@@ -54,7 +56,19 @@ TEST(TerminalRestore, EveryWayOut) {
       {"SIGTERM", SIGTERM, false, 143}, {"SIGHUP", SIGHUP, false, 129},
       {"SIGSEGV", SIGSEGV, true, 0},    {"SIGABRT", SIGABRT, true, 0},
       {"SIGBUS", SIGBUS, true, 0},      {"SIGFPE", SIGFPE, true, 0},
+      {"SIGQUIT", SIGQUIT, true, 0},    {"SIGUSR1", SIGUSR1, true, 0},
+      {"SIGUSR2", SIGUSR2, true, 0},    {"SIGALRM", SIGALRM, true, 0},
+      {"SIGPIPE", SIGPIPE, true, 0},    {"SIGILL", SIGILL, true, 0},
+      {"SIGTRAP", SIGTRAP, true, 0},    {"SIGSYS", SIGSYS, true, 0},
+      {"SIGXCPU", SIGXCPU, true, 0},    {"SIGXFSZ", SIGXFSZ, true, 0},
+      {"SIGVTALRM", SIGVTALRM, true, 0}, {"SIGPROF", SIGPROF, true, 0},
+      {"SIGPOLL", SIGPOLL, true, 0},    {"SIGPWR", SIGPWR, true, 0},
+      {"SIGRTMIN", SIGRTMIN, true, 0},  {"SIGRTMAX", SIGRTMAX, true, 0},
   };
+  // A save in progress when the signal comes: its temporary file must go with the program.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("veldrix-restore-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
   for (const WayOut& way : ways) {
     SCOPED_TRACE(way.name);
     winsize size{25, 80, 0, 0};
@@ -72,10 +86,14 @@ TEST(TerminalRestore, EveryWayOut) {
       std::array<uint8_t, kTextPageBytes> page{};
       page[0] = 'V';
       page[1] = 0x1E;
+      AtomicFile save;
+      if (save.Begin((folder / "SAVED.VEL").string())) _exit(91);
+      if (save.Write(std::string_view("1,1\r\n"))) _exit(92);
       terminal.platform().text.Present(page, Cursor{1, 1, true, 0, 7}, 0);
       if (way.signal == 0) {
         terminal.platform().clock.Sleep(100);
         terminal.Shutdown();
+        save.Discard();
         _exit(7);
       }
       for (;;) pause();
@@ -105,8 +123,12 @@ TEST(TerminalRestore, EveryWayOut) {
     EXPECT_NE(modes.c_lflag & ICANON, 0u) << "line editing not restored";
     EXPECT_NE(modes.c_lflag & ECHO, 0u) << "echo not restored";
     EXPECT_NE(modes.c_lflag & ISIG, 0u) << "signal keys not restored";
+    if (way.signal != 0) {
+      EXPECT_TRUE(std::filesystem::is_empty(folder)) << "a temporary file was left behind";
+    }
     close(master);
   }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

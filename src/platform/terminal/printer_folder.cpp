@@ -1,6 +1,5 @@
 #include "platform/terminal/printer_folder.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/atomic_file.h"
 #include "platform/terminal/png_image.h"
 #include "platform/terminal/printer_status.h"
 
@@ -32,15 +32,17 @@ int NumberOf(std::string_view name, std::string_view prefix, std::string_view su
   return n;
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
+// A full disk is a write fault; a folder that vanished or may not be written, not ready.
+int ErrorCodeFor(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+    case EIO:
+      return kDeviceWriteFault;
+    default:
+      return kDeviceNotReady;
   }
-  return true;
 }
 
 }  // namespace
@@ -62,22 +64,24 @@ int FolderPrinter::WriteNumbered(const std::string& prefix, const std::string& s
     highest = std::max(highest, NumberOf(entry.path().filename().native(), prefix, suffix));
   }
   if (ec) return kDeviceNotReady;
-  // O_EXCL: a file that appeared meanwhile (another run printing into the same folder) is
-  // never overwritten; take the next number instead.
-  for (int n = highest + 1; n < highest + 100; ++n) {
+  // Written whole into a temporary file first, so that a full disk leaves no part of a page
+  // behind. A name that appeared meanwhile (another run printing into the same folder) is never
+  // replaced; the next number is taken instead.
+  AtomicFile file;
+  const auto numbered = [&](int n) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", n);
-    const std::string path = (std::filesystem::path(folder_) / (prefix + number + suffix)).string();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return kDeviceNotReady;
-    const bool written = WriteAll(fd, bytes);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-      ::unlink(path.c_str());
-      return kDeviceWriteFault;
-    }
-    last_file_ = path;
+    return prefix + number + suffix;
+  };
+  if (auto failed = file.Begin((std::filesystem::path(folder_) / numbered(highest + 1)).string()))
+    return ErrorCodeFor(failed->error);
+  if (auto failed = file.Write(bytes)) return ErrorCodeFor(failed->error);
+  for (int n = highest + 1; n < highest + 100; ++n) {
+    const std::string name = numbered(n);
+    const auto failed = file.CommitAs(name, ExistingName::kKeep);
+    if (failed && failed->error == EEXIST) continue;
+    if (failed) return ErrorCodeFor(failed->error);
+    last_file_ = (std::filesystem::path(folder_) / name).string();
     return 0;
   }
   return kDeviceGeneralFailure;

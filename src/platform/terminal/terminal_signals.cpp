@@ -7,13 +7,27 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
+
+#include "platform/temp_file_registry.h"
 
 namespace veldrix::platform::terminal {
 
 namespace {
 
+// Ended with 128 + the signal number, as a shell reports a program that stopped on it.
 constexpr int kTerminateSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+// Every other signal whose default action ends the process or dumps its core: after the
+// terminal is put back the default action happens, so whoever waits sees the real cause.
+// SIGKILL and SIGSTOP cannot be caught; SIGTSTP, SIGCONT and SIGWINCH keep their own ways.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS,    SIGFPE,  SIGILL,  SIGTRAP,
+                                 SIGSYS,  SIGQUIT, SIGXCPU,   SIGXFSZ, SIGUSR1, SIGUSR2,
+                                 SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,
+                                 SIGSTKFLT};
+constexpr size_t kTerminateCount = std::size(kTerminateSignals);
+constexpr size_t kFatalCount = std::size(kFatalSignals);
+// The real-time signals end the process by default too; their numbers are known at run time.
+constexpr size_t kMaxRealTimeSignals = 64;
 
 // What the handlers may touch: fixed storage, written only while the signals are blocked.
 struct RestoreState {
@@ -29,8 +43,14 @@ int g_wake_pipe[2] = {-1, -1};
 bool g_installed = false;
 
 struct sigaction g_previous_winch;
-struct sigaction g_previous_terminate[3];
-struct sigaction g_previous_crash[4];
+struct sigaction g_previous_terminate[kTerminateCount];
+struct sigaction g_previous_fatal[kFatalCount];
+struct sigaction g_previous_real_time[kMaxRealTimeSignals];
+
+int RealTimeSignalCount() {
+  const int count = SIGRTMAX - SIGRTMIN + 1;
+  return std::clamp(count, 0, static_cast<int>(kMaxRealTimeSignals));
+}
 
 void RestoreTerminal() {
   const RestoreState& state = g_restore;
@@ -46,11 +66,13 @@ void RestoreTerminal() {
 
 void OnTerminate(int sig) {
   RestoreTerminal();
+  RemoveRegisteredTempFiles();
   _exit(128 + sig);
 }
 
-void OnCrash(int sig) {
+void OnFatal(int sig) {
   RestoreTerminal();
+  RemoveRegisteredTempFiles();
   // SA_RESETHAND has put the default action back; SA_NODEFER lets it happen now.
   raise(sig);
 }
@@ -88,12 +110,16 @@ bool InstallSignalHandlers() {
   action.sa_handler = OnTerminate;
   action.sa_flags = 0;
   sigfillset(&action.sa_mask);
-  for (int i = 0; i < 3; ++i) sigaction(kTerminateSignals[i], &action, &g_previous_terminate[i]);
+  for (size_t i = 0; i < kTerminateCount; ++i)
+    sigaction(kTerminateSignals[i], &action, &g_previous_terminate[i]);
 
-  action.sa_handler = OnCrash;
+  action.sa_handler = OnFatal;
   action.sa_flags = SA_RESETHAND | SA_NODEFER;
   sigemptyset(&action.sa_mask);
-  for (int i = 0; i < 4; ++i) sigaction(kCrashSignals[i], &action, &g_previous_crash[i]);
+  for (size_t i = 0; i < kFatalCount; ++i)
+    sigaction(kFatalSignals[i], &action, &g_previous_fatal[i]);
+  for (int i = 0; i < RealTimeSignalCount(); ++i)
+    sigaction(SIGRTMIN + i, &action, &g_previous_real_time[i]);
   g_installed = true;
   return true;
 }
@@ -121,8 +147,12 @@ void ClearTerminalRestore() {
 void RemoveSignalHandlers() {
   if (!g_installed) return;
   sigaction(SIGWINCH, &g_previous_winch, nullptr);
-  for (int i = 0; i < 3; ++i) sigaction(kTerminateSignals[i], &g_previous_terminate[i], nullptr);
-  for (int i = 0; i < 4; ++i) sigaction(kCrashSignals[i], &g_previous_crash[i], nullptr);
+  for (size_t i = 0; i < kTerminateCount; ++i)
+    sigaction(kTerminateSignals[i], &g_previous_terminate[i], nullptr);
+  for (size_t i = 0; i < kFatalCount; ++i)
+    sigaction(kFatalSignals[i], &g_previous_fatal[i], nullptr);
+  for (int i = 0; i < RealTimeSignalCount(); ++i)
+    sigaction(SIGRTMIN + i, &g_previous_real_time[i], nullptr);
   close(g_wake_pipe[0]);
   close(g_wake_pipe[1]);
   g_wake_pipe[0] = g_wake_pipe[1] = -1;
