@@ -82,11 +82,19 @@ bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns)
   if (reader.AtEnd()) return true;
   reader.ReadItem();
   for (;;) {
+    reader.SkipEmptyLines();
     if (reader.AtEnd()) return true;
     const std::string line = reader.ReadLine();
     if (line == "EOD") return true;
     if (BeginsWith(line, "BOT")) return false;
   }
+}
+
+// A file that broke a size bound is refused, and says which.
+TableRead WithLimits(TableRead& read, const ItemReader& reader) {
+  read.limit_message = reader.LimitMessage();
+  if (!read.limit_message.empty()) read.verdict = ReadVerdict::kRefused;
+  return read;
 }
 
 }  // namespace
@@ -95,12 +103,14 @@ TableRead ParseDif(ByteSource& source) {
   TableRead read;
   ItemReader reader(source);
   const std::string first = reader.ReadItem();
-  if (!BeginsWith(first, "TABLE")) return read;
+  if (!BeginsWith(first, "TABLE")) return WithLimits(read, reader);
 
   // Header scan: up to "EOD", the end of the file, or the line after TUPLES.
   bool have_vectors = false;
   bool have_tuples = false;
   while (!have_tuples && !reader.AtEnd()) {
+    reader.SkipEmptyLines();  // they mean nothing here: a run of them costs one scan
+    if (reader.AtEnd()) break;
     const std::string line = reader.ReadLine();
     if (line == "EOD") break;
     if (BeginsWith(line, "VECTORS")) {
@@ -112,13 +122,16 @@ TableRead ParseDif(ByteSource& source) {
     }
   }
   // Without VECTORS before TUPLES the column count would be a leftover of an earlier table.
-  if (!have_vectors || !have_tuples) return read;
+  if (!have_vectors || !have_tuples) return WithLimits(read, reader);
   const int rows = *read.rows;
   const int columns = *read.columns;
-  if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize) return read;
+  if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize)
+    return WithLimits(read, reader);
   read.grid.Replace(rows, columns);
-  if (ReadDataSection(reader, read.grid, rows, columns)) read.verdict = ReadVerdict::kAccepted;
-  return read;
+  const bool complete = ReadDataSection(reader, read.grid, rows, columns);
+  read.limit_message = reader.LimitMessage();
+  if (complete && read.limit_message.empty()) read.verdict = ReadVerdict::kAccepted;
+  return WithLimits(read, reader);
 }
 
 }  // namespace veldrix::table

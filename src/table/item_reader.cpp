@@ -8,8 +8,6 @@ namespace veldrix::table {
 
 namespace {
 
-constexpr int kCtrlZ = 26;
-
 bool IsBlank(int c) {
   return c == ' ' || c == '\t';
 }
@@ -17,17 +15,15 @@ bool IsLineEnd(int c) {
   return c == '\r' || c == '\n';
 }
 
-// Appends within the item bound; the rest of an overlong item is dropped.
-void Keep(std::string& text, int c) {
-  if (text.size() < ItemReader::kMaxItemBytes) text.push_back(static_cast<char>(c));
-}
-
 }  // namespace
 
-int ItemReader::Peek() {
+int ItemReader::PeekSlow() {
   if (ended_) return -1;
   if (position_ == filled_) {
     if (total_read_ >= kMaxFileBytes) {
+      // One byte more tells a file that ends at the bound from one that goes on.
+      uint8_t probe = 0;
+      if (source_.Read(&probe, 1) > 0) file_too_big_ = true;
       ended_ = true;
       return -1;
     }
@@ -45,6 +41,22 @@ int ItemReader::Peek() {
     return -1;
   }
   return c;
+}
+
+void ItemReader::SkipWhile(const char* skipped) {
+  bool table[256] = {};
+  for (const char* p = skipped; *p != '\0'; ++p) table[static_cast<uint8_t>(*p)] = true;
+  while (Peek() >= 0) {
+    while (position_ < filled_ && table[buffer_[position_]]) ++position_;
+    if (position_ < filled_) return;
+  }
+}
+
+std::string ItemReader::LimitMessage() const {
+  if (file_too_big_) return "The file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB.";
+  if (item_too_long_)
+    return "An item is longer than " + std::to_string(kMaxItemBytes) + " characters.";
+  return {};
 }
 
 bool ItemReader::AtEnd() {

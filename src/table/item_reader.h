@@ -8,8 +8,9 @@
 // trailing blanks. Blanks and tabs before an item are skipped.
 //
 // Bounds, so that no file can exhaust memory or time: an item or line keeps at most
-// kMaxItemBytes characters (the rest of it is read and dropped, so the items after it stay in
-// step), and after kMaxFileBytes bytes the file counts as ended.
+// kMaxItemBytes characters, and after kMaxFileBytes bytes the file counts as ended. Neither
+// cuts anything in silence: item_too_long() and file_too_big() say that it happened, and the
+// readers refuse such a file with LimitMessage().
 #pragma once
 
 #include <array>
@@ -40,13 +41,39 @@ class ItemReader {
   // One whole line without its line end. At the end of the file: empty, read_past_end().
   std::string ReadLine();
 
+  // Skips a run of empty items: blanks, tabs, commas and line ends. For readers to which an
+  // empty item means nothing, so that a file of nothing else costs a scan, not an item each.
+  void SkipEmptyItems() { SkipWhile(" \t,\r\n"); }
+  // Skips a run of empty lines (line ends only), for readers that read lines.
+  void SkipEmptyLines() { SkipWhile("\r\n"); }
+
   // Nothing left to read (the file's end, a Ctrl+Z, or the size bound reached).
   bool AtEnd();
   // Some read was asked for after the file had already ended.
   bool read_past_end() const { return read_past_end_; }
+  // Some item or line was longer than kMaxItemBytes (and was cut).
+  bool item_too_long() const { return item_too_long_; }
+  // The file goes on past kMaxFileBytes (and was read as if it ended there).
+  bool file_too_big() const { return file_too_big_; }
+  // Why a file must be refused for a bound, for the user ("An item is longer than 32767
+  // characters."); empty when no bound was reached.
+  std::string LimitMessage() const;
 
  private:
-  int Peek();  // next byte, or -1 at the end
+  // The next byte, or -1 at the end.
+  int Peek() {
+    if (position_ < filled_ && buffer_[position_] != kCtrlZ) return buffer_[position_];
+    return PeekSlow();
+  }
+  int PeekSlow();
+  void SkipWhile(const char* skipped);
+  void Keep(std::string& text, int c) {
+    if (text.size() < kMaxItemBytes) {
+      text.push_back(static_cast<char>(c));
+    } else {
+      item_too_long_ = true;
+    }
+  }
   void Advance() { ++position_; }
   // Consumes a line end if one stands here; true when it did.
   bool SkipLineEnd();
@@ -68,6 +95,9 @@ class ItemReader {
   size_t total_read_ = 0;
   bool ended_ = false;
   bool read_past_end_ = false;
+  bool item_too_long_ = false;
+  bool file_too_big_ = false;
+  static constexpr uint8_t kCtrlZ = 26;
 };
 
 // A value line without its first and last characters (its quotes); empty when too short.

@@ -37,6 +37,13 @@ Bounds ReadBounds(const std::string& record) {
   return {true, RoundToInt16(NumericValue(y_text) - 1), RoundToInt16(NumericValue(x_text) - 1)};
 }
 
+// A file that broke a size bound is refused, and says which.
+TableRead WithLimits(TableRead& read, const ItemReader& reader) {
+  read.limit_message = reader.LimitMessage();
+  if (!read.limit_message.empty()) read.verdict = ReadVerdict::kRefused;
+  return read;
+}
+
 }  // namespace
 
 TableRead ParseSylk(ByteSource& source) {
@@ -45,30 +52,34 @@ TableRead ParseSylk(ByteSource& source) {
   const std::string identification = reader.ReadItem();
   if (!BeginsWith(identification, "ID;P")) {
     read.verdict = ReadVerdict::kNotThisKind;
-    return read;
+    return WithLimits(read, reader);
   }
 
   std::string record;
   do {
+    // Empty records mean nothing here: a run of them costs one scan.
+    reader.SkipEmptyItems();
     record = reader.ReadItem();
   } while (!BeginsWith(record, "B") && !reader.AtEnd());
   // A bounds record that is the file's last item leaves no cells to read.
   const Bounds bounds = reader.AtEnd() ? Bounds{} : ReadBounds(record);
   if (!bounds.readable) {
     read.rows = 0;
-    return read;
+    return WithLimits(read, reader);
   }
   read.rows = bounds.rows;
   read.columns = bounds.columns;
   const int rows = bounds.rows;
   const int columns = bounds.columns;
-  if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize) return read;
+  if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize)
+    return WithLimits(read, reader);
 
   TableGrid& grid = read.grid;
   grid.Replace(rows, columns);
   bool accepted = true;
   int64_t cell_count = 0;
   for (;;) {
+    reader.SkipEmptyItems();
     record = reader.ReadItem();
     if (record == "E") break;
     if (reader.read_past_end()) {  // no "E" before the end of the file
@@ -91,7 +102,7 @@ TableRead ParseSylk(ByteSource& source) {
   }
   if (cell_count != static_cast<int64_t>(rows + 1) * (columns + 1)) accepted = false;
   if (accepted) read.verdict = ReadVerdict::kAccepted;
-  return read;
+  return WithLimits(read, reader);
 }
 
 }  // namespace veldrix::table

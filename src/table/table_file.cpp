@@ -47,13 +47,18 @@ TableRead ParseTableFile(ByteSource& source) {
   const int16_t columns = Saturate16(reader.ReadNumberItem());
   read.rows = rows;
   read.columns = columns;
-  if (rows <= 0 || rows > MaxTableSize || columns <= 0 || columns > MaxTableSize) return read;
+  if (rows <= 0 || rows > MaxTableSize || columns <= 0 || columns > MaxTableSize) {
+    read.limit_message = reader.LimitMessage();
+    return read;
+  }
   read.grid.Replace(rows, columns);
   for (int r = 0; r <= rows; ++r) {
     for (int c = 0; c <= columns; ++c) read.grid.Cell(r, c) = reader.ReadItem();
   }
-  // A file cut short would otherwise load with empty cells in place of the lost ones.
-  if (!reader.read_past_end()) read.verdict = ReadVerdict::kAccepted;
+  // A file cut short would otherwise load with empty cells in place of the lost ones, and a
+  // cell cut at the item bound would lose its end for good at the next save.
+  read.limit_message = reader.LimitMessage();
+  if (!reader.read_past_end() && read.limit_message.empty()) read.verdict = ReadVerdict::kAccepted;
   return read;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "table/active_table.h"
 
@@ -22,6 +23,9 @@ struct TableRead {
   std::optional<int16_t> rows;
   std::optional<int16_t> columns;
   TableGrid grid;  // only when accepted
+  // Why the file was refused for a size bound ("An item is longer than 32767 characters."),
+  // for the screen to say; empty when no bound was reached.
+  std::string limit_message;
 
   bool accepted() const { return verdict == ReadVerdict::kAccepted; }
 };

@@ -40,4 +40,11 @@ void ShowRefusalBox(console::Console& console, std::string_view first_line) {
   console::BEEP(console);
 }
 
+void ShowLimitMessage(console::Console& console, std::string_view text) {
+  if (text.empty()) return;
+  const std::string shown(text.substr(0, 78));
+  console::Color(console, 14, 0);
+  PrintAt(console, 23, static_cast<int>(1 + (80 - shown.size()) / 2), shown);
+}
+
 }  // namespace veldrix::table

@@ -19,4 +19,8 @@ void ShowAnalyzing(console::Console& console, std::string_view file_name);
 // and " the requirements of the program ", then BEEP.
 void ShowRefusalBox(console::Console& console, std::string_view first_line);
 
+// Why a file was refused for a size bound (TableRead::limit_message), centred on row 23 in
+// yellow on black; nothing for an empty text.
+void ShowLimitMessage(console::Console& console, std::string_view text);
+
 }  // namespace veldrix::table

@@ -37,6 +37,7 @@ void EndImport(console::Console& console, const TableRead& read, std::string_vie
     console::BEEP(console);
   } else if (!read.accepted()) {
     ShowRefusalBox(console, refusal);
+    ShowLimitMessage(console, read.limit_message);
   }
   ContinuePrompt(console, 22, 28);
 }
@@ -52,6 +53,7 @@ void ReadTableFile(console::Console& console, TableState& state, ByteSource& sou
     console::Color(console, 14, 0);
     console::Locate(console, 19, 47);
     console::Print(console, "Cannot use this data file.");
+    ShowLimitMessage(console, read.limit_message);
     console::BEEP(console);
     ContinuePrompt(console, 17, 46);
     return;
