@@ -1,38 +1,70 @@
 #!/usr/bin/env bash
-# Builds the table file readers' fuzz targets with clang and runs each for a quarter of the given
-# wall time. Fails when a target finds a crash (its input is kept in BUILD_DIR/fuzz-work/).
+# Builds the fuzz targets with clang and runs them: the four table file readers, the key
+# decoder and the whole program driven by keys. Fails when a target finds a fault (its input is
+# kept in BUILD_DIR/fuzz-work/TARGET/artifacts/) and prints the executions of every target and
+# their sum.
 #
-#   scripts/run-fuzzers.sh BUILD_DIR SECONDS
+#   scripts/run-fuzzers.sh BUILD_DIR SECONDS             one after another, SECONDS in all
+#   scripts/run-fuzzers.sh BUILD_DIR SECONDS --parallel  all at once, SECONDS each (6 processes)
 set -uo pipefail
 
-if [[ $# -ne 2 || ! $2 =~ ^[0-9]+$ ]]; then
-  echo "usage: $0 BUILD_DIR SECONDS" >&2
+if [[ $# -lt 2 || $# -gt 3 || ! $2 =~ ^[0-9]+$ || ($# -eq 3 && $3 != --parallel) ]]; then
+  echo "usage: $0 BUILD_DIR SECONDS [--parallel]" >&2
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$1
+mkdir -p "$1"
+build=$(cd "$1" && pwd)
 seconds=$2
-per_target=$((seconds / 4))
+parallel=$([[ $# -eq 3 ]] && echo 1 || echo 0)
+targets=(vel sylk dif csv key_decoder program)
+if ((parallel)); then
+  per_target=$seconds
+else
+  per_target=$((seconds / ${#targets[@]}))
+fi
 ((per_target < 1)) && per_target=1
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVELDRIX_FUZZ=ON -DVELDRIX_TESTS=OFF \
   -DVELDRIX_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-cmake --build "$build" -j8 --target fuzz_vel fuzz_sylk fuzz_dif fuzz_csv || exit 1
+cmake --build "$build" -j8 --target "${targets[@]/#/fuzz_}" || exit 1
+
+run_one() {
+  local target=$1 work=$build/fuzz-work/$1
+  mkdir -p "$work/corpus" "$work/artifacts"
+  local extra=()
+  [[ -f $root/fuzz/$target.dict ]] && extra+=("-dict=$root/fuzz/$target.dict")
+  # New inputs go to the work folder; the seed corpus in the repository is only read.
+  "$build/fuzz/fuzz_$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 \
+    "${extra[@]}" -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
+    "$work/corpus" "$root/fuzz/corpus/$target" 2>"$work/log.txt"
+  echo $? >"$work/status"
+}
+
+for target in "${targets[@]}"; do
+  echo "== fuzz_$target for ${per_target}s"
+  if ((parallel)); then
+    run_one "$target" &
+  else
+    run_one "$target"
+  fi
+done
+wait
 
 status=0
-for reader in vel sylk dif csv; do
-  work=$build/fuzz-work/$reader
-  mkdir -p "$work/corpus" "$work/artifacts"
-  echo "== fuzz_$reader for ${per_target}s"
-  # New inputs go to the work folder; the seed corpus in the repository is only read.
-  "$build/fuzz/fuzz_$reader" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 \
-    -dict="$root/fuzz/$reader.dict" -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
-    "$work/corpus" "$root/fuzz/corpus/$reader" 2>"$work/log.txt"
-  result=$?
-  tail -n 12 "$work/log.txt"
+total=0
+for target in "${targets[@]}"; do
+  work=$build/fuzz-work/$target
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/log.txt" | grep -o '[0-9]*$')
+  runs=${runs:-0}
+  total=$((total + runs))
+  result=$(cat "$work/status")
+  printf 'fuzz_%-12s %12d executions  exit %s\n' "$target" "$runs" "$result"
   if ((result != 0)); then
-    echo "fuzz_$reader FAILED (exit $result); see $work/log.txt and $work/artifacts/" >&2
+    tail -n 30 "$work/log.txt"
+    echo "fuzz_$target FAILED (exit $result); see $work/log.txt and $work/artifacts/" >&2
     status=1
   fi
 done
+printf 'all targets   %12d executions\n' "$total"
 exit $status

@@ -1,0 +1,159 @@
+// The readers' size bounds: nothing is cut in silence, and a file of nothing but empty records
+// costs a scan, not an item each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "reader_fixture.h"
+#include "support/headless_console.h"
+#include "support/screen_dump.h"
+#include "table/byte_source.h"
+#include "table/dif_import.h"
+#include "table/item_reader.h"
+#include "table/sylk_import.h"
+#include "table/table_file.h"
+#include "table_dialogs/table_readers.h"
+
+namespace veldrix::table {
+namespace {
+
+using Reader = void (*)(console::Console&, TableState&, ByteSource&);
+
+struct Outcome {
+  bool accepted = false;
+  bool grid_kept = false;
+  std::string message_row;  // row 23, where a bound is named
+  TableState state;
+};
+
+Outcome ReadWith(Reader reader, const std::string& bytes) {
+  testing::HeadlessConsole hc;
+  Outcome outcome;
+  outcome.state = testing_support::PreviousTable("BIG.DAT     ");
+  const TableGrid before = outcome.state.ActiveTable;
+  hc.Type("Enter");
+  MemoryByteSource source(bytes);
+  EXPECT_TRUE(hc.RunUntilKeysUsedUp([&] { reader(hc.console, outcome.state, source); }));
+  outcome.accepted = outcome.state.TableActive == console::kTrue;
+  outcome.grid_kept = outcome.state.ActiveTable == before;
+  outcome.message_row = testing::RowText(hc.console, 23);
+  return outcome;
+}
+
+std::string Vel(const std::string& title) {
+  return "1,1\r\n\"" + title + "\",Jan\r\nNorth,5\r\n";
+}
+std::string Sylk(const std::string& title) {
+  return "ID;PWXL\r\nB;Y2;X2\r\nC;Y1;X1;K\"" + title +
+         "\"\r\nC;Y1;X2;K\"Jan\"\r\nC;Y2;X1;K\"North\"\r\nC;Y2;X2;K5\r\nE\r\n";
+}
+std::string Dif(const std::string& title) {
+  return "TABLE\r\n0,1\r\n\"\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,3\r\n\"\"\r\nDATA\r\n0,0\r\n"
+         "\"\"\r\n-1,0\r\nBOT\r\n1,0\r\n\"" +
+         title +
+         "\"\r\n1,0\r\n\"\"\r\n-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n1,0\r\n\"Jan\"\r\n-1,0\r\nBOT\r\n1,0\r\n"
+         "\"North\"\r\n0,5\r\nV\r\n-1,0\r\nEOD\r\n";
+}
+
+TEST(ReaderLimits, AnItemAtTheBoundLoadsWholeOneBeyondIsRefusedByName) {
+  const std::string too_long(3'000'000, 'T');
+  // The bound is on an item of the file: in SYLK the whole record C;Y1;X1;K"...".
+  const struct {
+    const char* kind;
+    Reader reader;
+    std::string (*file)(const std::string&);
+    size_t around_title;
+  } kKinds[] = {{"VEL", ReadTableFile, Vel, 0},
+                {"SYLK", ImportSylk, Sylk, 11},
+                {"DIF", ImportDif, Dif, 2}};
+  for (const auto& kind : kKinds) {
+    SCOPED_TRACE(kind.kind);
+    const std::string longest(ItemReader::kMaxItemBytes - kind.around_title, 'T');
+    Outcome whole = ReadWith(kind.reader, kind.file(longest));
+    ASSERT_TRUE(whole.accepted);
+    EXPECT_EQ(whole.state.ActiveTable.Cell(0, 0), longest);
+
+    Outcome refused = ReadWith(kind.reader, kind.file(too_long));
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_TRUE(refused.grid_kept);
+    EXPECT_NE(refused.message_row.find("An item is longer than 32767 characters."),
+              std::string::npos)
+        << refused.message_row;
+  }
+}
+
+TEST(ReaderLimits, AFileBeyondTheSizeBoundIsRefusedWithAMessageThatSaysSo) {
+  // What each reader passes over before its next item: blanks before a table file's item, line
+  // ends between records and lines.
+  const std::string blanks(ItemReader::kMaxFileBytes, ' ');
+  const std::string filler(ItemReader::kMaxFileBytes, '\n');
+  const struct {
+    const char* kind;
+    Reader reader;
+    std::string bytes;
+  } kCases[] = {
+      // The table's items after 16 MiB of line ends: read as if the file ended, it would be
+      // refused for a reason that is not the real one, or load cut short.
+      {"VEL", ReadTableFile, "1,1\r\n" + blanks + "T,Jan\r\nNorth,5\r\n"},
+      {"SYLK", ImportSylk, "ID;P\r\n" + filler + Sylk("T").substr(9)},
+      {"DIF", ImportDif, "TABLE\r\n" + filler + Dif("T").substr(7)},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.kind);
+    Outcome refused = ReadWith(c.reader, c.bytes);
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_TRUE(refused.grid_kept);
+    EXPECT_NE(refused.message_row.find("The file is larger than 16 MB."), std::string::npos)
+        << refused.message_row;
+  }
+  // Exactly at the bound is no reason to refuse.
+  const std::string file = Vel("T");
+  Outcome at_bound =
+      ReadWith(ReadTableFile, file + std::string(ItemReader::kMaxFileBytes - file.size(), '\n'));
+  EXPECT_TRUE(at_bound.accepted);
+}
+
+// Seconds for the fastest of three runs of f.
+template <typename F>
+double Fastest(F f) {
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    best = std::min(best,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+TEST(ReaderLimits, EmptyRecordsCostAScanNotAnItemEach) {
+  // The SYLK and DIF readers over megabytes of line ends, side by side with a plain pass over
+  // the same bytes through the same source: the fuzzers' timeout holds for the largest file the
+  // readers take only when the reader's cost stays a small multiple of that pass.
+  const std::string lines(4u << 20, '\n');
+  const std::string sylk = "ID;P\r\n" + lines;
+  const std::string dif = "TABLE\r\n" + lines;
+  const double pass = Fastest([&] {
+    MemoryByteSource source(sylk);
+    uint8_t buffer[4096];
+    size_t line_ends = 0;
+    for (size_t got; (got = source.Read(buffer, sizeof buffer)) > 0;)
+      line_ends += static_cast<size_t>(std::count(buffer, buffer + got, '\n'));
+    EXPECT_GT(line_ends, lines.size() - 1);
+  });
+  const struct {
+    const char* kind;
+    Reader reader;
+    const std::string* bytes;
+  } kKinds[] = {{"SYLK", ImportSylk, &sylk}, {"DIF", ImportDif, &dif}};
+  for (const auto& k : kKinds) {
+    const double reading = Fastest([&] { ReadWith(k.reader, *k.bytes); });
+    EXPECT_LT(reading, 25 * pass + 0.05)
+        << k.kind << ": " << reading << " s against " << pass << " s for the plain pass";
+  }
+}
+
+}  // namespace
+}  // namespace veldrix::table
