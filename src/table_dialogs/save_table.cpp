@@ -1,5 +1,6 @@
 #include "table_dialogs/save_table.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -113,9 +114,15 @@ void ShowSaveFailure(console::Console& console, std::string_view cause) {
 }  // namespace
 
 void SaveTableDialog(console::Console& console, TableState& state) {
+  std::optional<std::string_view> refusal;
   for (;;) {
     std::string proposal = ProposedSaveName(state.ActiveFileName);
     DrawDialog(console, proposal);
+    if (refusal) {
+      // Why the last name was refused, under the field while the user edits again.
+      Print(console, Centred(*refusal, 60), 12, 10, kLightRed);
+      refusal.reset();
+    }
     console::FieldEdit edit =
         console::EditFieldText(console, proposal, kNameRow, kNameColumn, kLightMagenta);
     if (edit.key == 27) return;
@@ -124,6 +131,11 @@ void SaveTableDialog(console::Console& console, TableState& state) {
     std::string padded = PaddedSaveName(name);
     Print(console, padded, kNameRow, kNameColumn, kYellow);
     if (IsEmptySaveName(padded)) continue;
+    refusal = SaveNameProblem(name);
+    if (refusal) {
+      console::BEEP(console);
+      continue;
+    }
 
     // The name is shown in code page 437; the file system keeps it in UTF-8, in the home
     // folder, where the picker lists it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -139,6 +140,74 @@ TEST_F(SaveDialog, AnEmptyNameShowsTheDialogAgain) {
   // Shown afresh with the proposal from the unchanged name.
   EXPECT_EQ(RowText(h_.console, 10, 41, 52), "DATA.VEL____");
   EXPECT_EQ(state_.ActiveFileName, "DATA.SLK    ");
+}
+
+TEST_F(SaveDialog, NamesADosNameCouldNotHoldAreRefusedAndTheDialogComesAgain) {
+  const char* kDosCharacters = "A file name cannot hold any of \" < > | \\ :";
+  const char* kWildcards = "A file name cannot hold the wildcards * or ?.";
+  const struct {
+    const char* keys;  // what is typed into the emptied field
+    const char* message;
+  } kCases[] = {
+      {"\"ab*?.x\"", kWildcards},
+      {"\"a?\"", kWildcards},
+      {"\"  y\"", "A file name cannot begin with a blank."},
+      {"\"a\" Key(34,40) \"b\"", kDosCharacters},
+      {"\"a<b\"", kDosCharacters},
+      {"\"a|b\"", kDosCharacters},
+      {"\"a\\b\"", kDosCharacters},
+      {"\"c:x\"", kDosCharacters},
+      {"\"a>b\"", kDosCharacters},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.keys);
+    HeadlessConsole run;
+    run.Type(std::string("Ctrl+End ") + c.keys + " Enter Esc");
+    ASSERT_TRUE(run.RunUntilKeysUsedUp([&] {
+      console::DialogBackdrop(run.console, 0);
+      SaveTableDialog(run.console, state_);
+    }));
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(state_.ActiveFileName, "DATA.SLK    ");
+    EXPECT_NE(RowText(run.console, 12).find(c.message), std::string::npos) << RowText(run.console, 12);
+    EXPECT_EQ(RowText(run.console, 10, 41, 52), "DATA.VEL____") << "the dialog again";
+    EXPECT_EQ(run.machine.speaker.cues.size(), 1u);
+  }
+  // The field editor takes no control characters, but the proposal comes from the name of the
+  // file the table was read from, which may hold any.
+  state_.ActiveFileName = "A\x07" "B.SLK      ";
+  HeadlessConsole run;
+  run.Type("Enter Esc");
+  ASSERT_TRUE(run.RunUntilKeysUsedUp([&] {
+    console::DialogBackdrop(run.console, 0);
+    SaveTableDialog(run.console, state_);
+  }));
+  EXPECT_TRUE(Files().empty());
+  EXPECT_NE(RowText(run.console, 12).find("A file name cannot hold control characters."),
+            std::string::npos)
+      << RowText(run.console, 12);
+  state_.ActiveFileName = "DATA.SLK    ";
+  // A good name after a refused one saves.
+  EXPECT_TRUE(Save("Ctrl+End \"a*\" Enter Ctrl+End \"good\" Enter"));
+  EXPECT_EQ(Files(), std::vector<std::string>{"GOOD.VEL"});
+}
+
+TEST_F(SaveDialog, SavingOverASymlinkReplacesTheLinkAndTakesNoBitsFromItsTarget) {
+  // A link PERM.VEL to a setuid, world-writable file of someone else's.
+  const fs::path target = folder_ / "target";
+  std::ofstream(target) << "target";
+  ASSERT_EQ(chmod(target.c_str(), 04777), 0);
+  fs::create_symlink(target, folder_ / "PERM.VEL");
+  EXPECT_TRUE(Save("Ctrl+End \"perm\" Enter \"C\""));
+  EXPECT_EQ(state_.ActiveFileName, "PERM.VEL");
+  EXPECT_FALSE(fs::is_symlink(folder_ / "PERM.VEL"));
+  EXPECT_EQ(Contents("PERM.VEL"), TableFileText(state_));
+  EXPECT_EQ(Contents("target"), "target");
+  struct stat info {};
+  ASSERT_EQ(lstat((folder_ / "PERM.VEL").c_str(), &info), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
 }
 
 TEST_F(SaveDialog, AnExistingFileIsReplacedOnlyAfterC) {
