@@ -15,6 +15,7 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal/colour_map.h"
+#include "platform/terminal/terminal_type_check.h"
 
 namespace veldrix::platform::terminal {
 
@@ -97,6 +98,11 @@ bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
       return false;
     }
   }
+  const char* const term_name = term_type != nullptr ? term_type : std::getenv("TERM");
+  if (auto refusal = TerminalTypeRefusal(term_name, output_fd)) {
+    error = *refusal;
+    return false;
+  }
   have_saved_modes_ = tcgetattr(output_fd, &saved_modes_) == 0;
 
   int out_copy = dup(output_fd);
@@ -122,7 +128,7 @@ bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
     fclose(in_file_);
     out_file_ = in_file_ = nullptr;
     const char* name = term_type != nullptr ? term_type : std::getenv("TERM");
-    error = std::string("The terminal type \"") + (name ? name : "") + "\" is not known.";
+    error = "The terminal type \"" + EscapedTerminalName(name ? name : "") + "\" is not known.";
     return false;
   }
   set_term(screen_);

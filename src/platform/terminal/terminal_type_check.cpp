@@ -1,0 +1,51 @@
+#include "platform/terminal/terminal_type_check.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <cstdio>
+
+namespace veldrix::platform::terminal {
+
+std::string EscapedTerminalName(std::string_view term) {
+  std::string shown;
+  for (const char ch : term) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (ch == '\\') {
+      shown += "\\\\";
+    } else if (code < 32 || code >= 127) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", code);
+      shown += hex;
+    } else {
+      shown += ch;
+    }
+  }
+  return shown;
+}
+
+std::optional<std::string> TerminalTypeRefusal(std::string_view term, int fd) {
+  const std::string quoted = "\"" + EscapedTerminalName(term) + "\"";
+  const std::string name(term);
+  if (name.empty() || name == "dumb")
+    return "The terminal type " + quoted +
+           " cannot place the cursor; this program needs one that can (such as xterm-256color).";
+  TERMINAL* const previous = cur_term;
+  int result = 0;
+  if (setupterm(name.c_str(), fd, &result) != OK) {
+    set_curterm(previous);
+    return "The terminal type " + quoted + " is not known.";
+  }
+  // ncurses wants a non-const name here.
+  static char cup[] = "cup";
+  const char* const move = tigetstr(cup);
+  const bool can_move = move != nullptr && move != reinterpret_cast<const char*>(-1);
+  del_curterm(cur_term);
+  set_curterm(previous);
+  if (!can_move)
+    return "The terminal type " + quoted +
+           " cannot place the cursor; this program needs one that can (such as xterm-256color).";
+  return std::nullopt;
+}
+
+}  // namespace veldrix::platform::terminal
