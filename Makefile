@@ -32,7 +32,7 @@ test-strict:
 tidy: build
 	@bash scripts/run-tidy.sh $(BUILD)
 
-# Each file reader's fuzz target for FUZZ_SECONDS, under AddressSanitizer and UBSan.
+# Every fuzz target (readers, key decoder, whole program), FUZZ_SECONDS in all, under ASan and UBSan.
 FUZZ_SECONDS ?= 60
 fuzz: deps-test
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -2,16 +2,16 @@
 // byte, that many bytes fed at once, and a byte of milliseconds to wait before the next chunk.
 // The decoder must never crash, never hand out more keys than bytes came in, and, once the
 // escape timeout has passed with no new byte, hold nothing back.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/terminal/key_decoder.h"
 
-using veldrix::platform::terminal::KeyDecoder;
 using veldrix::platform::terminal::kEscapeTimeoutMs;
+using veldrix::platform::terminal::KeyDecoder;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KeyDecoder decoder;

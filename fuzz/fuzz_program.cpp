@@ -33,12 +33,12 @@ using namespace veldrix;
 // Every named key, then the printable characters and some of code page 437's upper half.
 std::vector<std::string> KeyWords() {
   std::vector<std::string> words = {
-      "Enter",     "Esc",       "Tab",        "Backspace", "Space",     "Shift+Tab", "Home",
-      "Up",        "PgUp",      "Left",       "Right",     "End",       "Down",      "PgDn",
-      "Ins",       "Del",       "Ctrl+Left",  "Ctrl+Right", "Ctrl+End", "Ctrl+Home", "Ctrl+PgUp",
-      "Ctrl+PgDn", "Ctrl+Break", "KP0",       "KP1",       "KP2",       "KP3",       "KP4",
-      "KP5",       "KP6",       "KP7",        "KP8",       "KP9",       "KP.",       "KP-",
-      "KP+"};
+      "Enter",    "Esc",       "Tab",       "Backspace", "Space",      "Shift+Tab",
+      "Home",     "Up",        "PgUp",      "Left",      "Right",      "End",
+      "Down",     "PgDn",      "Ins",       "Del",       "Ctrl+Left",  "Ctrl+Right",
+      "Ctrl+End", "Ctrl+Home", "Ctrl+PgUp", "Ctrl+PgDn", "Ctrl+Break", "KP0",
+      "KP1",      "KP2",       "KP3",       "KP4",       "KP5",        "KP6",
+      "KP7",      "KP8",       "KP9",       "KP.",       "KP-",        "KP+"};
   for (int f = 1; f <= 10; ++f) {
     words.push_back("F" + std::to_string(f));
     words.push_back("Alt+F" + std::to_string(f));

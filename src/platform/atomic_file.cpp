@@ -101,9 +101,9 @@ std::optional<FileError> AtomicFile::Begin(const std::string& path) {
   for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
     const std::string candidate = kTempPrefix + RandomSuffix();
     SignalBlock block;  // the file and its registration come and go together
-    const int fd = ::openat(folder_.get(), candidate.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            kept_mode ? 0600 : 0666);
+    const int fd =
+        ::openat(folder_.get(), candidate.c_str(),
+                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kept_mode ? 0600 : 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       const int error = errno;

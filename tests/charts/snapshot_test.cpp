@@ -3,7 +3,9 @@
 #include "charts/snapshot.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -151,6 +153,50 @@ TEST_F(SnapshotFileTest, AFileThatCannotBeWrittenIsReportedAndTriedAgain) {
   EXPECT_EQ(testing::CellText(screen, 11, 29, 22), "  SnapShot Not Saved  ");
   EXPECT_EQ(charts.SnapshotNumber, "003");
   EXPECT_TRUE(charts.SnapshotEnabled);
+}
+
+TEST_F(SnapshotFileTest, APlantedSymlinkIsReplacedAndItsTargetNeverWritten) {
+  // In a folder others may write to: GRAFSHOT.ABC (letters count as 0, so the next number is
+  // 001) and GRAFSHOT.001 linking to a file of the user's.
+  std::ofstream("GRAFSHOT.ABC") << "x";
+  std::ofstream("victim") << "precious";
+  std::filesystem::create_symlink(std::filesystem::current_path() / "victim", "GRAFSHOT.001");
+  charts.SnapshotBaseName = "GRAFSHOT";
+  FindNextSnapshotNumber(charts);
+  ASSERT_EQ(charts.SnapshotNumber, "001");
+  charts.SnapshotEnabled = console::kTrue;
+  SaveSnapshot(h.console, charts);
+  EXPECT_EQ(ReadFile("victim"), std::vector<uint8_t>({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
+  EXPECT_FALSE(std::filesystem::is_symlink("GRAFSHOT.001"));
+  EXPECT_EQ(std::filesystem::file_size("GRAFSHOT.001"), 16384u);
+  EXPECT_EQ(charts.SnapshotNumber, "002");
+}
+
+TEST_F(SnapshotFileTest, AFullDiskShowsTheFaultBoxKeepsTheNumberAndLeavesNoFile) {
+  std::ofstream("GRAFSHOT.004") << "old";
+  // A file size limit stands in for a full disk.
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1000;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+        charts.SnapshotBaseName = "GRAFSHOT";
+        charts.SnapshotEnabled = console::kTrue;
+        for (const char* number : {"003", "004"}) {
+          charts.SnapshotNumber = number;
+          SaveSnapshot(h.console, charts);
+          ChartScreen screen(h.console);
+          if (testing::CellText(screen, 11, 29, 22) != "  SnapShot Not Saved  ") std::_Exit(3);
+          if (charts.SnapshotNumber != number) std::_Exit(4);
+        }
+        // No GRAFSHOT.003, the old GRAFSHOT.004 as it was, no temporary file.
+        const bool untouched = std::distance(std::filesystem::directory_iterator("."), {}) == 1 &&
+                               ReadFile("GRAFSHOT.004") == std::vector<uint8_t>({'o', 'l', 'd'});
+        std::_Exit(untouched ? 0 : 5);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SnapshotFileTest, DialogDefaultsToTheNextGrafshotAndEnterEnablesIt) {

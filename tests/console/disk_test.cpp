@@ -334,8 +334,8 @@ TEST_F(FileIo, AReplacedFileKeepsItsOwnModeWithoutSetuidSetgidOrSticky) {
   const struct {
     mode_t before;
     mode_t after;
-  } kCases[] = {{0600, 0600}, {0640, 0640}, {04755, 0755}, {02775, 0775}, {01777, 0777},
-                {07700, 0700}};
+  } kCases[] = {{0600, 0600},  {0640, 0640},  {04755, 0755},
+                {02775, 0775}, {01777, 0777}, {07700, 0700}};
   for (const auto& c : kCases) {
     Touch("DATA.VEL");
     ASSERT_EQ(chmod((folder_ / "DATA.VEL").c_str(), c.before), 0);

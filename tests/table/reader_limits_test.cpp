@@ -50,10 +50,12 @@ std::string Sylk(const std::string& title) {
          "\"\r\nC;Y1;X2;K\"Jan\"\r\nC;Y2;X1;K\"North\"\r\nC;Y2;X2;K5\r\nE\r\n";
 }
 std::string Dif(const std::string& title) {
-  return "TABLE\r\n0,1\r\n\"\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,3\r\n\"\"\r\nDATA\r\n0,0\r\n"
+  return "TABLE\r\n0,1\r\n\"\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,3\r\n\"\"\r\nDATA\r\n0,"
+         "0\r\n"
          "\"\"\r\n-1,0\r\nBOT\r\n1,0\r\n\"" +
          title +
-         "\"\r\n1,0\r\n\"\"\r\n-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n1,0\r\n\"Jan\"\r\n-1,0\r\nBOT\r\n1,0\r\n"
+         "\"\r\n1,0\r\n\"\"\r\n-1,0\r\nBOT\r\n1,0\r\n\"\"\r\n1,0\r\n\"Jan\"\r\n-1,0\r\nBOT\r\n1,"
+         "0\r\n"
          "\"North\"\r\n0,5\r\nV\r\n-1,0\r\nEOD\r\n";
 }
 
@@ -65,9 +67,8 @@ TEST(ReaderLimits, AnItemAtTheBoundLoadsWholeOneBeyondIsRefusedByName) {
     Reader reader;
     std::string (*file)(const std::string&);
     size_t around_title;
-  } kKinds[] = {{"VEL", ReadTableFile, Vel, 0},
-                {"SYLK", ImportSylk, Sylk, 11},
-                {"DIF", ImportDif, Dif, 2}};
+  } kKinds[] = {
+      {"VEL", ReadTableFile, Vel, 0}, {"SYLK", ImportSylk, Sylk, 11}, {"DIF", ImportDif, Dif, 2}};
   for (const auto& kind : kKinds) {
     SCOPED_TRACE(kind.kind);
     const std::string longest(ItemReader::kMaxItemBytes - kind.around_title, 'T');
@@ -122,8 +123,8 @@ double Fastest(F f) {
   for (int i = 0; i < 3; ++i) {
     const auto start = std::chrono::steady_clock::now();
     f();
-    best = std::min(best,
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return best;
 }
@@ -150,8 +151,8 @@ TEST(ReaderLimits, EmptyRecordsCostAScanNotAnItemEach) {
   } kKinds[] = {{"SYLK", ImportSylk, &sylk}, {"DIF", ImportDif, &dif}};
   for (const auto& k : kKinds) {
     const double reading = Fastest([&] { ReadWith(k.reader, *k.bytes); });
-    EXPECT_LT(reading, 25 * pass + 0.05)
-        << k.kind << ": " << reading << " s against " << pass << " s for the plain pass";
+    EXPECT_LT(reading, 8 * pass) << k.kind << ": " << reading << " s against " << pass
+                                 << " s for the plain pass";
   }
 }
 

@@ -169,13 +169,16 @@ TEST_F(SaveDialog, NamesADosNameCouldNotHoldAreRefusedAndTheDialogComesAgain) {
     }));
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(state_.ActiveFileName, "DATA.SLK    ");
-    EXPECT_NE(RowText(run.console, 12).find(c.message), std::string::npos) << RowText(run.console, 12);
+    EXPECT_NE(RowText(run.console, 12).find(c.message), std::string::npos)
+        << RowText(run.console, 12);
     EXPECT_EQ(RowText(run.console, 10, 41, 52), "DATA.VEL____") << "the dialog again";
     EXPECT_EQ(run.machine.speaker.cues.size(), 1u);
   }
   // The field editor takes no control characters, but the proposal comes from the name of the
   // file the table was read from, which may hold any.
-  state_.ActiveFileName = "A\x07" "B.SLK      ";
+  state_.ActiveFileName =
+      "A\x07"
+      "B.SLK      ";
   HeadlessConsole run;
   run.Type("Enter Esc");
   ASSERT_TRUE(run.RunUntilKeysUsedUp([&] {

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "charts/chart_font.h"
@@ -52,22 +52,22 @@ struct WayOut {
 
 TEST(TerminalRestore, EveryWayOut) {
   const WayOut ways[] = {
-      {"Shutdown", 0, false, 7},        {"SIGINT", SIGINT, false, 130},
-      {"SIGTERM", SIGTERM, false, 143}, {"SIGHUP", SIGHUP, false, 129},
-      {"SIGSEGV", SIGSEGV, true, 0},    {"SIGABRT", SIGABRT, true, 0},
-      {"SIGBUS", SIGBUS, true, 0},      {"SIGFPE", SIGFPE, true, 0},
-      {"SIGQUIT", SIGQUIT, true, 0},    {"SIGUSR1", SIGUSR1, true, 0},
-      {"SIGUSR2", SIGUSR2, true, 0},    {"SIGALRM", SIGALRM, true, 0},
-      {"SIGPIPE", SIGPIPE, true, 0},    {"SIGILL", SIGILL, true, 0},
-      {"SIGTRAP", SIGTRAP, true, 0},    {"SIGSYS", SIGSYS, true, 0},
-      {"SIGXCPU", SIGXCPU, true, 0},    {"SIGXFSZ", SIGXFSZ, true, 0},
+      {"Shutdown", 0, false, 7},         {"SIGINT", SIGINT, false, 130},
+      {"SIGTERM", SIGTERM, false, 143},  {"SIGHUP", SIGHUP, false, 129},
+      {"SIGSEGV", SIGSEGV, true, 0},     {"SIGABRT", SIGABRT, true, 0},
+      {"SIGBUS", SIGBUS, true, 0},       {"SIGFPE", SIGFPE, true, 0},
+      {"SIGQUIT", SIGQUIT, true, 0},     {"SIGUSR1", SIGUSR1, true, 0},
+      {"SIGUSR2", SIGUSR2, true, 0},     {"SIGALRM", SIGALRM, true, 0},
+      {"SIGPIPE", SIGPIPE, true, 0},     {"SIGILL", SIGILL, true, 0},
+      {"SIGTRAP", SIGTRAP, true, 0},     {"SIGSYS", SIGSYS, true, 0},
+      {"SIGXCPU", SIGXCPU, true, 0},     {"SIGXFSZ", SIGXFSZ, true, 0},
       {"SIGVTALRM", SIGVTALRM, true, 0}, {"SIGPROF", SIGPROF, true, 0},
-      {"SIGPOLL", SIGPOLL, true, 0},    {"SIGPWR", SIGPWR, true, 0},
-      {"SIGRTMIN", SIGRTMIN, true, 0},  {"SIGRTMAX", SIGRTMAX, true, 0},
+      {"SIGPOLL", SIGPOLL, true, 0},     {"SIGPWR", SIGPWR, true, 0},
+      {"SIGRTMIN", SIGRTMIN, true, 0},   {"SIGRTMAX", SIGRTMAX, true, 0},
   };
   // A save in progress when the signal comes: its temporary file must go with the program.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("veldrix-restore-" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("veldrix-restore-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   for (const WayOut& way : ways) {
     SCOPED_TRACE(way.name);

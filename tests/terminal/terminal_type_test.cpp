@@ -1,7 +1,5 @@
 // A terminal that cannot place the cursor is refused before the screen is touched, and the
 // terminal type is never printed raw.
-#include "platform/terminal/terminal_type_check.h"
-
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/terminal/terminal_type_check.h"
 
 namespace veldrix::platform::terminal {
 namespace {
@@ -28,8 +28,8 @@ class NoCupTerminfo {
     fs::create_directories(folder_);
     std::ofstream(folder_ / "nocup.src") << "nocup|a terminal without cursor addressing,\n"
                                             "\tcols#80, lines#24, clear=\\E[H\\E[J,\n";
-    const std::string command = "tic -o '" + folder_.string() + "' '" +
-                                (folder_ / "nocup.src").string() + "' 2>/dev/null";
+    const std::string command =
+        "tic -o '" + folder_.string() + "' '" + (folder_ / "nocup.src").string() + "' 2>/dev/null";
     available_ = std::system(command.c_str()) == 0;
   }
   ~NoCupTerminfo() { fs::remove_all(folder_); }

@@ -20,10 +20,9 @@ constexpr int kTerminateSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // Every other signal whose default action ends the process or dumps its core: after the
 // terminal is put back the default action happens, so whoever waits sees the real cause.
 // SIGKILL and SIGSTOP cannot be caught; SIGTSTP, SIGCONT and SIGWINCH keep their own ways.
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS,    SIGFPE,  SIGILL,  SIGTRAP,
-                                 SIGSYS,  SIGQUIT, SIGXCPU,   SIGXFSZ, SIGUSR1, SIGUSR2,
-                                 SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,
-                                 SIGSTKFLT};
+constexpr int kFatalSignals[] = {SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,  SIGILL,   SIGTRAP, SIGSYS,
+                                 SIGQUIT,   SIGXCPU, SIGXFSZ, SIGUSR1, SIGUSR2,  SIGALRM, SIGPIPE,
+                                 SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
 constexpr size_t kTerminateCount = std::size(kTerminateSignals);
 constexpr size_t kFatalCount = std::size(kFatalSignals);
 // The real-time signals end the process by default too; their numbers are known at run time.
