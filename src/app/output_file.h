@@ -1,8 +1,7 @@
-// Writing a command's output file safely: the bytes go to a temporary file in the same folder,
-// which is flushed and then renamed over the name, so a failure leaves an existing file as it
-// was, a link of that name is replaced rather than followed, and no file gains permission bits
-// (a replaced file keeps its own, without setuid, setgid or sticky; a new one gets 0666 less the
-// umask).
+// Writing a command's output file safely, through platform::AtomicFile: a failure leaves an
+// existing file as it was, a link of that name is replaced rather than followed, and no file
+// gains permission bits (a replaced file keeps its own, without setuid, setgid or sticky; a new
+// one gets 0666 less the umask).
 #pragma once
 
 #include <optional>

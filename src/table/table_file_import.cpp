@@ -1,12 +1,11 @@
 #include "table/table_file_import.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "console/disk.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/byte_source.h"
 #include "table/csv_import.h"
@@ -26,15 +25,14 @@ struct FileBytes {
 
 FileBytes ReadWholeFile(const std::string& path) {
   // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return {{}, std::strerror(errno)};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return {{}, "not a plain file"};
+  const console::OpenedFile file = console::OpenFileForReading(path);
+  if (file.error) {
+    if (file.error->system_error == 0) return {{}, "not a plain file"};
+    return {{}, std::strerror(file.error->system_error)};
   }
-  if (static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
-    ::close(fd);
+  const int fd = file.fd.get();
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
     return {{}, "too large for a table (more than 16 MiB)"};
   }
   FileBytes result;
@@ -49,7 +47,6 @@ FileBytes ReadWholeFile(const std::string& path) {
       break;
     }
   }
-  ::close(fd);
   return result;
 }
 

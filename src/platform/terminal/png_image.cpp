@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/atomic_file.h"
+
 namespace veldrix::platform::terminal {
 
 namespace {
@@ -66,13 +68,8 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, 
 }
 
 std::optional<std::string> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return path + ": " + std::strerror(errno);
-  const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), f);
-  const int write_errno = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (written != bytes.size()) return path + ": " + std::strerror(write_errno);
-  if (!closed) return path + ": " + std::strerror(errno);
+  if (const auto failed = WriteFileAtomically(path, bytes))
+    return path + ": " + std::strerror(failed->error);
   return std::nullopt;
 }
 

@@ -35,8 +35,8 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory,
                                PngInk ink = PngInk::kWhiteOnBlack,
                                PngShape shape = PngShape::kScreen4x3);
 
-// Writes bytes to path (replacing a file of that name). Returns an error message, or nothing
-// on success.
+// Writes bytes to path through platform::AtomicFile (replacing a file of that name as a name).
+// Returns an error message, or nothing on success.
 std::optional<std::string> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);
 
 // EncodePng + WriteFileBytes.
