@@ -8,13 +8,9 @@ std::vector<std::string> DirectoryListing(std::string_view pattern, int attribut
                                           size_t limit) {
   std::vector<std::string> names;
   FileSearch search;
-  std::string name;
-  int operation = 1;
-  while (names.size() < limit) {
-    int attribute = attribute_mask;
-    if (FILEFIND(search, pattern, attribute, name, operation) != kDiskDone) break;
-    operation = 2;
-    names.push_back(name);
+  for (FindResult found = FindFirst(search, pattern, attribute_mask);
+       found.found() && names.size() < limit; found = FindNext(search)) {
+    names.push_back(found.entry.name);
   }
   return names;
 }

@@ -27,7 +27,6 @@ inline constexpr int kDeviceWriteFault = 10;
 inline constexpr int kDeviceReadFault = 11;
 inline constexpr int kDeviceGeneralFailure = 12;
 inline constexpr int kDeviceWriteProtected = 255;  // device error 0
-inline constexpr int kBadFindOperation = 257;      // FILEFIND
 inline constexpr int kFileNotFound = 258;
 inline constexpr int kPathNotFound = 259;
 inline constexpr int kTooManyOpenFiles = 260;
@@ -52,8 +51,8 @@ struct FoundEntry {
   int attribute = 0;
 };
 
-// The search in progress (the PC kept it in its disk transfer area). Operation 1 fills it with
-// every match of the folder, operation 2 hands them out one by one.
+// The search in progress (the PC kept it in its disk transfer area). FindFirst fills it with
+// every match of the folder, FindNext hands them out one by one.
 struct FileSearch {
   std::vector<FoundEntry> matches;
   size_t next = 0;
@@ -64,31 +63,52 @@ struct FileSearch {
 // the end of the part), '*' for the rest of the part.
 bool MatchesDosPattern(std::string_view pattern, std::string_view name);
 
-// Operation 1 starts a search for pattern (a name, with an optional folder before the last '/',
-// relative to the working directory), operation 2 continues it. On success name gets the
-// entry's name and attribute its attribute byte; on entry attribute is the mask: plain and
-// archive files always match, hidden, system files and directories only when their bits are in
-// it. Read-only means not writable by this process, hidden a name starting with '.'.
-// Matches come in byte order of their upper-cased names. Results: 0, 258 nothing matches, 259
-// no such folder, 274 after the last match, 257 a bad operation.
-int FILEFIND(FileSearch& search, std::string_view pattern, int& attribute, std::string& name,
-             int operation);
+// What a search step gives: the entry found (code kDiskDone), or why there is none: 258 nothing
+// matches, 259 no such folder, 274 after the last match.
+struct FindResult {
+  int code = kDiskDone;
+  FoundEntry entry;
+  bool found() const { return code == kDiskDone; }
+};
+
+// FILEFIND operation 1: starts a search for pattern (a name, with an optional folder before the
+// last '/', relative to the working directory) and gives the first match. attribute_mask
+// chooses: plain and archive files always match, hidden, system files and directories only
+// when their bits are in it. An entry's attribute: read-only means not writable by this
+// process, hidden a name starting with '.'. Matches come in byte order of their upper-cased
+// names.
+FindResult FindFirst(FileSearch& search, std::string_view pattern, int attribute_mask);
+// FILEFIND operation 2: the next match of the search.
+FindResult FindNext(FileSearch& search);
 
 // ---- DIRCTL ----
 
-// Operation 1 (and anything but 2-4) puts the working directory without its leading '/' into
-// path ("" for the root); 2 changes to the directory path; 3 makes it; 4 removes it. drive gets
-// kFixedDrive every time (a drive asked for is ignored).
-int DIRCTL(int operation, int& drive, std::string& path);
+// The working directory without its leading '/' ("" for the root). There are no drives here:
+// DIRCTL's drive is always kFixedDrive.
+struct WorkingDirectory {
+  int code = kDiskDone;
+  std::string path;
+};
+// DIRCTL operation 1.
+WorkingDirectory CurrentDirectory();
+// DIRCTL operations 2, 3 and 4: change to, make, remove the directory path.
+int ChangeDirectory(std::string_view path);
+int MakeDirectory(std::string_view path);
+int RemoveDirectory(std::string_view path);
 
 // ---- FINDPATH ----
 
-// Looks for name (with attribute as in FILEFIND) as given, then in each directory of the PATH
-// environment variable (from system), whose entries are separated by ':' here. directory gets the
-// PATH entry where it was found, as PATH writes it ("" when found without PATH). An empty entry
+// Where FINDPATH found the name: code kDiskDone and the PATH entry as PATH writes it ("" when
+// found without PATH), or kFileNotFound.
+struct PathSearch {
+  int code = kFileNotFound;
+  std::string directory;
+};
+
+// Looks for name (with attribute as in FindFirst) as given, then in each directory of the PATH
+// environment variable (from system), whose entries are separated by ':' here. An empty entry
 // ends the search with 258.
-int FINDPATH(platform::System& system, std::string_view name, int attribute,
-             std::string& directory);
+PathSearch FINDPATH(platform::System& system, std::string_view name, int attribute);
 
 // ---- Files ----
 

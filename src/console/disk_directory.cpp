@@ -24,28 +24,30 @@ int Outcome(int status) {
 
 }  // namespace
 
-int DIRCTL(int operation, int& drive, std::string& path) {
-  drive = kFixedDrive;
-  std::string target(CutAtTerminator(path));
-  switch (operation) {
-    case 2:
-      if (target.empty()) return kPathNotFound;
-      return Outcome(chdir(target.c_str()));
-    case 3:
-      if (target.empty()) return kPathNotFound;
-      return Outcome(mkdir(target.c_str(), 0777));
-    case 4:
-      if (target.empty()) return kPathNotFound;
-      return Outcome(rmdir(target.c_str()));
-    default: {
-      std::string buffer(PATH_MAX, '\0');
-      if (getcwd(buffer.data(), buffer.size()) == nullptr) return ResultForErrno(errno);
-      buffer.resize(buffer.find('\0'));
-      size_t start = buffer.find_first_not_of('/');
-      path = start == std::string::npos ? std::string() : buffer.substr(start);
-      return kDiskDone;
-    }
-  }
+WorkingDirectory CurrentDirectory() {
+  std::string buffer(PATH_MAX, '\0');
+  if (getcwd(buffer.data(), buffer.size()) == nullptr) return {ResultForErrno(errno), {}};
+  buffer.resize(buffer.find('\0'));
+  const size_t start = buffer.find_first_not_of('/');
+  return {kDiskDone, start == std::string::npos ? std::string() : buffer.substr(start)};
+}
+
+int ChangeDirectory(std::string_view path) {
+  const std::string target(CutAtTerminator(path));
+  if (target.empty()) return kPathNotFound;
+  return Outcome(chdir(target.c_str()));
+}
+
+int MakeDirectory(std::string_view path) {
+  const std::string target(CutAtTerminator(path));
+  if (target.empty()) return kPathNotFound;
+  return Outcome(mkdir(target.c_str(), 0777));
+}
+
+int RemoveDirectory(std::string_view path) {
+  const std::string target(CutAtTerminator(path));
+  if (target.empty()) return kPathNotFound;
+  return Outcome(rmdir(target.c_str()));
 }
 
 }  // namespace veldrix::console

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <memory>
 
 #include "console/disk.h"
 #include "console/disk_errors.h"
@@ -85,13 +86,13 @@ int StartSearch(FileSearch& search, std::string_view pattern, int mask) {
   const std::string folder(folder_part);
   if (name_pattern.empty()) return kFileNotFound;
 
-  DIR* dir = opendir(folder.c_str());
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
   if (dir == nullptr) {
     int error = errno;
     return error == ENOENT ? kPathNotFound : ResultForErrno(error);
   }
-  int folder_fd = dirfd(dir);
-  while (dirent* entry = readdir(dir)) {
+  int folder_fd = dirfd(dir.get());
+  while (dirent* entry = readdir(dir.get())) {
     std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
     if (!MatchesDosPattern(name_pattern, name)) continue;
@@ -99,7 +100,6 @@ int StartSearch(FileSearch& search, std::string_view pattern, int mask) {
     if (!attribute || !CoveredByMask(*attribute, mask)) continue;
     search.matches.push_back(FoundEntry{std::string(name), *attribute});
   }
-  closedir(dir);
 
   // Directory order on Linux file systems is arbitrary; the lists the user sees should not be.
   auto key = [](const FoundEntry& e) {
@@ -120,35 +120,25 @@ bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
   return MatchesPart(pattern_base, base) && MatchesPart(pattern_extension, extension);
 }
 
-int FILEFIND(FileSearch& search, std::string_view pattern, int& attribute, std::string& name,
-             int operation) {
-  if (operation == 1) {
-    int result = StartSearch(search, pattern, attribute);
-    if (result != kDiskDone) return result;
-  } else if (operation != 2) {
-    return kBadFindOperation;
-  }
-  if (search.next >= search.matches.size()) return kNoMoreEntries;
-  const FoundEntry& found = search.matches[search.next++];
-  name = found.name;
-  attribute = found.attribute;
-  return kDiskDone;
+FindResult FindFirst(FileSearch& search, std::string_view pattern, int attribute_mask) {
+  if (const int result = StartSearch(search, pattern, attribute_mask); result != kDiskDone)
+    return {result, {}};
+  return FindNext(search);
 }
 
-int FINDPATH(platform::System& system, std::string_view name, int attribute,
-             std::string& directory) {
+FindResult FindNext(FileSearch& search) {
+  if (search.next >= search.matches.size()) return {kNoMoreEntries, {}};
+  return {kDiskDone, search.matches[search.next++]};
+}
+
+PathSearch FINDPATH(platform::System& system, std::string_view name, int attribute) {
   name = CutAtTerminator(name);
-  if (name.empty()) return kFileNotFound;
+  if (name.empty()) return {};
   auto found = [attribute](std::string_view pattern) {
     FileSearch search;
-    std::string found_name;
-    int mask = attribute;
-    return FILEFIND(search, pattern, mask, found_name, 1) == kDiskDone;
+    return FindFirst(search, pattern, attribute).found();
   };
-  if (found(name)) {
-    directory.clear();
-    return kDiskDone;
-  }
+  if (found(name)) return {kDiskDone, {}};
   std::string path = system.GetEnv("PATH").value_or("");
   // PATH lists its folders separated by ':' on this system.
   size_t start = 0;
@@ -156,17 +146,14 @@ int FINDPATH(platform::System& system, std::string_view name, int attribute,
     size_t end = path.find(':', start);
     if (end == std::string::npos) end = path.size();
     std::string entry = path.substr(start, end - start);
-    if (entry.empty()) return kFileNotFound;
+    if (entry.empty()) return {};
     std::string candidate = entry;
     if (candidate.back() != '/') candidate += '/';
     candidate += name;
-    if (found(candidate)) {
-      directory = entry;
-      return kDiskDone;
-    }
+    if (found(candidate)) return {kDiskDone, entry};
     start = end + 1;
   }
-  return kFileNotFound;
+  return {};
 }
 
 }  // namespace veldrix::console

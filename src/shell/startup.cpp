@@ -73,14 +73,14 @@ bool FindHomeDirectory(Console& console) {
   const std::string program = console.platform().system.ProgramFileName();
   HomeSearch search;
   FileSearch file_search;
-  int attribute = 0;
-  std::string found;
-  search.in_current_folder =
-      !program.empty() && FILEFIND(file_search, program, attribute, found, 1) == kDiskDone;
-  std::string directory;
-  if (!search.in_current_folder && !program.empty() &&
-      FINDPATH(console.platform().system, program,
-               kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive, directory) == kDiskDone) {
+  search.in_current_folder = !program.empty() && FindFirst(file_search, program, 0).found();
+  PathSearch on_path;
+  if (!search.in_current_folder && !program.empty()) {
+    on_path = FINDPATH(console.platform().system, program,
+                       kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive);
+  }
+  if (on_path.code == kDiskDone) {
+    std::string& directory = on_path.directory;
     while (!directory.empty() && directory.back() == ' ') directory.pop_back();
     search.path_folder = directory;
     search.path_folder_writable = FolderWritableByUser(directory);

@@ -61,13 +61,10 @@ ExistingFile LookUp(const std::string& name) {
   if (size_t slash = base.rfind('/'); slash != std::string_view::npos)
     base = base.substr(slash + 1);
   console::FileSearch search;
-  std::string found;
-  int attribute = console::kAttrArchive;
-  int result = console::FILEFIND(search, name + '\0', attribute, found, 1);
-  while (result == console::kDiskDone) {
-    if (found == base) return {true, (attribute & console::kAttrReadOnly) != 0};
-    attribute = console::kAttrArchive;
-    result = console::FILEFIND(search, name + '\0', attribute, found, 2);
+  for (console::FindResult found = console::FindFirst(search, name, console::kAttrArchive);
+       found.found(); found = console::FindNext(search)) {
+    if (found.entry.name == base)
+      return {true, (found.entry.attribute & console::kAttrReadOnly) != 0};
   }
   return {};
 }

@@ -42,21 +42,17 @@ class DiskFolder : public ::testing::Test {
   void Touch(const std::string& name, const std::string& bytes = "x") {
     WriteWhole(folder_ / name, bytes);
   }
-  // Every name FILEFIND gives for the pattern and mask, in order.
+  // Every name the search gives for the pattern and mask, in order.
   std::vector<std::string> Find(const std::string& pattern, int mask,
                                 std::vector<int>* attributes = nullptr) {
     FileSearch search;
     std::vector<std::string> names;
-    std::string name;
-    int attribute = mask;
-    int result = FILEFIND(search, pattern, attribute, name, 1);
-    while (result == kDiskDone) {
-      names.push_back(name);
-      if (attributes) attributes->push_back(attribute);
-      attribute = mask;
-      result = FILEFIND(search, pattern, attribute, name, 2);
+    FindResult found = FindFirst(search, pattern, mask);
+    for (; found.found(); found = FindNext(search)) {
+      names.push_back(found.entry.name);
+      if (attributes) attributes->push_back(found.entry.attribute);
     }
-    EXPECT_EQ(result, names.empty() ? kFileNotFound : kNoMoreEntries) << pattern;
+    EXPECT_EQ(found.code, names.empty() ? kFileNotFound : kNoMoreEntries) << pattern;
     return names;
   }
 
@@ -124,31 +120,21 @@ TEST_F(FileFind, SearchesTheFolderBeforeTheLastSlash) {
   EXPECT_EQ(Find((folder_ / "sub" / "inner.vel").string(), 0), Names{"INNER.VEL"});
 
   FileSearch search;
-  std::string name = "unchanged";
-  int attribute = 39;
-  EXPECT_EQ(FILEFIND(search, "nowhere/*.VEL", attribute, name, 1), kPathNotFound);
-  EXPECT_EQ(FILEFIND(search, "sub/", attribute, name, 1), kFileNotFound);
-  EXPECT_EQ(name, "unchanged");
-  EXPECT_EQ(attribute, 39);
+  EXPECT_EQ(FindFirst(search, "nowhere/*.VEL", 39).code, kPathNotFound);
+  EXPECT_EQ(FindFirst(search, "sub/", 39).code, kFileNotFound);
 }
 
-TEST_F(FileFind, SecondOperationEndsWith274AndOtherOperationsAre257) {
+TEST_F(FileFind, FindNextEndsWith274) {
   FileSearch search;
-  std::string name;
-  int attribute = 0;
-  EXPECT_EQ(FILEFIND(search, "*.VEL", attribute, name, 2), kNoMoreEntries);  // nothing started
-  attribute = 39;
-  EXPECT_EQ(FILEFIND(search, "*.SLK", attribute, name, 1), kFileNotFound);
-  EXPECT_EQ(FILEFIND(search, "*.SLK", attribute, name, 2), kNoMoreEntries);
-  attribute = 0;
-  ASSERT_EQ(FILEFIND(search, "README", attribute, name, 1), kDiskDone);
-  EXPECT_EQ(name, "README");
-  EXPECT_EQ(attribute, kAttrArchive);
-  EXPECT_EQ(FILEFIND(search, "", attribute, name, 2), kNoMoreEntries);
-  EXPECT_EQ(FILEFIND(search, "", attribute, name, 2), kNoMoreEntries);
-  for (int operation : {0, 3, -1}) {
-    EXPECT_EQ(FILEFIND(search, "README", attribute, name, operation), kBadFindOperation);
-  }
+  EXPECT_EQ(FindNext(search).code, kNoMoreEntries);  // nothing started
+  EXPECT_EQ(FindFirst(search, "*.SLK", 39).code, kFileNotFound);
+  EXPECT_EQ(FindNext(search).code, kNoMoreEntries);
+  const FindResult readme = FindFirst(search, std::string("README\0junk", 11), 0);
+  ASSERT_TRUE(readme.found());
+  EXPECT_EQ(readme.entry.name, "README");
+  EXPECT_EQ(readme.entry.attribute, kAttrArchive);
+  EXPECT_EQ(FindNext(search).code, kNoMoreEntries);
+  EXPECT_EQ(FindNext(search).code, kNoMoreEntries);
 }
 
 TEST_F(FileFind, ReadOnlyMeansNotWritableByThisProcess) {
@@ -162,12 +148,12 @@ TEST_F(FileFind, ReadOnlyMeansNotWritableByThisProcess) {
       {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
         FileSearch search;
-        std::string name;
-        int attribute = 0;
-        int result = FILEFIND(search, (folder_ / "*.VEL").string(), attribute, name, 1);
-        bool read_only = result == kDiskDone && name == "data.vel" && attribute == kAttrArchive &&
-                         FILEFIND(search, "", attribute, name, 2) == kDiskDone &&
-                         name == "LOCKED.VEL" && attribute == (kAttrArchive | kAttrReadOnly);
+        const FindResult first = FindFirst(search, (folder_ / "*.VEL").string(), 0);
+        const FindResult second = FindNext(search);
+        bool read_only = first.found() && first.entry.name == "data.vel" &&
+                         first.entry.attribute == kAttrArchive && second.found() &&
+                         second.entry.name == "LOCKED.VEL" &&
+                         second.entry.attribute == (kAttrArchive | kAttrReadOnly);
         std::_Exit(read_only ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -184,46 +170,34 @@ TEST(DosPattern, MatchesPartsSeparately) {
 
 class DirCtl : public DiskFolder {};
 
-TEST_F(DirCtl, ReportsTheWorkingDirectoryWithoutItsLeadingSlashOnDriveC) {
-  int drive = 0;
-  std::string path;
-  EXPECT_EQ(DIRCTL(1, drive, path), kDiskDone);
-  EXPECT_EQ(drive, 3);
-  EXPECT_EQ(path, fs::current_path().string().substr(1));
-
+TEST_F(DirCtl, ReportsTheWorkingDirectoryWithoutItsLeadingSlash) {
+  const WorkingDirectory here = CurrentDirectory();
+  EXPECT_EQ(here.code, kDiskDone);
+  EXPECT_EQ(here.path, fs::current_path().string().substr(1));
   fs::current_path("/");
-  drive = 0;
-  path = "something";
-  EXPECT_EQ(DIRCTL(7, drive, path), kDiskDone);  // any other operation reads it too
-  EXPECT_EQ(path, "");
-  EXPECT_EQ(drive, 3);
+  EXPECT_EQ(CurrentDirectory().path, "");
 }
 
 TEST_F(DirCtl, MakesChangesToAndRemovesDirectories) {
-  int drive = 1;
-  std::string path = std::string("made\0", 5);
-  EXPECT_EQ(DIRCTL(3, drive, path), kDiskDone);
-  EXPECT_EQ(drive, 3);
+  const std::string made("made\0", 5);
+  EXPECT_EQ(MakeDirectory(made), kDiskDone);
   EXPECT_TRUE(fs::is_directory(folder_ / "made"));
-  EXPECT_EQ(DIRCTL(3, drive, path), kAccessDenied);  // exists already
+  EXPECT_EQ(MakeDirectory(made), kAccessDenied);  // exists already
 
-  EXPECT_EQ(DIRCTL(2, drive, path), kDiskDone);
+  EXPECT_EQ(ChangeDirectory(made), kDiskDone);
   EXPECT_EQ(fs::current_path(), fs::canonical(folder_ / "made"));
-  path = "..";
-  EXPECT_EQ(DIRCTL(2, drive, path), kDiskDone);
+  EXPECT_EQ(ChangeDirectory(".."), kDiskDone);
 
   WriteWhole(folder_ / "made" / "keep", "1");
-  path = "made";
-  EXPECT_EQ(DIRCTL(4, drive, path), kAccessDenied);  // not empty
+  EXPECT_EQ(RemoveDirectory("made"), kAccessDenied);  // not empty
   fs::remove(folder_ / "made" / "keep");
-  EXPECT_EQ(DIRCTL(4, drive, path), kDiskDone);
+  EXPECT_EQ(RemoveDirectory("made"), kDiskDone);
   EXPECT_FALSE(fs::exists(folder_ / "made"));
 
-  path = "missing";
-  EXPECT_EQ(DIRCTL(2, drive, path), kPathNotFound);
-  EXPECT_EQ(DIRCTL(4, drive, path), kPathNotFound);
-  path = "missing/inner";
-  EXPECT_EQ(DIRCTL(3, drive, path), kPathNotFound);
+  EXPECT_EQ(ChangeDirectory("missing"), kPathNotFound);
+  EXPECT_EQ(RemoveDirectory("missing"), kPathNotFound);
+  EXPECT_EQ(MakeDirectory("missing/inner"), kPathNotFound);
+  EXPECT_EQ(MakeDirectory(""), kPathNotFound);
 }
 
 class FindPath : public DiskFolder {
@@ -238,7 +212,9 @@ class FindPath : public DiskFolder {
   }
   int Run(const std::string& name, std::optional<std::string> path, std::string& directory) {
     if (path) h.machine.system.env["PATH"] = *path;
-    return FINDPATH(h.machine.system, name, 39, directory);
+    const PathSearch found = FINDPATH(h.machine.system, name, 39);
+    if (found.code == kDiskDone) directory = found.directory;
+    return found.code;
   }
   std::string Dir(const char* sub) { return (folder_ / sub).string(); }
   veldrix::testing::HeadlessConsole h;
