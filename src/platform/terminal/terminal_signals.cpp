@@ -86,6 +86,14 @@ void OnResize(int) {
   errno = saved_errno;
 }
 
+// A signal the program was started with ignored (a broken pipe under some shells, for example)
+// stays ignored: it would not have ended the program.
+void CatchUnlessIgnored(int sig, const struct sigaction& action, struct sigaction& previous) {
+  sigaction(sig, nullptr, &previous);
+  if (previous.sa_handler == SIG_IGN) return;
+  sigaction(sig, &action, nullptr);
+}
+
 void BlockAll(sigset_t& old) {
   sigset_t all;
   sigfillset(&all);
@@ -116,9 +124,9 @@ bool InstallSignalHandlers() {
   action.sa_flags = SA_RESETHAND | SA_NODEFER;
   sigemptyset(&action.sa_mask);
   for (size_t i = 0; i < kFatalCount; ++i)
-    sigaction(kFatalSignals[i], &action, &g_previous_fatal[i]);
+    CatchUnlessIgnored(kFatalSignals[i], action, g_previous_fatal[i]);
   for (int i = 0; i < RealTimeSignalCount(); ++i)
-    sigaction(SIGRTMIN + i, &action, &g_previous_real_time[i]);
+    CatchUnlessIgnored(SIGRTMIN + i, action, g_previous_real_time[i]);
   g_installed = true;
   return true;
 }
