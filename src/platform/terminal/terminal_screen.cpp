@@ -99,7 +99,7 @@ bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
     }
   }
   const char* const term_name = term_type != nullptr ? term_type : std::getenv("TERM");
-  if (auto refusal = TerminalTypeRefusal(term_name, output_fd)) {
+  if (auto refusal = TerminalTypeRefusal(term_name != nullptr ? term_name : "", output_fd)) {
     error = *refusal;
     return false;
   }
