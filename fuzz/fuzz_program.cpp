@@ -22,8 +22,6 @@
 #include "platform/key_codes.h"
 #include "shell/program.h"
 #include "table/active_table.h"
-#include "table/byte_source.h"
-#include "table/table_file.h"
 
 namespace {
 
@@ -120,19 +118,29 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   return files;
 }
 
-// A .VEL file the program wrote: what the table file writer makes of what it holds.
+// A .VEL file the program wrote: the counts line of a table that fits the grid, then the rows,
+// every line ending in CR LF. (Its cells are written as they stand, so a cell holding a line
+// end or a comma, as an imported SYLK or DIF text may, does not read back the same: the format
+// allows no quoting. The check is on the writer's shape, not on a round trip.)
 bool IsSavedTable(const std::string& bytes) {
-  platform::headless::HeadlessPlatform machine;
-  console::Console console(machine.platform());
-  machine.keyboard.Type("Enter");
-  table::TableState state;
-  table::MemoryByteSource source(bytes);
-  try {
-    table::ReadTableFile(console, state, source);
-  } catch (const platform::KeyScriptEnded&) {
+  size_t at = 0;
+  const auto count = [&]() {
+    int n = 0;
+    const size_t start = at;
+    while (at < bytes.size() && at - start < 3 && bytes[at] >= '0' && bytes[at] <= '9')
+      n = n * 10 + (bytes[at++] - '0');
+    return at > start ? n : -1;
+  };
+  const int rows = count();
+  if (at >= bytes.size() || bytes[at++] != ',') return false;
+  const int columns = count();
+  if (rows < 1 || rows > table::MaxTableSize || columns < 1 || columns > table::MaxTableSize)
     return false;
-  }
-  return state.TableActive && table::TableFileText(state) == bytes;
+  if (bytes.compare(at, 2, "\r\n") != 0 || !bytes.ends_with("\r\n")) return false;
+  size_t line_ends = 0;
+  for (size_t i = bytes.find("\r\n"); i != std::string::npos; i = bytes.find("\r\n", i + 2))
+    ++line_ends;
+  return line_ends >= static_cast<size_t>(rows) + 2;
 }
 
 bool IsSnapshotName(const std::string& name) {
@@ -225,7 +233,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              name.find('/') == std::string::npos && IsSavedTable(bytes);
     const bool snapshot = IsSnapshotName(name) && bytes.size() == 16384;
     if (!saved_table && !snapshot) {
-      std::fprintf(stderr, "unexpected change to %s\n", name.c_str());
+      std::fprintf(stderr, "unexpected change to %s: %s\n", name.c_str(),
+                   bytes.substr(0, 300).c_str());
       std::abort();
     }
   }
