@@ -2,11 +2,12 @@
 # Run as: cmake -DSOURCE_DIR=<repo> -P check_layers.cmake
 #
 # Each folder lists the header prefixes its files may include (besides system headers). The
-# table model shows nothing, so of the console it may use only console/console.h (and of the
-# platform only its text conversion).
+# table model shows nothing, so of the console it may use only console/console.h and the disk
+# services (and of the platform only its text conversion and its file writing).
 set(allowed_platform "platform/")
 set(allowed_console "console/;platform/")
-set(allowed_table "table/;console/console.h;platform/utf8_to_cp437.h")
+set(allowed_table "table/;console/console.h;console/disk.h;platform/atomic_file.h;\
+platform/unique_fd.h;platform/utf8_to_cp437.h")
 set(allowed_table_dialogs "table_dialogs/;table/;console/;platform/")
 set(allowed_charts "charts/;table/;console/;platform/")
 set(allowed_keyboard_table "keyboard_table/;table/;console/;platform/")
