@@ -1,7 +1,8 @@
 // The key decoder on fuzzed bytes and timings: the input is a run of chunks, each a length
 // byte, that many bytes fed at once, and a byte of milliseconds to wait before the next chunk.
 // The decoder must never crash, never hand out more keys than bytes came in, and, once the
-// escape timeout has passed with no new byte, hold nothing back.
+// longest timeout (a lone Esc, a terminal's answer in pieces) has passed with no new byte, hold
+// nothing back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "platform/terminal/key_decoder.h"
 
+using veldrix::platform::terminal::kAnswerTimeoutMs;
 using veldrix::platform::terminal::kEscapeTimeoutMs;
 using veldrix::platform::terminal::KeyDecoder;
 
@@ -29,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     i += length;
     fed += length;
     const int wait = decoder.MsUntilTimeout(now_ms);
-    if (wait < -1 || wait > kEscapeTimeoutMs) std::abort();
+    if (wait < -1 || wait > std::max(kEscapeTimeoutMs, kAnswerTimeoutMs)) std::abort();
     if (i < size) now_ms += data[i++];
     drain();
   }
-  now_ms += kEscapeTimeoutMs + 1;
+  now_ms += std::max(kEscapeTimeoutMs, kAnswerTimeoutMs) + 1;
   drain();
   if (decoder.MsUntilTimeout(now_ms) != -1) std::abort();  // bytes held back for good
   if (keys > fed) std::abort();
