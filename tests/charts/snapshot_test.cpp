@@ -164,7 +164,7 @@ TEST_F(SnapshotFileTest, APlantedSymlinkIsReplacedAndItsTargetNeverWritten) {
   charts.SnapshotBaseName = "GRAFSHOT";
   FindNextSnapshotNumber(charts);
   ASSERT_EQ(charts.SnapshotNumber, "001");
-  charts.SnapshotEnabled = console::kTrue;
+  charts.SnapshotEnabled = true;
   SaveSnapshot(h.console, charts);
   EXPECT_EQ(ReadFile("victim"), std::vector<uint8_t>({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
   EXPECT_FALSE(std::filesystem::is_symlink("GRAFSHOT.001"));
@@ -183,7 +183,7 @@ TEST_F(SnapshotFileTest, AFullDiskShowsTheFaultBoxKeepsTheNumberAndLeavesNoFile)
         limit.rlim_cur = 1000;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
         charts.SnapshotBaseName = "GRAFSHOT";
-        charts.SnapshotEnabled = console::kTrue;
+        charts.SnapshotEnabled = true;
         for (const char* number : {"003", "004"}) {
           charts.SnapshotNumber = number;
           SaveSnapshot(h.console, charts);

@@ -36,7 +36,7 @@ Outcome ReadWith(Reader reader, const std::string& bytes) {
   hc.Type("Enter");
   MemoryByteSource source(bytes);
   EXPECT_TRUE(hc.RunUntilKeysUsedUp([&] { reader(hc.console, outcome.state, source); }));
-  outcome.accepted = outcome.state.TableActive == console::kTrue;
+  outcome.accepted = outcome.state.TableActive;
   outcome.grid_kept = outcome.state.ActiveTable == before;
   outcome.message_row = testing::RowText(hc.console, 23);
   return outcome;
