@@ -68,7 +68,8 @@ void DrawLineChart(console::Console& console, const table::TableState& table, Ch
     console::DrawBox(console, {12, 19, 14, 61}, console::FrameStyle::kDouble,
                      {{console::Colour::kLightGrey, console::Colour::kBlack},
                       {console::Colour::kWhite, console::Colour::kBlack}});
-    console::PRINTAT(console, kNegativeLineChartNotice, 0, 13, 21, 15);
+    console::PrintAt(console, {13, 21}, kNegativeLineChartNotice,
+                     console::Attribute{console::Colour::kWhite, console::Colour::kBlack});
     console::BEEP(console);
     console::DELAY(console, 2);
     return;

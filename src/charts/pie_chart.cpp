@@ -45,7 +45,8 @@ void WedgeSelectionScreen(console::Console& console, const table::TableState& ta
   const int rows = PieRows(table);
   const int base = rows < 6 ? 9 : 6;
   for (int row = 8; row <= 15; ++row)
-    console::PRINTAT(console, std::string(60, ' '), 0, row, 12, 7);
+    console::PrintAt(console, {row, 12}, std::string(60, ' '),
+                     console::Attribute{console::Colour::kLightGrey, console::Colour::kBlack});
   Locate(console, rows < 6 ? 6 : 4, 18, 0);
   Color(console, kWhite, kBlack);
   Print(console, kWedgeHeading);

@@ -21,16 +21,19 @@ const std::string& TitleText() {
   return text;
 }
 
-constexpr int kPatternAttribute = 305;  // acts as 49, blue on cyan
+constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
+constexpr Attribute kPattern{Colour::kBlue, Colour::kCyan};
+constexpr Attribute kShadow{Colour::kBlack, Colour::kBlack};
+constexpr Attribute kHalfShade{Colour::kLightRed, Colour::kRed};
 
 }  // namespace
 
 void TitleFrame(Console& console) {
   DrawBox(console, {1, 1, 25, 80}, FrameStyle::kDouble,
           {{Colour::kLightGreen, Colour::kCyan, true}, {Colour::kYellow, Colour::kBlack}});
-  PRINTAT(console, "\xB5", 0, 1, 22, 14);
-  PRINTAT(console, TitleText(), 0, 1, 23, 13);
-  PRINTAT(console, "\xC6", 0, 1, 57, 14);
+  PrintAt(console, {1, 22}, "\xB5", kYellow);
+  PrintAt(console, {1, 23}, TitleText(), {Colour::kLightMagenta, Colour::kBlack});
+  PrintAt(console, {1, 57}, "\xC6", kYellow);
 }
 
 BackdropRows DialogBackdropRows(int list_lines) {
@@ -43,18 +46,18 @@ BackdropRows DialogBackdropRows(int list_lines) {
 void DialogBackdrop(Console& console, int list_lines) {
   Color(console, std::nullopt, std::nullopt, 8);
   for (int row = 2; row <= 24; ++row)
-    PRINTAT(console, Repeat(78, glyph::kDoubleCross), 0, row, 2, kPatternAttribute);
-  PRINTAT(console, Repeat(78, glyph::kDoubleHorizontal), 0, 25, 2, 14);
-  PRINTAT(console, "\xBA", 0, 23, 1, 14);
-  PRINTAT(console, "\xBA", 0, 23, 80, 14);
+    PrintAt(console, {row, 2}, Repeat(78, glyph::kDoubleCross), kPattern);
+  PrintAt(console, {25, 2}, Repeat(78, glyph::kDoubleHorizontal), kYellow);
+  PrintAt(console, {23, 1}, "\xBA", kYellow);
+  PrintAt(console, {23, 80}, "\xBA", kYellow);
   BackdropRows rows = DialogBackdropRows(list_lines);
   DrawBox(console, {rows.top, 5, rows.bottom, 75}, FrameStyle::kDouble,
           {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
   for (int row = rows.top + 1; row <= rows.bottom; ++row)
-    PRINTAT(console, Repeat(2, glyph::kFullBlock), 0, row, 76, 0);
-  PRINTAT(console, Repeat(70, glyph::kFullBlock), 0, rows.bottom + 1, 8, 0);
+    PrintAt(console, {row, 76}, Repeat(2, glyph::kFullBlock), kShadow);
+  PrintAt(console, {rows.bottom + 1, 8}, Repeat(70, glyph::kFullBlock), kShadow);
   for (int row = rows.top + 1; row <= rows.bottom - 1; ++row)
-    PRINTAT(console, Repeat(69, glyph::kLeftHalfBlock), 0, row, 6, 76);
+    PrintAt(console, {row, 6}, Repeat(69, glyph::kLeftHalfBlock), kHalfShade);
   DrawBox(console, {rows.top + 2, 5 + 3, rows.bottom - 2, 72}, FrameStyle::kDouble,
           {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
 }

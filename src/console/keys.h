@@ -24,8 +24,7 @@ constexpr bool SameKey(platform::PcKey a, platform::PcKey b) {
 
 // MHINKEY: shows the screen, then takes a waiting key. The first poll after a key never
 // waits; after an empty poll the next one first sleeps as `wait` says.
-std::optional<platform::KeyPress> PollKeyPress(Console& console,
-                                               KeyWait wait = KeyWait::kUntilKey);
+std::optional<platform::KeyPress> PollKeyPress(Console& console, KeyWait wait = KeyWait::kUntilKey);
 
 // Waits for one key (showing the screen, sleeping between polls).
 platform::KeyPress WaitKey(Console& console);

@@ -63,6 +63,13 @@ struct Rect {
 
 inline constexpr Rect kWholeScreen{1, 1, 25, 80};
 
+// A cell's place on the screen, row 1-25 and column 1-80.
+struct Pos {
+  int row = 1;
+  int col = 1;
+  friend constexpr bool operator==(const Pos&, const Pos&) = default;
+};
+
 // The four frames of the box characters of code page 437.
 enum class FrameStyle {
   kSingle,

@@ -21,6 +21,15 @@ inline void PRINTAT(Console& console, std::string_view text, int page, int row, 
 // Sets the attribute of count cells from (row, column), running on like PRINTAT.
 void SETATTR(Console& console, int page, int row, int column, int attribute, int count);
 
+// PRINTAT on page 0, the one on the screen.
+inline void PrintAt(Console& console, Pos at, std::string_view text, Attribute attribute) {
+  PRINTAT(console, text, 0, at.row, at.col, attribute.Byte());
+}
+// SETATTR on page 0.
+inline void SetAttribute(Console& console, Pos at, Attribute attribute, int count) {
+  SETATTR(console, 0, at.row, at.col, attribute.Byte(), count);
+}
+
 struct CursorLines {
   int segment;
   int page;

@@ -31,8 +31,8 @@ std::string WithoutOuterBlanks(const std::string& text) {
 void ShowErrorNotice(console::Console& console, const char* text) {
   console::DrawBox(console, {9, 15, 19, 64}, console::FrameStyle::kDouble,
                    {kNoticeColours, kNoticeColours});
-  console::PRINTAT(console, "Your data fields are incomplete.", 0, 11, 26, kNoticeColours);
-  console::PRINTAT(console, text, 0, 13, 22, kNoticeColours);
+  console::PrintAt(console, {11, 26}, "Your data fields are incomplete.", kNoticeColours);
+  console::PrintAt(console, {13, 22}, text, kNoticeColours);
   console::BEEP(console);
   console::DELAY(console, 3);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/boxes.h"
+#include "console/dialog_layout.h"
 #include "console/keys.h"
 #include "console/notice_box.h"
 #include "console/sound.h"
@@ -20,13 +21,62 @@ namespace {
 
 namespace scan = platform::scan;
 namespace glyph = console::glyph;
-using console::PRINTAT;
+using console::Attribute;
+using console::Colour;
+using console::Label;
 
 constexpr int kItemCount = kMakeDataTableItemCount;
 
-std::string Ch(uint8_t code) {
-  return std::string(1, static_cast<char>(code));
-}
+constexpr Attribute kLightCyan{Colour::kLightCyan, Colour::kBlack};
+constexpr Attribute kShadow{Colour::kLightGrey, Colour::kBlack};
+constexpr console::GlyphRun<26> kRule{glyph::kSingleHorizontal};
+constexpr console::GlyphRun<34> kShadowBottom{' '};
+// The items' hot keys, then a double rule and a pointer at the current one's letter.
+constexpr char kHotKeys[] = {'K',
+                             ' ',
+                             ' ',
+                             'E',
+                             ' ',
+                             ' ',
+                             'I',
+                             ' ',
+                             ' ',
+                             'M',
+                             ' ',
+                             ' ',
+                             'C',
+                             ' ',
+                             ' ',
+                             'R',
+                             ' ',
+                             ' ',
+                             static_cast<char>(glyph::kDoubleHorizontal),
+                             static_cast<char>(glyph::kRightPointer),
+                             '\0'};
+constexpr Label kMenuLabels[] = {
+    {{8, 33}, kLightCyan, "Make Data Table Menu"},
+    {{9, 30}, {Colour::kLightBlue, Colour::kBlack}, kRule.view()},
+    {{17, 30}, {Colour::kLightBlue, Colour::kBlack}, kRule.view()},
+    {{8, 60}, kShadow, "  ", 14},
+    {{21, 28}, kShadow, kShadowBottom.view()},
+    {{19, 31}, kLightCyan, kHotKeys},
+};
+constexpr console::DialogLayout kMenu{
+    console::Rect{7, 26, 20, 59},
+    console::FrameStyle::kDouble,
+    {{Colour::kBlack, Colour::kBlack}, {Colour::kLightGreen, Colour::kBlack}},
+    kMenuLabels};
+
+constexpr Label kEraseLabels[] = {
+    {{11, 14},
+     {Colour::kWhite, Colour::kBlack},
+     "Erasure means your data will be lost - Continue [Y/N]?"},
+};
+constexpr console::DialogLayout kEraseQuestion{
+    console::Rect{10, 12, 12, 69},
+    console::FrameStyle::kDouble,
+    {{Colour::kLightGrey, Colour::kBlack}, {Colour::kWhite, Colour::kBlack}},
+    kEraseLabels};
 
 platform::PcKey NextKey(console::Console& console) {
   std::optional<platform::KeyPress> press;
@@ -35,17 +85,7 @@ platform::PcKey NextKey(console::Console& console) {
 }
 
 void DrawMenuScreen(console::Console& console) {
-  console::DrawBox(console, {7, 26, 20, 59}, console::FrameStyle::kDouble,
-                   {{console::Colour::kBlack, console::Colour::kBlack},
-                    {console::Colour::kLightGreen, console::Colour::kBlack}});
-  PRINTAT(console, "Make Data Table Menu", 0, 8, 33, 11);
-  std::string line(26, static_cast<char>(glyph::kSingleHorizontal));
-  PRINTAT(console, line, 0, 9, 30, 9);
-  PRINTAT(console, line, 0, 17, 30, 9);
-  for (int row = 8; row <= 21; ++row) PRINTAT(console, "  ", 0, row, 60, 7);
-  PRINTAT(console, std::string(34, ' '), 0, 21, 28, 7);
-  PRINTAT(console, "K  E  I  M  C  R  " + Ch(glyph::kDoubleHorizontal) + Ch(glyph::kRightPointer),
-          0, 19, 31, 11);
+  console::DrawDialog(console, kMenu);
 }
 
 void DrawItems(console::Console& console, int current) {
@@ -76,10 +116,7 @@ void Rebuild(console::Console& console, int current) {
 
 void EraseKeyboardTable(console::Console& console, KeyboardTableState& state) {
   if (state.KeyboardTitle.empty()) return;
-  console::DrawBox(console, {10, 12, 12, 69}, console::FrameStyle::kDouble,
-                   {{console::Colour::kLightGrey, console::Colour::kBlack},
-                    {console::Colour::kWhite, console::Colour::kBlack}});
-  PRINTAT(console, "Erasure means your data will be lost - Continue [Y/N]?", 0, 11, 14, 15);
+  console::DrawDialog(console, kEraseQuestion);
   for (;;) {
     const EraseAnswer answer = NextEraseAnswer(NextKey(console));
     if (answer == EraseAnswer::kNo) return;

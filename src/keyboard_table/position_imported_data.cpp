@@ -15,14 +15,15 @@ namespace {
 
 namespace scan = platform::scan;
 namespace glyph = console::glyph;
-using console::PRINTAT;
+using console::PrintAt;
 using platform::IsExtended;
 
 constexpr console::Attribute kScreen{console::Colour::kWhite, console::Colour::kBlue};
 constexpr console::Attribute kFrame{console::Colour::kLightRed, console::Colour::kBlack};
-constexpr int kText = 15;
-constexpr int kMap = 3;
-constexpr int kHighlight = 112;
+constexpr console::Attribute kText{console::Colour::kWhite, console::Colour::kBlack};
+constexpr console::Attribute kTitle{console::Colour::kYellow, console::Colour::kBlack};
+constexpr console::Attribute kMap{console::Colour::kCyan, console::Colour::kBlack};
+constexpr console::Attribute kHighlight{console::Colour::kBlack, console::Colour::kLightGrey};
 
 std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
@@ -54,24 +55,24 @@ void DrawFrames(console::Console& console) {
 
 void DrawHint(console::Console& console, bool label_row, bool label_column) {
   if (label_row && label_column) {
-    PRINTAT(console, "Row and column labels were picked for import - You cannot move the highlight",
-            0, 21, 3, kText);
+    PrintAt(console, {21, 3},
+            "Row and column labels were picked for import - You cannot move the highlight", kText);
   } else if (label_row) {
-    PRINTAT(console,
+    PrintAt(console, {21, 14},
             "Use -" + Ch(glyph::kRightPointer) + " " + Ch(glyph::kLeftPointer) +
                 "- to move highlighted block to desired location.",
-            0, 21, 14, kText);
+            kText);
   } else if (label_column) {
-    PRINTAT(console,
+    PrintAt(console, {21, 15},
             "Use " + Ch(glyph::kUpArrow) + " " + Ch(glyph::kDownArrow) +
                 " to move highlighted block to desired location.",
-            0, 21, 15, kText);
+            kText);
   } else {
-    PRINTAT(console,
+    PrintAt(console, {21, 11},
             "Use -" + Ch(glyph::kRightPointer) + " " + Ch(glyph::kUpArrow) + " " +
                 Ch(glyph::kLeftPointer) + "- " + Ch(glyph::kDownArrow) +
                 " to move highlighted block to desired location.",
-            0, 21, 11, kText);
+            kText);
   }
 }
 
@@ -86,13 +87,13 @@ void DrawMap(console::Console& console, const table::TableGrid& keyboard_table,
         text = keyboard_table.Cell(r, c).empty() ? "____" : "DATA";
         if (c != kKeyboardTableSize) text += "  ";
       }
-      PRINTAT(console, text, 0, MapRow(r), MapColumn(c), kMap);
+      PrintAt(console, {MapRow(r), MapColumn(c)}, text, kMap);
     }
   }
   for (int r = b.top + 1; r <= b.bottom + 1; ++r) {
     for (int c = b.left + 1; c <= b.right + 1; ++c) {
       int width = (c == b.right + 1 || c == kKeyboardTableSize) ? 4 : 6;
-      console::SETATTR(console, 0, MapRow(r), MapColumn(c), kHighlight, width);
+      console::SetAttribute(console, {MapRow(r), MapColumn(c)}, kHighlight, width);
     }
   }
 }
@@ -107,17 +108,16 @@ void AskForTitle(console::Console& console, const std::string& active_title,
   DrawFrames(console);
   const char* question = "Do you wish to Import this Title into your Keyboard Data Table [Y/N]?";
   if (keyboard_title.empty()) {
-    PRINTAT(console,
-            "Your Keyboard Data Table has no Title.  The Title for the Active Table is:", 0, 9, 4,
-            kText);
-    PRINTAT(console, active_title, 0, 11, CentredColumn(active_title), 14);
-    PRINTAT(console, question, 0, 13, 6, kText);
+    PrintAt(console, {9, 4},
+            "Your Keyboard Data Table has no Title.  The Title for the Active Table is:", kText);
+    PrintAt(console, {11, CentredColumn(active_title)}, active_title, kTitle);
+    PrintAt(console, {13, 6}, question, kText);
   } else {
-    PRINTAT(console, "Your Keyboard Data Table is Titled:", 0, 7, 23, kText);
-    PRINTAT(console, keyboard_title, 0, 9, CentredColumn(keyboard_title), 14);
-    PRINTAT(console, "The Title for the Active Table is:", 0, 11, 23, kText);
-    PRINTAT(console, active_title, 0, 13, CentredColumn(active_title), 14);
-    PRINTAT(console, question, 0, 15, 6, kText);
+    PrintAt(console, {7, 23}, "Your Keyboard Data Table is Titled:", kText);
+    PrintAt(console, {9, CentredColumn(keyboard_title)}, keyboard_title, kTitle);
+    PrintAt(console, {11, 23}, "The Title for the Active Table is:", kText);
+    PrintAt(console, {13, CentredColumn(active_title)}, active_title, kTitle);
+    PrintAt(console, {15, 6}, question, kText);
   }
   for (;;) {
     const uint8_t answer = Upper(NextKey(console).ascii);
@@ -174,17 +174,17 @@ void PositionImportedData(console::Console& console, const table::TableGrid& act
 
   console::ClearScreen(console);
   DrawFrames(console);
-  PRINTAT(console,
+  PrintAt(console, {1, 13},
           Ch(glyph::kDoubleHorizontal) + Ch(glyph::kSingleVerticalDoubleLeft) +
               " Position Imported Data into Keyboard Created Table " +
               Ch(glyph::kSingleVerticalDoubleRight) + Ch(glyph::kDoubleHorizontal),
-          0, 1, 13, kScreen);
+          kScreen);
   console::DrawBox(console, {20, 2, 24, 79}, console::FrameStyle::kDouble,
                    {{console::Colour::kBlack, console::Colour::kBlack}, kFrame});
   DrawHint(console, label_row, label_column);
-  PRINTAT(console, "The word DATA in a cell means the Keyboard Table has data in that cell.", 0, 22,
-          6, kText);
-  PRINTAT(console, "Press [Enter] to process.   [Esc] to Abort.", 0, 23, 20, kText);
+  PrintAt(console, {22, 6},
+          "The word DATA in a cell means the Keyboard Table has data in that cell.", kText);
+  PrintAt(console, {23, 20}, "Press [Enter] to process.   [Esc] to Abort.", kText);
   DrawMap(console, keyboard_table, at);
 
   for (;;) {

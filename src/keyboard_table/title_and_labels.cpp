@@ -14,13 +14,13 @@ namespace veldrix::keyboard_table {
 
 namespace {
 
-using console::PRINTAT;
+using console::PrintAt;
 namespace glyph = console::glyph;
 
 constexpr int kTitleField = 45;
 constexpr console::Attribute kFrame{console::Colour::kLightMagenta, console::Colour::kBlack};
-constexpr int kPanelHeading = 78;
-constexpr int kPanelText = 79;
+constexpr console::Attribute kPanelHeading{console::Colour::kYellow, console::Colour::kRed};
+constexpr console::Attribute kPanelText{console::Colour::kWhite, console::Colour::kRed};
 
 std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
@@ -34,8 +34,8 @@ void DrawTitleScreen(console::Console& console) {
                    {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
   console::DrawBox(console, {17, 40, 25, 80}, console::FrameStyle::kDouble,
                    {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
-  PRINTAT(console, Ch(glyph::kDoubleVerticalLeft), 0, 17, 80, kFrame);
-  PRINTAT(console, Ch(glyph::kDoubleUpHorizontal), 0, 25, 40, kFrame);
+  PrintAt(console, {17, 80}, Ch(glyph::kDoubleVerticalLeft), kFrame);
+  PrintAt(console, {25, 40}, Ch(glyph::kDoubleUpHorizontal), kFrame);
   DrawEditCommandsPanel(console);
   console::Locate(console, 2, 32);
   console::Print(console, "Title of Table:");
@@ -68,18 +68,19 @@ void DrawGridScreen(console::Console& console) {
   console::Locate(console, std::nullopt, std::nullopt, 0);
   console::DrawBox(console, {8, 5, 16, 78}, console::FrameStyle::kDouble,
                    {{console::Colour::kWhite, console::Colour::kBlack}, kFrame});
-  PRINTAT(console,
+  PrintAt(console, {6, 1},
           Ch(glyph::kDoubleBottomLeft) + Repeat(glyph::kDoubleHorizontal, 78) +
               Ch(glyph::kDoubleBottomRight),
-          0, 6, 1, kFrame);
-  for (int row = 7; row <= 16; ++row) {
-    PRINTAT(console, " ", 0, row, 1, kFrame);
-    PRINTAT(console, " ", 0, row, 80, kFrame);
-  }
-  PRINTAT(console, "Use Row #1 for Column Labels - Use Column \"A\" for Row Labels", 0, 7, 11, 14);
-  PRINTAT(console, Ch(glyph::kDoubleTopLeft) + Repeat(glyph::kDoubleHorizontal, 40), 0, 17, 1,
           kFrame);
-  PRINTAT(console, Ch(glyph::kDoubleTopRight), 0, 17, 80, kFrame);
+  for (int row = 7; row <= 16; ++row) {
+    PrintAt(console, {row, 1}, " ", kFrame);
+    PrintAt(console, {row, 80}, " ", kFrame);
+  }
+  PrintAt(console, {7, 11}, "Use Row #1 for Column Labels - Use Column \"A\" for Row Labels",
+          console::Attribute{console::Colour::kYellow, console::Colour::kBlack});
+  PrintAt(console, {17, 1}, Ch(glyph::kDoubleTopLeft) + Repeat(glyph::kDoubleHorizontal, 40),
+          kFrame);
+  PrintAt(console, {17, 80}, Ch(glyph::kDoubleTopRight), kFrame);
 }
 
 }  // namespace
@@ -98,11 +99,11 @@ GridSettings KeyboardGridSettings() {
 }
 
 void DrawGeneralCommandsPanel(console::Console& console) {
-  PRINTAT(console,
+  PrintAt(console, {17, 10},
           Ch(glyph::kSingleVerticalDoubleLeft) + std::string(18, ' ') +
               Ch(glyph::kSingleVerticalDoubleRight),
-          0, 17, 10, kFrame);
-  PRINTAT(console, " GENERAL COMMANDS ", 0, 17, 11, kPanelHeading);
+          kFrame);
+  PrintAt(console, {17, 11}, " GENERAL COMMANDS ", kPanelHeading);
   const std::string lines[] = {
       " [Enter] moves to column at right.    ",
       " [Tab] moves to column at left.       ",
@@ -114,18 +115,18 @@ void DrawGeneralCommandsPanel(console::Console& console) {
       " [Ctrl]+[PgDn] moves to end of table. ",
   };
   int row = 18;
-  for (const std::string& line : lines) PRINTAT(console, line, 0, row++, 2, kPanelText);
-  PRINTAT(console, Ch(glyph::kDoubleDownHorizontal), 0, 17, 40, kFrame);
-  for (int r = 18; r <= 24; ++r) PRINTAT(console, Ch(glyph::kDoubleVertical), 0, r, 40, kFrame);
-  PRINTAT(console, Ch(glyph::kDoubleUpHorizontal), 0, 25, 40, kFrame);
+  for (const std::string& line : lines) PrintAt(console, {row++, 2}, line, kPanelText);
+  PrintAt(console, {17, 40}, Ch(glyph::kDoubleDownHorizontal), kFrame);
+  for (int r = 18; r <= 24; ++r) PrintAt(console, {r, 40}, Ch(glyph::kDoubleVertical), kFrame);
+  PrintAt(console, {25, 40}, Ch(glyph::kDoubleUpHorizontal), kFrame);
 }
 
 void DrawEditCommandsPanel(console::Console& console) {
-  PRINTAT(console,
+  PrintAt(console, {17, 52},
           Ch(glyph::kSingleVerticalDoubleLeft) + std::string(15, ' ') +
               Ch(glyph::kSingleVerticalDoubleRight),
-          0, 17, 52, kFrame);
-  PRINTAT(console, " EDIT COMMANDS ", 0, 17, 53, kPanelHeading);
+          kFrame);
+  PrintAt(console, {17, 53}, " EDIT COMMANDS ", kPanelHeading);
   const std::string lines[] = {
       " [Esc] to quit/return to prior Menu.   ",
       " " + Ch(glyph::kLeftPointer) + "- or -" + Ch(glyph::kRightPointer) +
@@ -139,7 +140,7 @@ void DrawEditCommandsPanel(console::Console& console) {
       " [Ctrl]+[End] deletes to end of line.  ",
   };
   int row = 18;
-  for (const std::string& line : lines) PRINTAT(console, line, 0, row++, 41, kPanelText);
+  for (const std::string& line : lines) PrintAt(console, {row++, 41}, line, kPanelText);
 }
 
 void TitleAndLabelsEntry(console::Console& console, KeyboardTableState& state) {

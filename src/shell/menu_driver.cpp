@@ -86,6 +86,7 @@ class MenuRun {
 
   void DrawOnEntry() {
     for (int i = 1; i <= layout_.item_count; ++i) {
+      // Colour numbers, as Color takes them: written straight, they are attributes on black.
       PRINTAT(console_, HotKeyText(i), 0, layout_.ItemRow(i), layout_.hot_key_column,
               kHotKeyAttribute);
       PRINTAT(console_, RestOf(i), 0, layout_.ItemRow(i), layout_.text_column, label_attribute_);
@@ -167,10 +168,10 @@ class MenuRun {
   // table has become active. Only the Main Menu does it: its screen is the one kept in slot 1.
   void IdleStep() {
     if (!main() || shell_.FreshStart || shell_.NoticeErased || !Active(tables_)) return;
-    PRINTAT(console_, std::string(78, '\xCE'), 0, 23, 2, 49);
-    PRINTAT(console_, std::string(78, '\xCE'), 0, 24, 2, 49);
-    PRINTAT(console_, "\xBA", 0, 23, 1, 14);
-    PRINTAT(console_, "\xBA", 0, 23, 80, 14);
+    PrintAt(console_, {23, 2}, std::string(78, '\xCE'), Attribute{Colour::kBlue, Colour::kCyan});
+    PrintAt(console_, {24, 2}, std::string(78, '\xCE'), Attribute{Colour::kBlue, Colour::kCyan});
+    PrintAt(console_, {23, 1}, "\xBA", Attribute{Colour::kYellow, Colour::kBlack});
+    PrintAt(console_, {23, 80}, "\xBA", Attribute{Colour::kYellow, Colour::kBlack});
     SaveScreen(console_, kMainSlot);
     shell_.NoticeErased = true;
   }

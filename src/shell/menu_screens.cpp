@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/boxes.h"
+#include "console/dialog_layout.h"
 #include "console/furniture.h"
 #include "console/video.h"
 
@@ -16,45 +17,64 @@ std::string Repeat(int count, uint8_t ch) {
   return std::string(static_cast<size_t>(count), static_cast<char>(ch));
 }
 
-constexpr int kPatternAttribute = 305;  // acts as 49, blue on cyan
+constexpr Attribute kPatternAttribute{Colour::kBlue, Colour::kCyan};
 constexpr uint8_t kPattern = glyph::kDoubleCross;
 constexpr uint8_t kSingleLine = glyph::kSingleHorizontal;
+constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
+constexpr Attribute kLightCyan{Colour::kLightCyan, Colour::kBlack};
+constexpr Attribute kShadow{Colour::kLightGrey, Colour::kBlack};
+
+constexpr GlyphRun<26> kMenuRule{kSingleLine};
+constexpr GlyphRun<34> kShadowBottom{' '};
+constexpr Label kGraphOptionsLabels[] = {
+    {{7, 34}, kLightCyan, "Graph Options Menu"},
+    {{8, 30}, {Colour::kLightBlue, Colour::kBlack}, kMenuRule.view()},
+    {{17, 30}, {Colour::kLightBlue, Colour::kBlack}, kMenuRule.view()},
+    {{7, 60}, kShadow, "  ", 14},
+    {{21, 28}, kShadow, kShadowBottom.view()},
+};
+constexpr DialogLayout kGraphOptions{Rect{6, 26, 20, 59},
+                                     FrameStyle::kDouble,
+                                     {{Colour::kBlack, Colour::kBlack}, kYellow},
+                                     kGraphOptionsLabels};
+
+constexpr GlyphRun<80> kNoticeRule{glyph::kDoubleHorizontal};
+constexpr char kRuleLeft[] = {static_cast<char>(glyph::kDoubleVerticalRight), '\0'};
+constexpr char kRuleRight[] = {static_cast<char>(glyph::kDoubleVerticalLeft), '\0'};
+constexpr Label kMakerNoticeLabels[] = {
+    {{23, 1}, kYellow, kNoticeRule.view()},
+    {{23, 1}, kYellow, kRuleLeft},
+    {{23, 80}, kYellow, kRuleRight},
+    {{24, 2}, kYellow, kMakerNoticeText},
+};
 
 }  // namespace
 
 void MainMenuScreen(Console& console) {
   TitleFrame(console);
   for (int row = 2; row <= 24; ++row)
-    PRINTAT(console, Repeat(78, kPattern), 0, row, 2, kPatternAttribute);
+    PrintAt(console, {row, 2}, Repeat(78, kPattern), kPatternAttribute);
   DrawBox(console, {3, 22, 18, 57}, FrameStyle::kDouble,
           {{Colour::kBlack, Colour::kBlack}, {Colour::kLightMagenta, Colour::kBlack}});
   // The shadow is drawn as blanks (255 shows as a blank) in cyan on black.
-  for (int row = 4; row <= 19; ++row) PRINTAT(console, "  ", 0, row, 58, 3);
-  PRINTAT(console, Repeat(34, 255), 0, 19, 24, 3);
+  constexpr Attribute kBlankShadow{Colour::kCyan, Colour::kBlack};
+  for (int row = 4; row <= 19; ++row) PrintAt(console, {row, 58}, "  ", kBlankShadow);
+  PrintAt(console, {19, 24}, Repeat(34, 255), kBlankShadow);
   // The two rules go through console printing, as the menu's other texts do.
   Color(console, 9, 0);
   Locate(console, 5, 25);
   PrintLine(console, Repeat(30, kSingleLine));
   Locate(console, 15, 25);
   PrintLine(console, Repeat(30, kSingleLine));
-  PRINTAT(console, "Main Menu", 0, 4, 36, 11);
+  PrintAt(console, {4, 36}, "Main Menu", kLightCyan);
 }
 
 void GraphOptionsScreen(Console& console) {
-  DrawBox(console, {6, 26, 20, 59}, FrameStyle::kDouble,
-          {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBlack}});
-  PRINTAT(console, "Graph Options Menu", 0, 7, 34, 11);
-  PRINTAT(console, Repeat(26, kSingleLine), 0, 8, 30, 9);
-  PRINTAT(console, Repeat(26, kSingleLine), 0, 17, 30, 9);
-  for (int row = 7; row <= 20; ++row) PRINTAT(console, "  ", 0, row, 60, 7);
-  PRINTAT(console, Repeat(34, ' '), 0, 21, 28, 7);
+  DrawDialog(console, kGraphOptions);
 }
 
 void MakerNotice(Console& console) {
-  PRINTAT(console, Repeat(80, glyph::kDoubleHorizontal), 0, 23, 1, 14);
-  PRINTAT(console, Repeat(1, glyph::kDoubleVerticalRight), 0, 23, 1, 14);
-  PRINTAT(console, Repeat(1, glyph::kDoubleVerticalLeft), 0, 23, 80, 14);
-  PRINTAT(console, kMakerNoticeText, 0, 24, 2, 14);
+  DrawLabels(console, kMakerNoticeLabels);
 }
 
 }  // namespace veldrix::shell

@@ -6,9 +6,12 @@
 namespace veldrix::table {
 
 void ContinuePrompt(console::Console& console, int row, int column) {
-  console::PRINTAT(console, " Press ", 0, row, column, 4);
-  console::PRINTAT(console, "[Enter]", 0, row, column + 7, 132);
-  console::PRINTAT(console, " to Continue. ", 0, row, column + 14, 4);
+  console::PrintAt(console, {row, column}, " Press ",
+                   console::Attribute{console::Colour::kRed, console::Colour::kBlack});
+  console::PrintAt(console, {row, column + 7}, "[Enter]",
+                   console::Attribute{console::Colour::kRed, console::Colour::kBlack, true});
+  console::PrintAt(console, {row, column + 14}, " to Continue. ",
+                   console::Attribute{console::Colour::kRed, console::Colour::kBlack});
   console::WaitKey(console);
 }
 

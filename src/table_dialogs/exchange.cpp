@@ -16,12 +16,13 @@ void ExchangeRowsColumns(console::Console& console, TableState& state) {
                     {console::Colour::kWhite, console::Colour::kBlack}});
   const std::string rows = " " + std::to_string(state.RowCount);
   const std::string columns = " " + std::to_string(state.ColumnCount);
-  console::PRINTAT(console,
-                   "Previous table had values for" + columns + " rows and" + rows + " columns.", 0,
-                   11, 15, 15);
-  console::PRINTAT(
-      console, "New table has exchanged values for" + rows + " rows and" + columns + " columns.", 0,
-      12, 13, 15);
+  console::PrintAt(console, {11, 15},
+                   "Previous table had values for" + columns + " rows and" + rows + " columns.",
+                   console::Attribute{console::Colour::kWhite, console::Colour::kBlack});
+  console::PrintAt(
+      console, {12, 13},
+      "New table has exchanged values for" + rows + " rows and" + columns + " columns.",
+      console::Attribute{console::Colour::kWhite, console::Colour::kBlack});
   console::DELAY(console, 2);
 }
 

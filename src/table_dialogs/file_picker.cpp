@@ -17,9 +17,10 @@ namespace veldrix::table {
 namespace {
 
 constexpr int kNameWidth = 12;
-constexpr int kNameAttribute = 3;        // cyan on black
-constexpr int kSelectedAttribute = 112;  // black on light grey
-constexpr int kWindowTop = 9;            // screen rows 9..16 show eight list rows
+constexpr console::Attribute kNameAttribute{console::Colour::kCyan, console::Colour::kBlack};
+constexpr console::Attribute kSelectedAttribute{console::Colour::kBlack,
+                                                console::Colour::kLightGrey};
+constexpr int kWindowTop = 9;  // screen rows 9..16 show eight list rows
 constexpr int kWindowBottom = kWindowTop + kPickerWindowRows - 1;
 constexpr int kFirstColumn = 12;
 constexpr int kSlotSpacing = 15;
@@ -41,9 +42,9 @@ class PickerScreen {
   }
   int ScreenColumn(int item) const { return kFirstColumn + (PickerSlot(item) - 1) * kSlotSpacing; }
 
-  void ShowItem(int item, int offset, int attribute) {
-    console::PRINTAT(console_, PickerCell(names_[item - 1]), 0, ScreenRow(item, offset),
-                     ScreenColumn(item), attribute);
+  void ShowItem(int item, int offset, console::Attribute attribute) {
+    console::PrintAt(console_, {ScreenRow(item, offset), ScreenColumn(item)},
+                     PickerCell(names_[item - 1]), attribute);
   }
 
   // The Down key at the bottom: rows 10..17 move up onto 9..16 and the list row now at the
@@ -64,8 +65,8 @@ class PickerScreen {
                        console::MoveDirection::kDown, 1, console::Cell{});
     int list_row = offset + 1;
     for (int item = (list_row - 1) * kPickerSlots + 1; item <= list_row * kPickerSlots; ++item) {
-      console::PRINTAT(console_, PickerCell(names_[item - 1]) + "   ", 0, kWindowTop,
-                       ScreenColumn(item), kNameAttribute);
+      console::PrintAt(console_, {kWindowTop, ScreenColumn(item)},
+                       PickerCell(names_[item - 1]) + "   ", kNameAttribute);
     }
   }
 
@@ -115,11 +116,14 @@ std::string PickerCell(std::string_view name) {
 
 PickedFile PickFromList(console::Console& console, TableState& state,
                         const std::vector<std::string>& names, std::string_view folder) {
-  for (int row = 8; row <= 17; ++row) console::PRINTAT(console, std::string(63, ' '), 0, row, 9, 0);
+  for (int row = 8; row <= 17; ++row)
+    console::PrintAt(console, {row, 9}, std::string(63, ' '),
+                     console::Attribute{console::Colour::kBlack, console::Colour::kBlack});
 
   if (names.empty()) {
-    console::PRINTAT(console, std::string(25, ' ') + "No Files Found" + std::string(24, ' '), 0, 12,
-                     9, kSelectedAttribute);
+    console::PrintAt(console, {12, 9},
+                     std::string(25, ' ') + "No Files Found" + std::string(24, ' '),
+                     kSelectedAttribute);
     ContinuePrompt(console, 22, 28);
     state.TableActive = false;
     return PickedFile{std::string(PickedFile::kAborted), {}};
@@ -154,7 +158,8 @@ PickedFile PickFromList(console::Console& console, TableState& state,
     if (step.scroll == PickerScroll::kDown) screen.ScrollRowsDown(picker.offset);
     screen.ShowItem(picker.selected, picker.offset, kSelectedAttribute);
     if (*move != PickerMove::kDown)
-      console::PRINTAT(console, std::string(57, ' '), 0, kWindowBottom + 1, 12, 7);
+      console::PrintAt(console, {kWindowBottom + 1, 12}, std::string(57, ' '),
+                       console::Attribute{console::Colour::kLightGrey, console::Colour::kBlack});
   }
 }
 

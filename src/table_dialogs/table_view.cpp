@@ -17,7 +17,7 @@ int CentredColumn(int base, size_t length) {
 }
 
 constexpr console::Attribute kFrameAttribute{console::Colour::kWhite, console::Colour::kBrown};
-constexpr int kBandAttribute = 76;  // light red on red
+constexpr console::Attribute kBandAttribute{console::Colour::kLightRed, console::Colour::kRed};
 
 }  // namespace
 
@@ -25,12 +25,13 @@ int TableViewBackdrop(console::Console& console, const TableState& state) {
   console::Color(console, std::nullopt, std::nullopt, 8);
   console::ClearScreen(console);
   for (int row = 1; row <= 25; ++row)
-    console::PRINTAT(console, std::string(80, '\xDB'), 0, row, 1, 8);
+    console::PrintAt(console, {row, 1}, std::string(80, '\xDB'),
+                     console::Attribute{console::Colour::kDarkGrey, console::Colour::kBlack});
   const int top = state.RowCount > 9 ? 1 : 5;
   console::DrawBox(console, {top, 1, top + state.RowCount + 10, 80}, console::FrameStyle::kDouble,
                    {{console::Colour::kBlack, console::Colour::kBlack}, kFrameAttribute});
   for (int row = top + 1; row <= top + state.RowCount + 9; ++row)
-    console::PRINTAT(console, std::string(78, '\xDD'), 0, row, 2, kBandAttribute);
+    console::PrintAt(console, {row, 2}, std::string(78, '\xDD'), kBandAttribute);
   console::DrawBox(console, {top + 2, 2, top + state.RowCount + 8, 79},
                    console::FrameStyle::kDouble,
                    {{console::Colour::kBlack, console::Colour::kBlack}, kFrameAttribute});
