@@ -8,6 +8,7 @@
 #include "charts/chart_symbols.h"
 #include "charts/number_format.h"
 #include "console/boxes.h"
+#include "console/dialog_layout.h"
 #include "console/screen_mode.h"
 #include "console/sound.h"
 #include "console/video.h"
@@ -65,11 +66,16 @@ void DrawLineChartImage(ChartScreen& screen, const table::TableState& table) {
 
 void DrawLineChart(console::Console& console, const table::TableState& table, ChartState& charts) {
   if (table.TableStatistics.HasNegativeValue) {
-    console::DrawBox(console, {12, 19, 14, 61}, console::FrameStyle::kDouble,
-                     {{console::Colour::kLightGrey, console::Colour::kBlack},
-                      {console::Colour::kWhite, console::Colour::kBlack}});
-    console::PrintAt(console, {13, 21}, kNegativeLineChartNotice,
-                     console::Attribute{console::Colour::kWhite, console::Colour::kBlack});
+    static constexpr console::Label kLabels[] = {
+        {{13, 21}, {console::Colour::kWhite, console::Colour::kBlack}, kNegativeLineChartNotice},
+    };
+    static constexpr console::DialogLayout kNotice{
+        console::Rect{12, 19, 14, 61},
+        console::FrameStyle::kDouble,
+        {{console::Colour::kLightGrey, console::Colour::kBlack},
+         {console::Colour::kWhite, console::Colour::kBlack}},
+        kLabels};
+    console::DrawDialog(console, kNotice);
     console::BEEP(console);
     console::DELAY(console, 2);
     return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/boxes.h"
+#include "console/dialog_layout.h"
 #include "console/notice_box.h"
 #include "console/sound.h"
 #include "console/video.h"
@@ -14,6 +15,14 @@ namespace veldrix::keyboard_table {
 namespace {
 
 constexpr console::Attribute kNoticeColours{console::Colour::kWhite, console::Colour::kRed};
+constexpr console::Label kErrorNoticeLabels[] = {
+    {{11, 26}, kNoticeColours, "Your data fields are incomplete."},
+};
+// The box and its first line; the reason goes on row 13.
+constexpr console::DialogLayout kErrorNotice{console::Rect{9, 15, 19, 64},
+                                             console::FrameStyle::kDouble,
+                                             {kNoticeColours, kNoticeColours},
+                                             kErrorNoticeLabels};
 
 // Adds a cell to a running total, filling an empty cell with "0" first.
 int32_t AddCell(int32_t total, std::string& cell) {
@@ -29,9 +38,7 @@ std::string WithoutOuterBlanks(const std::string& text) {
 }
 
 void ShowErrorNotice(console::Console& console, const char* text) {
-  console::DrawBox(console, {9, 15, 19, 64}, console::FrameStyle::kDouble,
-                   {kNoticeColours, kNoticeColours});
-  console::PrintAt(console, {11, 26}, "Your data fields are incomplete.", kNoticeColours);
+  console::DrawDialog(console, kErrorNotice);
   console::PrintAt(console, {13, 22}, text, kNoticeColours);
   console::BEEP(console);
   console::DELAY(console, 3);

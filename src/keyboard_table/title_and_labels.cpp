@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/boxes.h"
+#include "console/dialog_layout.h"
 #include "console/edit_field.h"
 #include "console/video.h"
 #include "keyboard_table/grid_editor.h"
@@ -22,20 +23,53 @@ constexpr console::Attribute kFrame{console::Colour::kLightMagenta, console::Col
 constexpr console::Attribute kPanelHeading{console::Colour::kYellow, console::Colour::kRed};
 constexpr console::Attribute kPanelText{console::Colour::kWhite, console::Colour::kRed};
 
+// The edit commands' box in the screen's bottom right corner, joined to the outer frame.
+constexpr console::GlyphRun<1> kRightJunction{glyph::kDoubleVerticalLeft};
+constexpr console::GlyphRun<1> kBottomJunction{glyph::kDoubleUpHorizontal};
+constexpr console::Label kEditPanelJunctions[] = {
+    {{17, 80}, kFrame, kRightJunction.view()},
+    {{25, 40}, kFrame, kBottomJunction.view()},
+};
+constexpr console::DialogLayout kEditPanelBox{
+    console::Rect{17, 40, 25, 80},
+    console::FrameStyle::kDouble,
+    {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame},
+    kEditPanelJunctions};
+
+// The grid's box, and the frame around it and the hint over it (its sides blanked).
+constexpr console::GlyphRun<1> kBottomLeft{glyph::kDoubleBottomLeft};
+constexpr console::GlyphRun<1> kBottomRight{glyph::kDoubleBottomRight};
+constexpr console::GlyphRun<1> kTopLeft{glyph::kDoubleTopLeft};
+constexpr console::GlyphRun<1> kTopRight{glyph::kDoubleTopRight};
+constexpr console::GlyphRun<78> kLongRule{glyph::kDoubleHorizontal};
+constexpr console::GlyphRun<40> kPanelRule{glyph::kDoubleHorizontal};
+constexpr console::Label kGridLabels[] = {
+    {{6, 1}, kFrame, kBottomLeft.view()},
+    {{6, 2}, kFrame, kLongRule.view()},
+    {{6, 80}, kFrame, kBottomRight.view()},
+    {{7, 1}, kFrame, " ", 10},
+    {{7, 80}, kFrame, " ", 10},
+    {{7, 11},
+     {console::Colour::kYellow, console::Colour::kBlack},
+     "Use Row #1 for Column Labels - Use Column \"A\" for Row Labels"},
+    {{17, 1}, kFrame, kTopLeft.view()},
+    {{17, 2}, kFrame, kPanelRule.view()},
+    {{17, 80}, kFrame, kTopRight.view()},
+};
+constexpr console::DialogLayout kGridBox{
+    console::Rect{8, 5, 16, 78},
+    console::FrameStyle::kDouble,
+    {{console::Colour::kWhite, console::Colour::kBlack}, kFrame},
+    kGridLabels};
+
 std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
-}
-std::string Repeat(uint8_t code, int count) {
-  return std::string(static_cast<size_t>(count), static_cast<char>(code));
 }
 
 void DrawTitleScreen(console::Console& console) {
   console::DrawBox(console, {1, 1, 25, 80}, console::FrameStyle::kDouble,
                    {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
-  console::DrawBox(console, {17, 40, 25, 80}, console::FrameStyle::kDouble,
-                   {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
-  PrintAt(console, {17, 80}, Ch(glyph::kDoubleVerticalLeft), kFrame);
-  PrintAt(console, {25, 40}, Ch(glyph::kDoubleUpHorizontal), kFrame);
+  console::DrawDialog(console, kEditPanelBox);
   DrawEditCommandsPanel(console);
   console::Locate(console, 2, 32);
   console::Print(console, "Title of Table:");
@@ -66,21 +100,7 @@ bool AskTitle(console::Console& console, std::string& title) {
 
 void DrawGridScreen(console::Console& console) {
   console::Locate(console, std::nullopt, std::nullopt, 0);
-  console::DrawBox(console, {8, 5, 16, 78}, console::FrameStyle::kDouble,
-                   {{console::Colour::kWhite, console::Colour::kBlack}, kFrame});
-  PrintAt(console, {6, 1},
-          Ch(glyph::kDoubleBottomLeft) + Repeat(glyph::kDoubleHorizontal, 78) +
-              Ch(glyph::kDoubleBottomRight),
-          kFrame);
-  for (int row = 7; row <= 16; ++row) {
-    PrintAt(console, {row, 1}, " ", kFrame);
-    PrintAt(console, {row, 80}, " ", kFrame);
-  }
-  PrintAt(console, {7, 11}, "Use Row #1 for Column Labels - Use Column \"A\" for Row Labels",
-          console::Attribute{console::Colour::kYellow, console::Colour::kBlack});
-  PrintAt(console, {17, 1}, Ch(glyph::kDoubleTopLeft) + Repeat(glyph::kDoubleHorizontal, 40),
-          kFrame);
-  PrintAt(console, {17, 80}, Ch(glyph::kDoubleTopRight), kFrame);
+  console::DrawDialog(console, kGridBox);
 }
 
 }  // namespace
