@@ -72,7 +72,7 @@ DisplayKind ChooseDisplay(const DisplayFacts& facts, std::string& warning) {
   return DisplayKind::kTerminal;
 }
 
-bool TakeWindowFlag(int& argc, char** argv) {
+WindowFlag TakeWindowFlag(int argc, char** argv) {
   bool found = false;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
@@ -83,8 +83,7 @@ bool TakeWindowFlag(int& argc, char** argv) {
     argv[kept++] = argv[i];
   }
   if (kept < argc) argv[kept] = nullptr;
-  argc = kept;
-  return found;
+  return {found, kept};
 }
 
 DisplayFacts FactsOfThisProcess(bool window_flag) {

@@ -26,8 +26,13 @@ struct DisplayFacts {
 // The choice; `warning` gets a message for a VELDRIX_DISPLAY value it does not know.
 DisplayKind ChooseDisplay(const DisplayFacts& facts, std::string& warning);
 
-// Takes `--window` out of the arguments (so that the rest parse as before); true if it was there.
-bool TakeWindowFlag(int& argc, char** argv);
+struct WindowFlag {
+  bool given = false;  // --window was there
+  int argc = 0;        // the arguments left, argv[0] included
+};
+
+// Takes `--window` out of argv (so that the rest parse as before).
+WindowFlag TakeWindowFlag(int argc, char** argv);
 
 // The facts of this process.
 DisplayFacts FactsOfThisProcess(bool window_flag);

@@ -42,7 +42,9 @@ int RunInteractive(const char* argv0, bool window,
 
 int main(int argc, char** argv) {
   using namespace veldrix::app;
-  const bool window = TakeWindowFlag(argc, argv);
+  const WindowFlag taken = TakeWindowFlag(argc, argv);
+  argc = taken.argc;
+  const bool window = taken.given;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.line) {

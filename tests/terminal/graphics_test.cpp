@@ -210,8 +210,7 @@ TEST(ImageProtocols, EveryTerminalSizeGetsAnImageThatFitsInIt) {
     SCOPED_TRACE(testing::Message()
                  << g.columns << "x" << g.rows << " " << g.pixel_width << "x" << g.pixel_height);
     const SixelLayout layout = LayoutSixel(g);
-    int cw = 0, ch = 0;
-    CellSize(g, cw, ch);
+    const auto [cw, ch] = CellSize(g);
     EXPECT_GT(layout.image_width, 0);
     EXPECT_LE(layout.image_width, kMaxImageWidth);
     EXPECT_LE(layout.image_height, kMaxImageHeight);

@@ -95,10 +95,9 @@ TEST_F(KeyboardOnTerminal, ResizeWakesTheWaitAndReachesTheScreen) {
   resizer.join();
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
   keyboard_.Poll();
-  int rows = 0, columns = 0, width = 0, height = 0;
-  screen_.TerminalSize(rows, columns, width, height);
-  EXPECT_EQ(rows, 20);
-  EXPECT_EQ(columns, 60);
+  const TerminalGeometry size = screen_.TerminalSize();
+  EXPECT_EQ(size.rows, 20);
+  EXPECT_EQ(size.columns, 60);
   // The screen now asks for a larger terminal instead of drawing off its edge.
   std::array<uint8_t, kTextPageBytes> page{};
   screen_.Present(page, Cursor{}, 0);

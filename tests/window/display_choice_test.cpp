@@ -45,13 +45,14 @@ TEST(DisplayChoiceTest, WindowFlagIsTakenOutOfTheArguments) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  int argc = 4;
-  EXPECT_TRUE(TakeWindowFlag(argc, argv.data()));
-  ASSERT_EQ(argc, 2);
+  const WindowFlag first = TakeWindowFlag(4, argv.data());
+  EXPECT_TRUE(first.given);
+  ASSERT_EQ(first.argc, 2);
   EXPECT_STREQ(argv[1], "TABLE.VEL");
   EXPECT_EQ(argv[2], nullptr);
-  EXPECT_FALSE(TakeWindowFlag(argc, argv.data()));
-  EXPECT_EQ(argc, 2);
+  const WindowFlag again = TakeWindowFlag(first.argc, argv.data());
+  EXPECT_FALSE(again.given);
+  EXPECT_EQ(again.argc, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/window_session.h"
@@ -33,7 +34,12 @@ class WindowTest : public ::testing::Test {
   static std::string AudioFile() {
     return ::testing::TempDir() + "veldrix-window-audio-" + std::to_string(getpid()) + ".raw";
   }
-  std::vector<uint32_t> Pixels() { return session.ReadPixels(width, height); }
+  std::vector<uint32_t> Pixels() {
+    WindowPixels read = session.ReadPixels();
+    width = read.width;
+    height = read.height;
+    return std::move(read.pixels);
+  }
   uint32_t PixelAt(const std::vector<uint32_t>& pixels, int x, int y) const {
     return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
   }

@@ -25,8 +25,7 @@ GraphicsProtocol TerminalGraphics::Protocol() {
 }
 
 TerminalGeometry TerminalGraphics::Geometry() {
-  TerminalGeometry g;
-  screen_.TerminalSize(g.rows, g.columns, g.pixel_width, g.pixel_height);
+  TerminalGeometry g = screen_.TerminalSize();
   if (g.pixel_width <= 0 || g.pixel_height <= 0) {
     // The terminal's answers, where the kernel's window size has no pixels (ssh, tmux).
     // The cell size first: it still holds after a resize, the text area's size does not.

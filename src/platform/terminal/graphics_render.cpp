@@ -112,14 +112,12 @@ std::string RenderIterm(std::span<const uint8_t, kGraphicsBytes> memory,
 
 }  // namespace
 
-void CellSize(const TerminalGeometry& g, int& cell_width, int& cell_height) {
-  cell_width = 8;
-  cell_height = 16;
+CellPixels CellSize(const TerminalGeometry& g) {
   if (g.columns > 0 && g.rows > 0 && g.pixel_width >= 2 * g.columns &&
       g.pixel_height >= 2 * g.rows) {
-    cell_width = g.pixel_width / g.columns;
-    cell_height = g.pixel_height / g.rows;
+    return {g.pixel_width / g.columns, g.pixel_height / g.rows};
   }
+  return {};
 }
 
 Bitmap ChartBitmap(std::span<const uint8_t, kGraphicsBytes> memory) {
@@ -159,8 +157,7 @@ Bitmap ScaleBitmap(const Bitmap& source, int width, int height) {
 }
 
 Placement FitInCells(const TerminalGeometry& g, int usable_rows) {
-  int cw = 0, ch = 0;
-  CellSize(g, cw, ch);
+  const auto [cw, ch] = CellSize(g);
   Placement p;
   const int rows = std::max(usable_rows, 1);
   const int columns = std::max(g.columns, 1);
@@ -185,8 +182,7 @@ Placement FitInCells(const TerminalGeometry& g, int usable_rows) {
 }
 
 SixelLayout LayoutSixel(const TerminalGeometry& g) {
-  int cw = 0, ch = 0;
-  CellSize(g, cw, ch);
+  const auto [cw, ch] = CellSize(g);
   // The last row stays free: the cursor moves below a sixel image, and on the last row that
   // would scroll the screen.
   const int usable_rows = std::max(g.rows - 1, 1);

@@ -23,6 +23,7 @@
 
 #include "platform/picture_text.h"
 #include "platform/platform.h"
+#include "platform/terminal/terminal_geometry.h"
 
 namespace veldrix::platform::terminal {
 
@@ -31,17 +32,14 @@ inline constexpr int kMaxImageHeight = 1440;
 
 enum class GraphicsProtocol { kSymbols, kSixel, kKitty, kIterm };
 
-// The terminal's size in cells and pixels (pixels 0 when the terminal does not tell).
-struct TerminalGeometry {
-  int rows = 25;
-  int columns = 80;
-  int pixel_width = 0;
-  int pixel_height = 0;
-  bool operator==(const TerminalGeometry&) const = default;
+// The size of one cell in pixels.
+struct CellPixels {
+  int width = 8;
+  int height = 16;
 };
 
 // The size of one cell in pixels; 8 x 16 when the terminal does not tell.
-void CellSize(const TerminalGeometry& geometry, int& cell_width, int& cell_height);
+CellPixels CellSize(const TerminalGeometry& geometry);
 
 // A 1-bit picture of any size, one byte (0 or 1) per pixel, rows top to bottom.
 struct Bitmap {

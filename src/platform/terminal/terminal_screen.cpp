@@ -212,27 +212,28 @@ bool TerminalScreen::SavedModes(termios& modes) const {
   return true;
 }
 
-void TerminalScreen::TerminalSize(int& rows, int& columns, int& pixel_width, int& pixel_height) {
-  rows = columns = pixel_width = pixel_height = 0;
+TerminalGeometry TerminalScreen::TerminalSize() const {
+  TerminalGeometry g{0, 0, 0, 0};
   winsize size{};
   if (output_fd_ >= 0 && ioctl(output_fd_, TIOCGWINSZ, &size) == 0) {
-    rows = size.ws_row;
-    columns = size.ws_col;
-    pixel_width = size.ws_xpixel;
-    pixel_height = size.ws_ypixel;
+    g.rows = size.ws_row;
+    g.columns = size.ws_col;
+    g.pixel_width = size.ws_xpixel;
+    g.pixel_height = size.ws_ypixel;
   }
-  if (rows <= 0 || columns <= 0) {
-    rows = screen_ != nullptr ? LINES : kTextRows;
-    columns = screen_ != nullptr ? COLS : kTextColumns;
+  if (g.rows <= 0 || g.columns <= 0) {
+    g.rows = screen_ != nullptr ? LINES : kTextRows;
+    g.columns = screen_ != nullptr ? COLS : kTextColumns;
   }
+  return g;
 }
 
 void TerminalScreen::HandleResize() {
   if (screen_ == nullptr) return;
   set_term(screen_);
-  int rows = 0, columns = 0, pixel_width = 0, pixel_height = 0;
-  TerminalSize(rows, columns, pixel_width, pixel_height);
-  if (rows > 0 && columns > 0 && (rows != LINES || columns != COLS)) resize_term(rows, columns);
+  const TerminalGeometry size = TerminalSize();
+  if (size.rows > 0 && size.columns > 0 && (size.rows != LINES || size.columns != COLS))
+    resize_term(size.rows, size.columns);
   clearok(curscr, TRUE);
   repaint_all_ = true;
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/terminal/terminal_geometry.h"
 
 // ncurses' SCREEN, kept out of this header so that its macros do not leak into users.
 struct screen;
@@ -53,7 +54,7 @@ class TerminalScreen final : public TextDisplay {
   int InputFd() const { return input_fd_; }
   int OutputFd() const { return output_fd_; }
   // The terminal's size in cells, and in pixels (0 when the terminal does not say).
-  void TerminalSize(int& rows, int& columns, int& pixel_width, int& pixel_height);
+  TerminalGeometry TerminalSize() const;
 
   // Stops drawing text: the terminal is cleared, the cursor hidden and curses' output flushed,
   // so that the caller may write image bytes straight to OutputFd().

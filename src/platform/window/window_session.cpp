@@ -290,20 +290,19 @@ void WindowSession::OnUserEvent(uint32_t type, std::function<void()> handler) {
   user_events_.emplace_back(type, std::move(handler));
 }
 
-std::vector<uint32_t> WindowSession::ReadPixels(int& width, int& height) {
-  width = height = 0;
+WindowPixels WindowSession::ReadPixels() {
   if (window_ == nullptr) return {};
   SDL_Surface* surface = sdl_->SDL_GetWindowSurface(window_);
   if (surface == nullptr) return {};
-  width = surface->w;
-  height = surface->h;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  WindowPixels read{surface->w, surface->h, {}};
+  read.pixels.resize(static_cast<size_t>(read.width) * static_cast<size_t>(read.height));
   const bool must_lock = SDL_MUSTLOCK(surface);
   if (must_lock) sdl_->SDL_LockSurface(surface);
-  sdl_->SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+  sdl_->SDL_ConvertPixels(read.width, read.height, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_ARGB8888, read.pixels.data(),
+                          read.width * 4);
   if (must_lock) sdl_->SDL_UnlockSurface(surface);
-  return pixels;
+  return read;
 }
 
 }  // namespace veldrix::platform::window

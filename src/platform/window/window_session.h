@@ -37,6 +37,13 @@ struct SessionSettings {
   std::function<void()> on_close;
 };
 
+// The window's pixels as 0xAARRGGBB, rows top to bottom.
+struct WindowPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
+
 class WindowSession {
  public:
   WindowSession() = default;
@@ -72,8 +79,8 @@ class WindowSession {
   // the audio thread uses one to say that a cue has finished.
   void OnUserEvent(uint32_t type, std::function<void()> handler);
 
-  // The window's pixels as 0xAARRGGBB, and its size; for tests and screenshots.
-  std::vector<uint32_t> ReadPixels(int& width, int& height);
+  // The window's pixels and its size (empty without a window); for tests and screenshots.
+  WindowPixels ReadPixels();
   // Where the picture is in the window now.
   PixelRect PictureRect() const { return picture_; }
   SDL_Window* window() const { return window_; }
