@@ -80,8 +80,8 @@ void Highlight(console::Console& console, const table::TableState& table, int ch
   ShowEntry(console, table, choice, mode);
 }
 
-bool ColumnSelectionScreen(console::Console& console, const table::TableState& table,
-                           std::string_view heading, int16_t& choice) {
+ListChoice ColumnSelectionScreen(console::Console& console, const table::TableState& table,
+                                 std::string_view heading, int16_t choice) {
   const int columns = Clamped(table.ColumnCount);
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
@@ -93,7 +93,7 @@ bool ColumnSelectionScreen(console::Console& console, const table::TableState& t
     Locate(console, base + j, 34);
     Print(console, IntegerText(j) + ". " + table.ActiveTable.Cell(0, j));
   }
-  ValidateChoice(choice, columns);
+  choice = ValidChoice(choice, columns);
   Locate(console, columns + base + 2, 36, 0);
   Color(console, kLightCyan, kBlack);
   Print(console, "1 to");
@@ -108,10 +108,6 @@ bool ColumnSelectionScreen(console::Console& console, const table::TableState& t
 
 }  // namespace
 
-void ValidateChoice(int16_t& choice, int entries) {
-  if (choice <= 0 || choice > entries) choice = 1;
-}
-
 bool SelectBarColumn(console::Console& console, const table::TableState& table,
                      ChartState& charts) {
   Color(console, std::nullopt, std::nullopt, 8);
@@ -119,7 +115,10 @@ bool SelectBarColumn(console::Console& console, const table::TableState& table,
     charts.BarColumnChoice = 1;
     return false;
   }
-  return ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice);
+  const ListChoice picked =
+      ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice);
+  charts.BarColumnChoice = picked.choice;
+  return picked.cancelled;
 }
 
 bool SelectPieColumn(console::Console& console, const table::TableState& table,
@@ -128,14 +127,17 @@ bool SelectPieColumn(console::Console& console, const table::TableState& table,
     charts.PieColumnChoice = 1;
     return false;
   }
-  return ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice);
+  const ListChoice picked =
+      ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice);
+  charts.PieColumnChoice = picked.choice;
+  return picked.cancelled;
 }
 
-bool ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
-                    int limit, ListEntries mode) {
+ListChoice ChooseFromList(console::Console& console, const table::TableState& table, int16_t choice,
+                          int limit, ListEntries mode) {
   const int entries = limit - 1;
-  if (entries < 1) return false;
-  ValidateChoice(choice, entries);
+  if (entries < 1) return {choice, false};
+  choice = ValidChoice(choice, entries);
   while (true) {
     const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
     if (!press) continue;
@@ -144,15 +146,15 @@ bool ChooseFromList(console::Console& console, const table::TableState& table, i
       case ListAction::kNone:
         continue;
       case ListAction::kAccept:
-        return false;
+        return {choice, false};
       case ListAction::kCancel:
-        return true;
+        return {choice, true};
       case ListAction::kMove:
       case ListAction::kPick:
         Unhighlight(console, table, choice, mode);
         choice = static_cast<int16_t>(step.choice);
         Highlight(console, table, choice, mode);
-        if (step.action == ListAction::kPick) return false;
+        if (step.action == ListAction::kPick) return {choice, false};
         continue;
     }
   }

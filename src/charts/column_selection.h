@@ -23,8 +23,17 @@ enum class ListEntries {
   kColumns,  // numbered columns 1., 2., ...
 };
 
-// A remembered choice of 0 or past the last of `entries` becomes 1.
-void ValidateChoice(int16_t& choice, int entries);
+// ValidateChoice: a remembered choice of 0 or past the last of `entries` becomes 1.
+constexpr int16_t ValidChoice(int16_t choice, int entries) {
+  return choice <= 0 || choice > entries ? int16_t{1} : choice;
+}
+
+// The entry a list ended on, and whether Esc left it (the entry then is the last one
+// highlighted).
+struct ListChoice {
+  int16_t choice = 1;
+  bool cancelled = false;
+};
 
 // The bar chart's column: sets the border to dark grey, then with two or more columns shows
 // the selection screen; with one column chooses it without asking. True when Esc cancelled it.
@@ -37,9 +46,9 @@ void ValidateChoice(int16_t& choice, int entries);
 // The key loop of the selection lists: Up and Down move the highlight round the `limit` - 1
 // entries, Enter takes the highlighted one, Esc cancels, and a digit (columns) or a letter
 // (wedges) of an entry takes that entry at once. The screen is already drawn with `choice`
-// highlighted. True when Esc cancelled it.
-[[nodiscard]] bool ChooseFromList(console::Console& console, const table::TableState& table,
-                                  int16_t& choice, int limit, ListEntries mode);
+// highlighted.
+[[nodiscard]] ListChoice ChooseFromList(console::Console& console, const table::TableState& table,
+                                        int16_t choice, int limit, ListEntries mode);
 
 // Copies the row labels and the chosen column's values, rounded, into ChartLabelList and
 // ChartValueList, stopping at the first empty row label. BarCount is stored as well.

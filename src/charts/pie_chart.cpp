@@ -39,9 +39,10 @@ platform::PcKey WaitForKey(console::Console& console) {
   return press->key;
 }
 
-// The list of wedges to move out, on the backdrop the question was asked on.
-void WedgeSelectionScreen(console::Console& console, const table::TableState& table,
-                          int16_t& choice) {
+// The list of wedges to move out, on the backdrop the question was asked on, with the valid
+// choice highlighted; returns that choice.
+int16_t WedgeSelectionScreen(console::Console& console, const table::TableState& table,
+                             int16_t choice) {
   const int rows = PieRows(table);
   const int base = rows < 6 ? 9 : 6;
   for (int row = 8; row <= 15; ++row)
@@ -55,7 +56,7 @@ void WedgeSelectionScreen(console::Console& console, const table::TableState& ta
     Locate(console, base + i, 35);
     Print(console, WedgeLetter(i) + ") " + table.ActiveTable.Cell(i, 0));
   }
-  ValidateChoice(choice, rows);
+  choice = ValidChoice(choice, rows);
   Locate(console, rows + base + 2, 36, 0);
   Color(console, kLightCyan, kBlack);
   Print(console, "a to " + WedgeLetter(rows));
@@ -64,6 +65,7 @@ void WedgeSelectionScreen(console::Console& console, const table::TableState& ta
   Color(console, kBlack, kLightGrey);
   Locate(console, choice + base, 35);
   Print(console, WedgeLetter(choice) + ") " + table.ActiveTable.Cell(choice, 0));
+  return choice;
 }
 
 }  // namespace
@@ -101,9 +103,11 @@ bool DrawPie(console::Console& console, const table::TableState& table, ChartSta
     Print(console, kExplodedViewQuestion);
     const ExplodeAnswer answer = ExplodeAnswerFor(WaitForKey(console));
     if (answer == ExplodeAnswer::kYes) {
-      WedgeSelectionScreen(console, table, charts.WedgeChoice);
-      if (ChooseFromList(console, table, charts.WedgeChoice, rows + 1, ListEntries::kWedges))
-        return true;
+      charts.WedgeChoice = WedgeSelectionScreen(console, table, charts.WedgeChoice);
+      const ListChoice picked =
+          ChooseFromList(console, table, charts.WedgeChoice, rows + 1, ListEntries::kWedges);
+      charts.WedgeChoice = picked.choice;
+      if (picked.cancelled) return true;
       DrawExplodedPie(console, table, charts, charts.WedgeChoice);
       continue;
     }
