@@ -80,8 +80,8 @@ void Highlight(console::Console& console, const table::TableState& table, int ch
   ShowEntry(console, table, choice, mode);
 }
 
-ListChoice ColumnSelectionScreen(console::Console& console, const table::TableState& table,
-                                 std::string_view heading, int16_t choice) {
+bool ColumnSelectionScreen(console::Console& console, const table::TableState& table,
+                           std::string_view heading, int16_t& choice) {
   const int columns = Clamped(table.ColumnCount);
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
@@ -115,10 +115,7 @@ bool SelectBarColumn(console::Console& console, const table::TableState& table,
     charts.BarColumnChoice = 1;
     return false;
   }
-  const ListChoice picked =
-      ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice);
-  charts.BarColumnChoice = picked.choice;
-  return picked.cancelled;
+  return ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice);
 }
 
 bool SelectPieColumn(console::Console& console, const table::TableState& table,
@@ -127,16 +124,13 @@ bool SelectPieColumn(console::Console& console, const table::TableState& table,
     charts.PieColumnChoice = 1;
     return false;
   }
-  const ListChoice picked =
-      ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice);
-  charts.PieColumnChoice = picked.choice;
-  return picked.cancelled;
+  return ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice);
 }
 
-ListChoice ChooseFromList(console::Console& console, const table::TableState& table, int16_t choice,
-                          int limit, ListEntries mode) {
+bool ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
+                    int limit, ListEntries mode) {
   const int entries = limit - 1;
-  if (entries < 1) return {choice, false};
+  if (entries < 1) return false;
   choice = ValidChoice(choice, entries);
   while (true) {
     const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
@@ -146,15 +140,15 @@ ListChoice ChooseFromList(console::Console& console, const table::TableState& ta
       case ListAction::kNone:
         continue;
       case ListAction::kAccept:
-        return {choice, false};
+        return false;
       case ListAction::kCancel:
-        return {choice, true};
+        return true;
       case ListAction::kMove:
       case ListAction::kPick:
         Unhighlight(console, table, choice, mode);
         choice = static_cast<int16_t>(step.choice);
         Highlight(console, table, choice, mode);
-        if (step.action == ListAction::kPick) return {choice, false};
+        if (step.action == ListAction::kPick) return false;
         continue;
     }
   }

@@ -28,13 +28,6 @@ constexpr int16_t ValidChoice(int16_t choice, int entries) {
   return choice <= 0 || choice > entries ? int16_t{1} : choice;
 }
 
-// The entry a list ended on, and whether Esc left it (the entry then is the last one
-// highlighted).
-struct ListChoice {
-  int16_t choice = 1;
-  bool cancelled = false;
-};
-
 // The bar chart's column: sets the border to dark grey, then with two or more columns shows
 // the selection screen; with one column chooses it without asking. True when Esc cancelled it.
 [[nodiscard]] bool SelectBarColumn(console::Console& console, const table::TableState& table,
@@ -46,9 +39,10 @@ struct ListChoice {
 // The key loop of the selection lists: Up and Down move the highlight round the `limit` - 1
 // entries, Enter takes the highlighted one, Esc cancels, and a digit (columns) or a letter
 // (wedges) of an entry takes that entry at once. The screen is already drawn with `choice`
-// highlighted.
-[[nodiscard]] ListChoice ChooseFromList(console::Console& console, const table::TableState& table,
-                                        int16_t choice, int limit, ListEntries mode);
+// highlighted. `choice` follows the highlight as it moves (the chart's remembered choice
+// is passed, and keeps the last highlighted entry even after Esc). True when Esc cancelled it.
+[[nodiscard]] bool ChooseFromList(console::Console& console, const table::TableState& table,
+                                  int16_t& choice, int limit, ListEntries mode);
 
 // Copies the row labels and the chosen column's values, rounded, into ChartLabelList and
 // ChartValueList, stopping at the first empty row label. BarCount is stored as well.

@@ -104,10 +104,8 @@ bool DrawPie(console::Console& console, const table::TableState& table, ChartSta
     const ExplodeAnswer answer = ExplodeAnswerFor(WaitForKey(console));
     if (answer == ExplodeAnswer::kYes) {
       charts.WedgeChoice = WedgeSelectionScreen(console, table, charts.WedgeChoice);
-      const ListChoice picked =
-          ChooseFromList(console, table, charts.WedgeChoice, rows + 1, ListEntries::kWedges);
-      charts.WedgeChoice = picked.choice;
-      if (picked.cancelled) return true;
+      if (ChooseFromList(console, table, charts.WedgeChoice, rows + 1, ListEntries::kWedges))
+        return true;
       DrawExplodedPie(console, table, charts, charts.WedgeChoice);
       continue;
     }

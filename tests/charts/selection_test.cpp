@@ -158,11 +158,8 @@ TEST_F(SelectionTest, WedgeLettersInEitherCase) {
     int16_t choice = 1;
     cancelled = false;
     run.Type(c.keys);
-    ASSERT_TRUE(run.RunUntilKeysUsedUp([&] {
-      const ListChoice picked = ChooseFromList(run.console, table, choice, 6, ListEntries::kWedges);
-      choice = picked.choice;
-      cancelled = picked.cancelled;
-    }));
+    ASSERT_TRUE(run.RunUntilKeysUsedUp(
+        [&] { cancelled = ChooseFromList(run.console, table, choice, 6, ListEntries::kWedges); }));
     EXPECT_EQ(choice, c.choice);
     EXPECT_FALSE(cancelled);
     if (c.choice != 1) {
