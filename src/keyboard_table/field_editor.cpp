@@ -24,8 +24,8 @@ platform::PcKey ReadKey(console::Console& console, const FieldState& field, int 
 
 }  // namespace
 
-platform::PcKey STRINP(console::Console& console, std::string& text, FieldMask& mask, int& cursor,
-                       CursorShape overtype, CursorShape insert) {
+FieldEnd STRINP(console::Console& console, std::string& text, FieldMask& mask, int cursor,
+                CursorShape overtype, CursorShape insert) {
   const int row = console.state().cursor_row;
   const int column = console.state().cursor_column;
   FieldState field = OpenField(text, mask, cursor);
@@ -40,13 +40,12 @@ platform::PcKey STRINP(console::Console& console, std::string& text, FieldMask& 
     const FieldStep step = NextFieldState(field, key);
     if (step.buzz) console::ERRBUZZ(console);
     field = step.state;
-    cursor = field.cursor;
     if (step.done) {
       text = FieldText(field);
       std::string shown = text;
       if (shown.size() < field.mask.size()) shown.resize(field.mask.size(), ' ');
       show(shown);
-      return key;
+      return {key, field.cursor};
     }
     if (step.redraw) show(field.work);
   }

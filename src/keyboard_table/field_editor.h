@@ -20,12 +20,17 @@ struct CursorShape {
   int end;
 };
 
+// How an edit ended: the key that ended it and where the cursor stood then (1-based).
+struct FieldEnd {
+  platform::PcKey key;
+  int cursor = 1;
+};
+
 // Edits `text` under `mask` starting at `cursor` (1-based; out of range becomes 1). Every call
 // starts in overtype mode. On return `text` is the field without trailing blanks and with fill
-// turned into blanks, `cursor` where it stood when the edit ended; gives the ending key. A
-// text longer than the mask lengthens the mask with "?". The mask must hold a position that
-// is not fixed.
-platform::PcKey STRINP(console::Console& console, std::string& text, FieldMask& mask, int& cursor,
-                       CursorShape overtype, CursorShape insert);
+// turned into blanks. A text longer than the mask lengthens the mask with "?". The mask must
+// hold a position that is not fixed.
+FieldEnd STRINP(console::Console& console, std::string& text, FieldMask& mask, int cursor,
+                CursorShape overtype, CursorShape insert);
 
 }  // namespace veldrix::keyboard_table

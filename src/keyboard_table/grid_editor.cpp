@@ -45,7 +45,9 @@ class GridEditor {
                       Position(p_.CurrentColumn) + s_.window.left - p_.FirstShownCharacter);
       FieldMask mask = Mask(p_.CurrentColumn);
       std::string& cell = cells_.Cell(p_.CurrentRow, p_.CurrentColumn);
-      p_.LastKey = STRINP(console_, cell, mask, p_.FieldCursor, overtype_, insert_);
+      const FieldEnd end = STRINP(console_, cell, mask, p_.FieldCursor, overtype_, insert_);
+      p_.LastKey = end.key;
+      p_.FieldCursor = end.cursor;
       if (p_.LastKey.ascii == '\x1b') return;
       const GridStep step = NextGridPosition(bounds_, p_, p_.LastKey);
       p_ = step.position;

@@ -35,7 +35,10 @@ EditResult Edit(testing::HeadlessConsole& h, std::string text, const std::string
   platform::PcKey key;
   FieldMask field_mask = ParseFieldMask(mask);
   bool returned = h.RunUntilKeysUsedUp([&] {
-    key = STRINP(h.console, text, field_mask, cursor, CursorShape{0, 7}, CursorShape{4, 7});
+    const FieldEnd end =
+        STRINP(h.console, text, field_mask, cursor, CursorShape{0, 7}, CursorShape{4, 7});
+    key = end.key;
+    cursor = end.cursor;
   });
   EXPECT_TRUE(returned) << "the editor did not end on the keys " << keys;
   return EditResult{text, cursor, key, FieldMaskText(field_mask), Buzzes(h.machine.speaker)};
