@@ -59,17 +59,17 @@ std::unique_ptr<InteractiveDisplay> OpenBackend(std::string& error, Arguments&&.
 
 }  // namespace
 
-DisplayKind ChooseDisplay(const DisplayFacts& facts, std::string& warning) {
-  warning.clear();
-  if (facts.window_flag) return DisplayKind::kWindow;
+DisplayChoice ChooseDisplay(const DisplayFacts& facts) {
+  if (facts.window_flag) return {DisplayKind::kWindow, {}};
+  std::string warning;
   if (facts.display_setting && !facts.display_setting->empty()) {
-    if (*facts.display_setting == "window") return DisplayKind::kWindow;
-    if (*facts.display_setting == "terminal") return DisplayKind::kTerminal;
+    if (*facts.display_setting == "window") return {DisplayKind::kWindow, {}};
+    if (*facts.display_setting == "terminal") return {DisplayKind::kTerminal, {}};
     warning = "VELDRIX_DISPLAY is \"" + *facts.display_setting +
               "\"; it can be \"window\" or \"terminal\". Choosing by itself.";
   }
-  if (!facts.have_terminal && facts.have_desktop) return DisplayKind::kWindow;
-  return DisplayKind::kTerminal;
+  if (!facts.have_terminal && facts.have_desktop) return {DisplayKind::kWindow, warning};
+  return {DisplayKind::kTerminal, warning};
 }
 
 WindowFlag TakeWindowFlag(int argc, char** argv) {
@@ -97,10 +97,9 @@ DisplayFacts FactsOfThisProcess(bool window_flag) {
 
 std::unique_ptr<InteractiveDisplay> OpenDisplay(const char* argv0, bool window_flag,
                                                 std::string& error) {
-  std::string warning;
-  const DisplayKind kind = ChooseDisplay(FactsOfThisProcess(window_flag), warning);
-  if (!warning.empty()) std::fprintf(stderr, "veldrix2: %s\n", warning.c_str());
-  if (kind == DisplayKind::kWindow)
+  const DisplayChoice choice = ChooseDisplay(FactsOfThisProcess(window_flag));
+  if (!choice.warning.empty()) std::fprintf(stderr, "veldrix2: %s\n", choice.warning.c_str());
+  if (choice.kind == DisplayKind::kWindow)
     return OpenBackend<platform::window::WindowPlatform>(error, argv0);
   // The chart font: symbols mode shows the chart's text as text.
   return OpenBackend<platform::terminal::TerminalPlatform>(error, argv0, charts::ChartFont());

@@ -23,8 +23,12 @@ struct DisplayFacts {
   bool have_desktop = false;                   // DISPLAY or WAYLAND_DISPLAY is set
 };
 
-// The choice; `warning` gets a message for a VELDRIX_DISPLAY value it does not know.
-DisplayKind ChooseDisplay(const DisplayFacts& facts, std::string& warning);
+// The choice, and a message for a VELDRIX_DISPLAY value it does not know.
+struct DisplayChoice {
+  DisplayKind kind = DisplayKind::kTerminal;
+  std::string warning;
+};
+DisplayChoice ChooseDisplay(const DisplayFacts& facts);
 
 struct WindowFlag {
   bool given = false;  // --window was there

@@ -31,12 +31,11 @@ TEST(DisplayChoiceTest, FlagThenSettingThenWhatTheProcessHas) {
       {false, "tv", false, true, kWindow, true},
   };
   for (const Case& c : cases) {
-    std::string warning;
-    const DisplayKind kind =
-        ChooseDisplay(DisplayFacts{c.flag, c.setting, c.terminal, c.desktop}, warning);
-    EXPECT_EQ(kind, c.expected) << c.flag << " " << c.setting.value_or("-") << " " << c.terminal
-                                << " " << c.desktop;
-    EXPECT_EQ(!warning.empty(), c.warns) << warning;
+    const DisplayChoice choice =
+        ChooseDisplay(DisplayFacts{c.flag, c.setting, c.terminal, c.desktop});
+    EXPECT_EQ(choice.kind, c.expected)
+        << c.flag << " " << c.setting.value_or("-") << " " << c.terminal << " " << c.desktop;
+    EXPECT_EQ(!choice.warning.empty(), c.warns) << choice.warning;
   }
 }
 

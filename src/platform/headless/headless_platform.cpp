@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/key_codes.h"
 
@@ -18,14 +19,15 @@ uint32_t VirtualClock::Ticks() {
 
 namespace {
 
-bool ParseNumber(std::string_view text, int& value) {
-  if (text.empty() || text.size() > 9) return false;
-  value = 0;
+// Up to nine decimal digits.
+std::optional<int> ParseNumber(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  int value = 0;
   for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  return true;
+  return value;
 }
 
 }  // namespace
@@ -57,26 +59,29 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
     std::string_view word = script.substr(i, end - i);
     i = end;
     if (word.starts_with("Wait(") && word.ends_with(")")) {
-      int ms = 0;
-      if (!ParseNumber(word.substr(5, word.size() - 6), ms)) {
+      const std::optional<int> ms = ParseNumber(word.substr(5, word.size() - 6));
+      if (!ms) {
         error = "bad pause: " + std::string(word);
         return false;
       }
       // A step with no pause is a key: Wait(0) must not turn into a key (0, 0).
-      if (ms > 0) steps.push_back(ScriptStep{KeyPress{}, ms});
+      if (*ms > 0) steps.push_back(ScriptStep{KeyPress{}, *ms});
       continue;
     }
     if (word.starts_with("Key(") && word.ends_with(")")) {
       std::string_view inner = word.substr(4, word.size() - 5);
       size_t comma = inner.find(',');
-      int ascii = 0, scan_code = 0;
-      if (comma == std::string_view::npos || !ParseNumber(inner.substr(0, comma), ascii) ||
-          !ParseNumber(inner.substr(comma + 1), scan_code) || ascii > 255 || scan_code > 255) {
+      std::optional<int> ascii, scan_code;
+      if (comma != std::string_view::npos) {
+        ascii = ParseNumber(inner.substr(0, comma));
+        scan_code = ParseNumber(inner.substr(comma + 1));
+      }
+      if (!ascii || !scan_code || *ascii > 255 || *scan_code > 255) {
         error = "bad raw key: " + std::string(word);
         return false;
       }
       steps.push_back(ScriptStep{
-          KeyPress{PcKey{static_cast<uint8_t>(ascii), static_cast<uint8_t>(scan_code)}, 0}, 0});
+          KeyPress{PcKey{static_cast<uint8_t>(*ascii), static_cast<uint8_t>(*scan_code)}, 0}, 0});
       continue;
     }
     std::optional<KeyPress> key = KeyFromName(word);
