@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/boxes.h"
+#include "console/dialog_layout.h"
 #include "console/keys.h"
 #include "console/sound.h"
 #include "console/video.h"
@@ -18,20 +19,41 @@ int CentredColumn(int base, size_t length) {
   return static_cast<int>(std::nearbyint(base - static_cast<double>(length) / 2.0));
 }
 
-constexpr int kLabelAttribute = 11;      // light cyan on black
-constexpr int kDataAttribute = 14;       // yellow on black
-constexpr int kSelectedAttribute = 112;  // black on light grey
-constexpr int kBlankAttribute = 7;
-constexpr console::Attribute kBannerAttribute{console::Colour::kWhite, console::Colour::kRed};
-constexpr int kTextAttribute = 15;
+using console::Attribute;
+using console::Colour;
+
+constexpr Attribute kLabelAttribute{Colour::kLightCyan, Colour::kBlack};
+constexpr Attribute kDataAttribute{Colour::kYellow, Colour::kBlack};
+constexpr Attribute kSelectedAttribute{Colour::kBlack, Colour::kLightGrey};
+constexpr Attribute kBlankAttribute{Colour::kLightGrey, Colour::kBlack};
+constexpr Attribute kBannerAttribute{Colour::kWhite, Colour::kRed};
+constexpr Attribute kTextAttribute{Colour::kWhite, Colour::kBlack};
 constexpr int kShapeBeforeAnchor = 13;
 constexpr int kShapeAfterAnchor = 0x0507;
 constexpr int kSlots = 6;
 constexpr int kLastColumn = 78;  // slot 5 has room up to here
 
-void Print(console::Console& console, std::string_view text, int row, int column, int attr) {
-  console::PRINTAT(console, text, 0, row, column, attr);
+// PRINTAT on page 0.
+void Print(console::Console& console, std::string_view text, int row, int column,
+           Attribute attribute) {
+  console::PrintAt(console, {row, column}, text, attribute);
 }
+
+// The import banner: its frame, its name in the frame and how to pick a block.
+constexpr console::Label kImportBannerLabels[] = {
+    {{21, 32}, kBannerAttribute, "\xCD\xB5 Import Data \xC6\xCD"},
+    {{22, 11},
+     kTextAttribute,
+     "Use -\x10 \x18 \x11- \x19 to move cursor to upper-left of your selection."},
+    {{23, 13}, kTextAttribute, "Then press [Enter].  Use -\x10 \x19 to highlight your selection."},
+    {{24, 7},
+     kTextAttribute,
+     "Press [Enter] at the lower-right of your selection.   [Esc] to Abort."},
+};
+constexpr console::DialogLayout kImportBanner{console::Rect{21, 2, 25, 79},
+                                              console::FrameStyle::kDouble,
+                                              {{Colour::kBlack, Colour::kBlack}, kBannerAttribute},
+                                              kImportBannerLabels};
 
 int SlotWidth(int slot) {
   return slot == kSlots - 1 ? kLastColumn - BrowseSlotColumn(slot) + 1 : 13;
@@ -79,7 +101,7 @@ class TableView {
  private:
   void DrawCell(const BrowseState& state, int row, int column, int slot, bool pad) {
     const bool highlighted = IsHighlighted(state, row, column);
-    int attribute = kDataAttribute;
+    Attribute attribute = kDataAttribute;
     if (row == 0 || column == 0) attribute = kLabelAttribute;
     if (highlighted) attribute = kSelectedAttribute;
     // The title stands on its own line; its slot stays blank.
@@ -96,21 +118,13 @@ class TableView {
 };
 
 void DrawImportBanner(console::Console& console) {
-  console::DrawBox(console, {21, 2, 25, 79}, console::FrameStyle::kDouble,
-                   {{console::Colour::kBlack, console::Colour::kBlack}, kBannerAttribute});
-  Print(console, "\xCD\xB5 Import Data \xC6\xCD", 21, 32, kBannerAttribute.Byte());
-  Print(console, "Use -\x10 \x18 \x11- \x19 to move cursor to upper-left of your selection.", 22,
-        11, kTextAttribute);
-  Print(console, "Then press [Enter].  Use -\x10 \x19 to highlight your selection.", 23, 13,
-        kTextAttribute);
-  Print(console, "Press [Enter] at the lower-right of your selection.   [Esc] to Abort.", 24, 7,
-        kTextAttribute);
+  console::DrawDialog(console, kImportBanner);
 }
 
 void DrawBrowseBanner(console::Console& console, const TableState& table) {
   console::DrawBox(console, {22, 2, 25, 79}, console::FrameStyle::kDouble,
                    {{console::Colour::kBlack, console::Colour::kBlack}, kBannerAttribute});
-  Print(console, "\xCD\xB5 Browse Data \xC6\xCD", 22, 32, kBannerAttribute.Byte());
+  Print(console, "\xCD\xB5 Browse Data \xC6\xCD", 22, 32, kBannerAttribute);
   if (table.ColumnCount > 5) {
     Print(console, "Use -\x10 and \x11- to move cursor and view all of the table.", 23, 14,
           kTextAttribute);
@@ -119,10 +133,10 @@ void DrawBrowseBanner(console::Console& console, const TableState& table) {
   if (table.RowCount > 7) {
     if (!table.TableExchanged) {
       Print(console, "\xB5 Row and column values match the original table. \xC6", 25, 16,
-            kBannerAttribute.Byte());
+            kBannerAttribute);
     } else {
       Print(console, "\xB5 Row and column values have been exchanged in memory. \xC6", 25, 13,
-            kBannerAttribute.Byte());
+            kBannerAttribute);
     }
   }
 }
