@@ -37,8 +37,9 @@ class GridEditor {
     console::CursorLines lines = console::MHTBINIT(console_);
     overtype_ = CursorShape{0, lines.bottom_line};
     insert_ = CursorShape{lines.half_top_line, lines.bottom_line2};
-    Open(s_.draw_on_opening != 0);
-    console::Color(console_, s_.cell_attribute % 16, s_.cell_attribute / 16);
+    Open(s_.draw_on_opening);
+    console::Color(console_, static_cast<int>(s_.cell_attribute.foreground),
+                   static_cast<int>(s_.cell_attribute.background));
     for (;;) {
       MakeCurrentCellVisible();
       console::Locate(console_, p_.CurrentRow - p_.FirstShownRow + s_.window.top,
@@ -109,17 +110,17 @@ class GridEditor {
   void DrawWindow() {
     const GridWindow& w = s_.window;
     size_t width = static_cast<size_t>(std::max(0, w.right - w.left + 1));
-    if (s_.heading_mode == -1) {
+    if (s_.headings) {
       std::string heading(width, ' ');
       for (int c = 1; c <= last_column_; ++c) {
         if (int offset = Offset(c)) WriteInto(heading, offset, ColumnHeading(c));
       }
-      console::PRINTAT(console_, heading, 0, w.top - 1, w.left, s_.heading_attribute);
+      console::PrintAt(console_, {w.top - 1, w.left}, heading, s_.heading_attribute);
       if (w.left >= 4) {
         for (int screen_row = w.top; screen_row <= w.bottom; ++screen_row) {
           char number[16];
           std::snprintf(number, sizeof number, "%3d", p_.FirstShownRow + screen_row - w.top);
-          console::PRINTAT(console_, number, 0, screen_row, 1, s_.heading_attribute);
+          console::PrintAt(console_, {screen_row, 1}, number, s_.heading_attribute);
         }
       }
     }
@@ -132,7 +133,7 @@ class GridEditor {
         }
         last_shown_row_ = row;
       }
-      console::PRINTAT(console_, line, 0, screen_row, w.left, s_.cell_attribute);
+      console::PrintAt(console_, {screen_row, w.left}, line, s_.cell_attribute);
     }
   }
 

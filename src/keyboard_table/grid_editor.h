@@ -31,10 +31,10 @@ struct GridSettings {
   std::vector<int> positions;    // index 1..column_count (index 0 unused)
   std::vector<FieldMask> masks;  // index 1..column_count (index 0 unused)
   GridWindow window;
-  int heading_mode;       // -1: column letters above and row numbers at the left
-  int heading_attribute;  // letters and row numbers
-  int cell_attribute;     // cell lines, and the colours of the field being edited
-  int draw_on_opening;    // nonzero: draw the whole window when the editor opens
+  bool headings;                         // column letters above and row numbers at the left
+  console::Attribute heading_attribute;  // letters and row numbers
+  console::Attribute cell_attribute;     // cell lines, and the colours of the field being edited
+  bool draw_on_opening;                  // draw the whole window when the editor opens
 };
 
 // Runs the editor on cells until Esc. `position` is where it opens and, on return, the cell

@@ -112,10 +112,10 @@ GridSettings KeyboardGridSettings() {
                       std::move(layout.positions),
                       std::move(layout.masks),
                       GridWindow{10, 7, 15, 76},
-                      -1,
-                      14,
-                      15,
-                      1};
+                      true,
+                      {console::Colour::kYellow, console::Colour::kBlack},
+                      {console::Colour::kWhite, console::Colour::kBlack},
+                      true};
 }
 
 void DrawGeneralCommandsPanel(console::Console& console) {
