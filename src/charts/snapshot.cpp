@@ -6,6 +6,7 @@
 #include "charts/number_format.h"
 #include "charts/printer_fault_box.h"
 #include "console/boxes.h"
+#include "console/dialog_layout.h"
 #include "console/directory_listing.h"
 #include "console/disk.h"
 #include "console/edit_field.h"
@@ -17,7 +18,31 @@ namespace veldrix::charts {
 
 namespace {
 
+using console::Attribute;
+using console::Colour;
+
 constexpr int kEvenHalfUsed = 8000;
+
+constexpr Attribute kWhite{Colour::kWhite, Colour::kBlack};
+constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
+constexpr console::GlyphRun<60> kBlankRow{' '};
+
+// The snapshot-name dialog over the dialog backdrop: rows 10-16 cleared, the heading, the
+// edit help in its box and the field's label.
+constexpr console::Label kNameDialogLabels[] = {
+    {{10, 10}, {Colour::kBlack, Colour::kBlack}, kBlankRow.view(), 7},
+    {{6, 26}, kWhite, " Name SnapShot Disk File(s) "},
+};
+constexpr console::Label kNameDialogHelp[] = {
+    {{14, 19}, kWhite, "[Enter] to Accept Default.  [Esc] to Abort."},
+    {{15, 13}, kWhite, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]"},
+    {{10, 25}, {Colour::kLightCyan, Colour::kBlack}, "SnapShot file => "},
+};
+constexpr console::DialogLayout kNameDialogHelpBox{
+    console::Rect{13, 11, 16, 69},
+    console::FrameStyle::kDoubleHorizontal,
+    {{Colour::kBlack, Colour::kBlack}, {Colour::kWhite, Colour::kBlack}},
+    kNameDialogHelp};
 constexpr int kOddHalf = 8192;
 
 std::string Upper(std::string text) {
@@ -120,16 +145,8 @@ void SaveSnapshot(console::Console& console, ChartState& charts) {
 }
 
 void SnapshotNameDialog(console::Console& console, ChartState& charts) {
-  const std::string blanks(60, ' ');
-  for (int row = 10; row <= 16; ++row) console::PRINTAT(console, blanks, 0, row, 10, 0);
-  console::PRINTAT(console, " Name SnapShot Disk File(s) ", 0, 6, 26, 15);
-  console::DrawBox(console, {13, 11, 16, 69}, console::FrameStyle::kDoubleHorizontal,
-                   {{console::Colour::kBlack, console::Colour::kBlack},
-                    {console::Colour::kWhite, console::Colour::kBlack}});
-  console::PRINTAT(console, "[Enter] to Accept Default.  [Esc] to Abort.", 0, 14, 19, 15);
-  console::PRINTAT(console, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]", 0, 15, 13,
-                   15);
-  console::PRINTAT(console, "SnapShot file => ", 0, 10, 25, 11);
+  console::DrawLabels(console, kNameDialogLabels);
+  console::DrawDialog(console, kNameDialogHelpBox);
 
   if (charts.SnapshotBaseName.empty()) {
     charts.SnapshotBaseName = std::string(kDefaultSnapshotName);
@@ -140,7 +157,7 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
 
   std::string shown = charts.SnapshotBaseName;
   if (shown.size() < 8) shown.append(8 - shown.size(), '_');
-  console::PRINTAT(console, shown + "." + charts.SnapshotNumber, 0, 10, 43, 14);
+  console::PrintAt(console, {10, 43}, shown + "." + charts.SnapshotNumber, kYellow);
 
   const console::FieldEdit edit = console::EditFieldText(console, std::string(8, '_'), 10, 43, 13);
   if (edit.key == 27) return;
@@ -155,7 +172,7 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
   if (!IsUsableSnapshotName(text)) {
     // A name reaching into another folder would put the files somewhere the user did not ask
     // for; nothing changes.
-    console::PRINTAT(console, "  A file name cannot hold a \"/\"  ", 0, 12, 24, 14);
+    console::PrintAt(console, {12, 24}, "  A file name cannot hold a \"/\"  ", kYellow);
     console::BEEP(console);
     console::DELAY(console, 2);
     return;

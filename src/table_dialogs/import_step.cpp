@@ -42,12 +42,14 @@ void PanelBar(console::Console& console, int row, std::string_view text) {
   std::string shown(text.substr(0, kPanelWidth - 2));
   std::string bar(kPanelWidth, ' ');
   bar.replace((kPanelWidth - shown.size()) / 2, shown.size(), shown);
-  console::PRINTAT(console, bar, 0, row, kPanelColumn, 112);
+  console::PrintAt(console, {row, kPanelColumn}, bar,
+                   {console::Colour::kBlack, console::Colour::kLightGrey});
 }
 
 void ShowOpenFailure(console::Console& console, std::string_view name, std::string_view cause) {
   for (int row = 8; row <= 17; ++row)
-    console::PRINTAT(console, std::string(kPanelWidth, ' '), 0, row, kPanelColumn, 0);
+    console::PrintAt(console, {row, kPanelColumn}, std::string(kPanelWidth, ' '),
+                     {console::Colour::kBlack, console::Colour::kBlack});
   PanelBar(console, 11, "Cannot open " + TrimmedFileName(name));
   PanelBar(console, 12, cause);
   PanelBar(console, 13, "The table in memory is unchanged.");
@@ -70,7 +72,8 @@ PickedFileOpen OpenPickedFile(const std::string& path) {
 void ImportTableFile(console::Console& console, TableState& state, FileKind kind) {
   console::DialogBackdrop(console, 0);
   Heading heading = HeadingFor(kind);
-  console::PRINTAT(console, heading.text, 0, 6, heading.column, 15);
+  console::PrintAt(console, {6, heading.column}, heading.text,
+                   {console::Colour::kWhite, console::Colour::kBlack});
 
   const std::string remembered = state.ActiveFileName;
   state.ActiveFileName.clear();

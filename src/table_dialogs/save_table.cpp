@@ -20,22 +20,25 @@ namespace veldrix::table {
 
 namespace {
 
-using console::colour::kLightCyan;
-using console::colour::kLightMagenta;
-using console::colour::kLightRed;
-using console::colour::kWhite;
-using console::colour::kYellow;
+using console::Attribute;
+using console::Colour;
 
-constexpr int kBlinkingRed = 132;
+constexpr Attribute kLightCyan{Colour::kLightCyan, Colour::kBlack};
+constexpr Attribute kLightRed{Colour::kLightRed, Colour::kBlack};
+constexpr Attribute kWhite{Colour::kWhite, Colour::kBlack};
+constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
+constexpr Attribute kBlinkingRed{Colour::kRed, Colour::kBlack, true};
+constexpr Attribute kBlank{Colour::kBlack, Colour::kBlack};
 constexpr int kNameRow = 10;
 constexpr int kNameColumn = 41;
 
-void Print(console::Console& console, std::string_view text, int row, int column, int attr) {
-  console::PRINTAT(console, text, 0, row, column, attr);
+void Print(console::Console& console, std::string_view text, int row, int column,
+           Attribute attribute) {
+  console::PrintAt(console, {row, column}, text, attribute);
 }
 
 void ClearRows(console::Console& console, int first, int last) {
-  for (int row = first; row <= last; ++row) Print(console, std::string(60, ' '), row, 10, 0);
+  for (int row = first; row <= last; ++row) Print(console, std::string(60, ' '), row, 10, kBlank);
 }
 
 void DrawDialog(console::Console& console, std::string_view proposal) {
@@ -120,8 +123,8 @@ void SaveTableDialog(console::Console& console, TableState& state) {
       Print(console, Centred(*refusal, 60), 12, 10, kLightRed);
       refusal.reset();
     }
-    console::FieldEdit edit =
-        console::EditFieldText(console, proposal, kNameRow, kNameColumn, kLightMagenta);
+    console::FieldEdit edit = console::EditFieldText(console, proposal, kNameRow, kNameColumn,
+                                                     console::colour::kLightMagenta);
     if (edit.key == 27) return;
 
     std::string name = NormalisedSaveName(edit.text);
