@@ -5,18 +5,15 @@
 #include "charts/chart_keys.h"
 #include "charts/list_choice_moves.h"
 #include "platform/key_codes.h"
+#include "support/test_keys.h"
 
 namespace veldrix::charts {
 namespace {
 
 namespace scan = platform::scan;
 
-constexpr platform::PcKey Char(char ch) {
-  return platform::PcKey{static_cast<uint8_t>(ch), 0};
-}
-constexpr platform::PcKey Extended(uint8_t code) {
-  return platform::PcKey{0, code};
-}
+using testing::Char;
+using testing::Extended;
 
 TEST(ListChoiceMoves, KeysToSteps) {
   struct Case {

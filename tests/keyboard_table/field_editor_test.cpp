@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/test_keys.h"
 
 namespace veldrix::keyboard_table {
 namespace {
@@ -56,9 +57,7 @@ struct Case {
   int want_buzzes;
 };
 
-constexpr platform::PcKey Char(char ch) {
-  return platform::PcKey{static_cast<uint8_t>(ch), 0};
-}
+using testing::Char;
 constexpr platform::PcKey kEnter = Char('\r');
 
 const std::string kTen = "??????????";

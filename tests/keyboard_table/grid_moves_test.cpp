@@ -4,18 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
+#include "support/test_keys.h"
 
 namespace veldrix::keyboard_table {
 namespace {
 
 namespace scan = platform::scan;
 
-constexpr platform::PcKey Char(char ch) {
-  return platform::PcKey{static_cast<uint8_t>(ch), 0};
-}
-constexpr platform::PcKey Extended(uint8_t code) {
-  return platform::PcKey{0, code};
-}
+using testing::Char;
+using testing::Extended;
 
 // The keyboard table: 13 rows, 13 columns, a window of 6 rows, every column a stop.
 GridBounds Keyboard() {
