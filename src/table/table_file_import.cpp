@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "console/disk.h"
 #include "platform/utf8_to_cp437.h"
@@ -55,13 +56,15 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The reasons the three readers show on the screen when they refuse a file.
-std::string ReaderRefusal(TableFileKind kind, std::string_view bytes) {
+// Why the readers refuse a file, as they say it on the screen: a size bound they met, or the
+// reason for the kind.
+std::string ReaderRefusal(TableFileKind kind, const TableRead& read) {
+  if (!read.limit_message.empty()) return read.limit_message;
   switch (kind) {
     case TableFileKind::kSylk:
-      return bytes.substr(0, 4) == "ID;P"
-                 ? "This SYLK file does not match the requirements of the program"
-                 : "This is not a SYLK file.";
+      return read.verdict == ReadVerdict::kNotThisKind
+                 ? "This is not a SYLK file."
+                 : "This SYLK file does not match the requirements of the program";
     case TableFileKind::kDif:
       return "This DIF file does not match the requirements of the program";
     case TableFileKind::kTable:
@@ -71,25 +74,45 @@ std::string ReaderRefusal(TableFileKind kind, std::string_view bytes) {
   return "Cannot use this data file.";
 }
 
+struct KindRead {
+  TableRead read;
+  std::string refusal;  // why, when the reader refused the file
+};
+
+TableRead FromCsv(CsvImport csv) {
+  TableRead read;
+  if (!csv.accepted) return read;
+  read.verdict = ReadVerdict::kAccepted;
+  read.rows = static_cast<int16_t>(csv.rows);
+  read.columns = static_cast<int16_t>(csv.columns);
+  read.grid = std::move(csv.grid);
+  return read;
+}
+
 // Runs the kind's reader over the bytes, as the import step would.
-TableState RunReader(TableFileKind kind, const std::string& bytes, const std::string& name) {
-  TableState state;
-  state.ActiveFileName = name;
+KindRead RunReader(TableFileKind kind, const std::string& bytes) {
+  if (kind == TableFileKind::kCsv) {
+    CsvImport csv = ReadCsvTable(bytes);
+    std::string refusal = csv.refusal;
+    return {FromCsv(std::move(csv)), std::move(refusal)};
+  }
   MemoryByteSource source(bytes);
+  KindRead result;
   switch (kind) {
     case TableFileKind::kTable:
-      ApplyTableRead(state, ParseTableFile(source));
+      result.read = ParseTableFile(source);
       break;
     case TableFileKind::kSylk:
-      ApplyTableRead(state, ParseSylk(source));
+      result.read = ParseSylk(source);
       break;
     case TableFileKind::kDif:
-      ApplyTableRead(state, ParseDif(source));
+      result.read = ParseDif(source);
       break;
     case TableFileKind::kCsv:
       break;
   }
-  return state;
+  if (!result.read.accepted()) result.refusal = ReaderRefusal(kind, result.read);
+  return result;
 }
 
 }  // namespace
@@ -101,29 +124,15 @@ FileImport ImportTableFileAt(const std::string& path) {
     result.refusal = file.error;
     return result;
   }
-  const std::string name = platform::Utf8ToCp437(BaseName(path));
   result.kind = SniffTableKind(file.bytes, path);
-  if (result.kind == TableFileKind::kCsv) {
-    CsvImport csv = ReadCsvTable(file.bytes);
-    if (!csv.accepted) {
-      result.refusal = csv.refusal;
-      return result;
-    }
-    TableState state;
-    state.ReplaceTable(csv.rows, csv.columns);
-    state.ActiveTable = csv.grid;
-    state.TableActive = true;
-    state.TableExchanged = false;
-    state.ActiveFileName = name;
-    ComputeTableStatistics(state);
-    result.table = state;
+  const KindRead kind_read = RunReader(result.kind, file.bytes);
+  if (!kind_read.read.accepted()) {
+    result.refusal = kind_read.refusal;
     return result;
   }
-  TableState state = RunReader(result.kind, file.bytes, name);
-  if (!state.TableActive) {
-    result.refusal = ReaderRefusal(result.kind, file.bytes);
-    return result;
-  }
+  TableState state;
+  state.ActiveFileName = platform::Utf8ToCp437(BaseName(path));
+  ApplyTableRead(state, kind_read.read);
   result.table = state;
   return result;
 }

@@ -70,6 +70,7 @@ TEST_F(Convert, RefusalsGiveTheirReasonAndWriteNothing) {
   Write("BAD.VEL", "20,3\r\n");
   Write("BAD.DIF", "TABLE\r\n0,1\r\n\"\"\r\n");
   Write("NOT.SLK", "hello\r\n");
+  Write("LONG.VEL", "1,1\r\n\"" + std::string(32768, 'x') + "\"\r\n");
   const struct {
     const char* file;
     const char* error;
@@ -88,6 +89,7 @@ TEST_F(Convert, RefusalsGiveTheirReasonAndWriteNothing) {
       {"BAD.VEL", "Cannot use this data file."},
       {"BAD.DIF", "This DIF file does not match the requirements of the program"},
       {"NOT.SLK", "This is not a SYLK file."},
+      {"LONG.VEL", "An item is longer than 32767 characters."},
       {".", "not a plain file"},
   };
   for (const auto& c : kCases) {
