@@ -72,6 +72,8 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/veldrix2-table.xml.in
 
 # The AppStream description is the package's: one paragraph.
 file(READ ${CMAKE_SOURCE_DIR}/packaging/description.txt VELDRIX_DESCRIPTION)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/packaging/description.txt)
 string(STRIP "${VELDRIX_DESCRIPTION}" VELDRIX_DESCRIPTION)
 string(REPLACE "\n" " " VELDRIX_METAINFO_DESCRIPTION "${VELDRIX_DESCRIPTION}")
 set(VELDRIX_METAINFO_DESCRIPTION "    <p>${VELDRIX_METAINFO_DESCRIPTION}</p>")
