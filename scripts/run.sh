@@ -7,7 +7,7 @@ home=${1:-$root/run}
 build=${BUILD:-$root/build}
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target veldrix2 snapshot2png
+cmake --build "$build" -j "$(nproc)" --target veldrix2 veldrix2-snapshot2png
 cd "$root"
 bash scripts/prepare-home.sh "$build" "$home"
 cd "$home"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "charts/number_format.h"
 #include "charts/printer_fault_box.h"
@@ -10,6 +11,7 @@
 #include "console/directory_listing.h"
 #include "console/disk.h"
 #include "console/edit_field.h"
+#include "console/file_name_rules.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/active_table.h"
@@ -93,9 +95,7 @@ std::string SnapshotNumberText(int n) {
 }
 
 bool IsUsableSnapshotName(std::string_view base_name) {
-  if (base_name.empty()) return false;
-  return base_name.find('/') == std::string_view::npos &&
-         base_name.find('\0') == std::string_view::npos;
+  return !base_name.empty() && !console::FileNameProblem(base_name);
 }
 
 void FindNextSnapshotNumber(ChartState& charts) {
@@ -145,9 +145,6 @@ void SaveSnapshot(console::Console& console, ChartState& charts) {
 }
 
 void SnapshotNameDialog(console::Console& console, ChartState& charts) {
-  console::DrawLabels(console, kNameDialogLabels);
-  console::DrawDialog(console, kNameDialogHelpBox);
-
   if (charts.SnapshotBaseName.empty()) {
     charts.SnapshotBaseName = std::string(kDefaultSnapshotName);
   } else if (table::NumericValue(charts.SnapshotNumber) == 999) {
@@ -155,34 +152,44 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
   }
   FindNextSnapshotNumber(charts);
 
-  std::string shown = charts.SnapshotBaseName;
-  if (shown.size() < 8) shown.append(8 - shown.size(), '_');
-  console::PrintAt(console, {10, 43}, shown + "." + charts.SnapshotNumber, kYellow);
+  std::optional<std::string_view> refusal;
+  for (;;) {
+    console::DrawLabels(console, kNameDialogLabels);
+    console::DrawDialog(console, kNameDialogHelpBox);
+    std::string shown = charts.SnapshotBaseName;
+    if (shown.size() < 8) shown.append(8 - shown.size(), '_');
+    console::PrintAt(console, {10, 43}, shown + "." + charts.SnapshotNumber, kYellow);
+    if (refusal) {
+      // Why the last name was refused, under the field while the user types again.
+      console::PrintAt(console, {12, 10}, console::CentredText(*refusal, 60),
+                       {Colour::kLightRed, Colour::kBlack});
+      refusal.reset();
+    }
 
-  const console::FieldEdit edit = console::EditFieldText(console, std::string(8, '_'), 10, 43, 13);
-  if (edit.key == 27) return;
+    const console::FieldEdit edit =
+        console::EditFieldText(console, std::string(8, '_'), 10, 43, 13);
+    if (edit.key == 27) return;
 
-  std::string text = edit.text;
-  const size_t dot = text.find('.');
-  if (dot != std::string::npos) text.resize(dot);
-  if (text.empty()) {
+    std::string text = edit.text;
+    const size_t dot = text.find('.');
+    if (dot != std::string::npos) text.resize(dot);
+    if (text.empty()) {
+      charts.SnapshotEnabled = true;
+      return;
+    }
+    refusal = console::FileNameProblem(text);
+    if (refusal) {
+      console::BEEP(console);
+      continue;
+    }
     charts.SnapshotEnabled = true;
+    charts.SnapshotBaseName = Upper(text);
+    FindNextSnapshotNumber(charts);
+    console::Color(console, 13, 0);
+    console::Locate(console, 10, 51);
+    console::Print(console, "." + charts.SnapshotNumber);
     return;
   }
-  if (!IsUsableSnapshotName(text)) {
-    // A name reaching into another folder would put the files somewhere the user did not ask
-    // for; nothing changes.
-    console::PrintAt(console, {12, 24}, "  A file name cannot hold a \"/\"  ", kYellow);
-    console::BEEP(console);
-    console::DELAY(console, 2);
-    return;
-  }
-  charts.SnapshotEnabled = true;
-  charts.SnapshotBaseName = Upper(text);
-  FindNextSnapshotNumber(charts);
-  console::Color(console, 13, 0);
-  console::Locate(console, 10, 51);
-  console::Print(console, "." + charts.SnapshotNumber);
 }
 
 }  // namespace veldrix::charts

@@ -37,8 +37,8 @@ void SaveSnapshot(console::Console& console, ChartState& charts);
 // each half (bytes 8000-8191 and 16192-16383) zero.
 std::vector<uint8_t> SnapshotImage(const console::Console& console);
 
-// Whether a base name can be used as given: not empty, and nothing that would reach another
-// folder.
+// Whether a base name can be used as given: not empty, and a name the user could have typed
+// (console::FileNameProblem), so nothing that reaches another folder.
 bool IsUsableSnapshotName(std::string_view base_name);
 
 // The number text of n: decimal, "0" put in front up to 3 characters.

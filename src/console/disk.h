@@ -138,4 +138,16 @@ struct OpenedFile {
 // kPathNotFound, a missing file kFileNotFound.
 OpenedFile OpenFileForReading(std::string_view name);
 
+// The content of an opened file, or why it could not be read.
+struct FileContents {
+  std::string bytes;
+  std::optional<DiskError> error;
+};
+
+// Reads fd from where it stands to its end, but no more than max_bytes + 1 bytes (the one more
+// tells a file that ends at the bound from one that goes on). A failed read (EIO from a failing
+// disk, say) is an error, kDeviceReadFault for EIO, with name in its message: it is never taken
+// for the end of the file, so nothing is ever made of the part read before it.
+FileContents ReadToEnd(int fd, std::string_view name, size_t max_bytes);
+
 }  // namespace veldrix::console

@@ -1,7 +1,9 @@
 // Whole files: written through the atomic writer, opened for reading as plain files only.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -62,6 +64,24 @@ OpenedFile OpenFileForReading(std::string_view name) {
   }
   ::fcntl(opened.fd.get(), F_SETFL, ::fcntl(opened.fd.get(), F_GETFL) & ~O_NONBLOCK);
   return opened;
+}
+
+FileContents ReadToEnd(int fd, std::string_view name, size_t max_bytes) {
+  FileContents contents;
+  const size_t limit = max_bytes + 1;
+  char buffer[65536];
+  while (contents.bytes.size() < limit) {
+    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - contents.bytes.size()));
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      contents.error = ErrorFor(errno, std::string(CutAtTerminator(name)), Transfer::kRead);
+      contents.bytes.clear();
+      break;
+    }
+    contents.bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return contents;
 }
 
 }  // namespace veldrix::console

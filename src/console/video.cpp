@@ -128,4 +128,11 @@ void ClearScreen(Console& console) {
   console.state().cursor_column = 1;
 }
 
+std::string CentredText(std::string_view text, size_t width) {
+  const std::string_view shown = text.substr(0, width);
+  std::string line(width, ' ');
+  line.replace((width - shown.size()) / 2, shown.size(), shown);
+  return line;
+}
+
 }  // namespace veldrix::console

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -49,6 +50,9 @@ struct VideoConfig {
 VideoConfig VIDCFG(const Console& console);
 
 // Console printing. Any argument left out keeps its current value.
+// text in the middle of a line of width blanks (cut to fit), for a message under a field.
+std::string CentredText(std::string_view text, size_t width);
+
 void Locate(Console& console, std::optional<int> row, std::optional<int> column = std::nullopt,
             std::optional<int> cursor_shown = std::nullopt);
 void Color(Console& console, std::optional<int> foreground,

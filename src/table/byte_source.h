@@ -1,9 +1,10 @@
-// Where the file readers take their bytes from: an already opened file, or bytes in memory.
+// Where the file readers take their bytes from. Files are read whole before a reader sees them
+// (console::ReadToEnd), so that a read error refuses the file instead of ending it early: the
+// readers only ever read bytes held in memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,29 +13,8 @@ namespace veldrix::table {
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
-  // Reads up to `capacity` bytes into `buffer`. 0 means the end of the file (or a read error,
-  // which the readers treat the same way).
+  // Reads up to `capacity` bytes into `buffer`. 0 means the end of the bytes.
   virtual size_t Read(uint8_t* buffer, size_t capacity) = 0;
-};
-
-// Over an open stdio stream; does not close it (whoever opened the file closes it).
-class FileByteSource final : public ByteSource {
- public:
-  explicit FileByteSource(std::FILE* file) : file_(file) {}
-  size_t Read(uint8_t* buffer, size_t capacity) override;
-
- private:
-  std::FILE* file_;
-};
-
-// Over an open file descriptor; does not close it. Retries reads interrupted by a signal.
-class DescriptorByteSource final : public ByteSource {
- public:
-  explicit DescriptorByteSource(int fd) : fd_(fd) {}
-  size_t Read(uint8_t* buffer, size_t capacity) override;
-
- private:
-  int fd_;
 };
 
 // Over bytes held in memory (a copy is kept).

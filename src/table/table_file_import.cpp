@@ -36,19 +36,12 @@ FileBytes ReadWholeFile(const std::string& path) {
   if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
     return {{}, "too large for a table (more than 16 MiB)"};
   }
-  FileBytes result;
-  DescriptorByteSource source(fd);
-  uint8_t buffer[65536];
-  for (;;) {
-    const size_t got = source.Read(buffer, sizeof buffer);
-    if (got == 0) break;
-    result.bytes.append(reinterpret_cast<const char*>(buffer), got);
-    if (result.bytes.size() > kMaxTableFileBytes) {
-      result.error = "too large for a table (more than 16 MiB)";
-      break;
-    }
-  }
-  return result;
+  console::FileContents contents = console::ReadToEnd(fd, path, kMaxTableFileBytes);
+  if (contents.error)
+    return {{}, std::string("could not be read: ") + std::strerror(contents.error->system_error)};
+  if (contents.bytes.size() > kMaxTableFileBytes)
+    return {{}, "too large for a table (more than 16 MiB)"};
+  return {std::move(contents.bytes), {}};
 }
 
 std::string BaseName(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/byte_source.h"
+#include "table/item_reader.h"
 #include "table/table_file.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/import_messages.h"
@@ -46,11 +47,12 @@ void PanelBar(console::Console& console, int row, std::string_view text) {
                    {console::Colour::kBlack, console::Colour::kLightGrey});
 }
 
-void ShowOpenFailure(console::Console& console, std::string_view name, std::string_view cause) {
+// A file that could not be opened or read: what, why, and that nothing changed.
+void ShowFileFailure(console::Console& console, std::string_view what, std::string_view cause) {
   for (int row = 8; row <= 17; ++row)
     console::PrintAt(console, {row, kPanelColumn}, std::string(kPanelWidth, ' '),
                      {console::Colour::kBlack, console::Colour::kBlack});
-  PanelBar(console, 11, "Cannot open " + TrimmedFileName(name));
+  PanelBar(console, 11, what);
   PanelBar(console, 12, cause);
   PanelBar(console, 13, "The table in memory is unchanged.");
   console::BEEP(console);
@@ -86,11 +88,21 @@ void ImportTableFile(console::Console& console, TableState& state, FileKind kind
 
   const PickedFileOpen file = OpenPickedFile(picked.path);
   if (!file.cause.empty()) {
-    ShowOpenFailure(console, picked.text, file.cause);
+    ShowFileFailure(console, "Cannot open " + TrimmedFileName(picked.text), file.cause);
     state.ActiveFileName = remembered;
     return;
   }
-  DescriptorByteSource source(file.fd.get());
+  // The whole file first: a read error part way must refuse the file, not hand the readers a
+  // table cut short. One byte past the readers' bound lets them say the file is too large.
+  const console::FileContents contents =
+      console::ReadToEnd(file.fd.get(), picked.path, ItemReader::kMaxFileBytes);
+  if (contents.error) {
+    ShowFileFailure(console, "The file " + TrimmedFileName(picked.text) + " could not be read.",
+                    std::string(std::strerror(contents.error->system_error)) + ".");
+    state.ActiveFileName = remembered;
+    return;
+  }
+  MemoryByteSource source(contents.bytes);
   switch (kind) {
     case FileKind::kTable:
       ReadTableFile(console, state, source);

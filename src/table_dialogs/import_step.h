@@ -14,8 +14,8 @@ namespace veldrix::table {
 
 // The Main Menu's three import commands. Draws the dialog backdrop and the kind's heading, runs
 // the picker and reads the chosen file; the caller restores its menu screen afterwards.
-// Esc in the picker, or a file that cannot be opened, leaves the table and ActiveFileName as
-// they were (the latter with a message that waits for a key).
+// Esc in the picker, or a file that cannot be opened or read to its end, leaves the table and
+// ActiveFileName as they were (the latter two with a message that waits for a key).
 void ImportTableFile(console::Console& console, TableState& state, FileKind kind);
 
 // The picked file opened for reading, or why it could not be, for the user (empty when it

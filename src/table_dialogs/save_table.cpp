@@ -8,6 +8,7 @@
 #include "console/colours.h"
 #include "console/disk.h"
 #include "console/edit_field.h"
+#include "console/file_name_rules.h"
 #include "console/keys.h"
 #include "console/sound.h"
 #include "console/video.h"
@@ -96,17 +97,10 @@ WarningAnswer OverwriteWarning(console::Console& console) {
   }
 }
 
-std::string Centred(std::string_view text, int width) {
-  std::string shown(text.substr(0, static_cast<size_t>(width)));
-  std::string line(static_cast<size_t>(width), ' ');
-  line.replace((line.size() - shown.size()) / 2, shown.size(), shown);
-  return line;
-}
-
 void ShowSaveFailure(console::Console& console, std::string_view cause) {
   ClearRows(console, 11, 16);
-  Print(console, Centred("The table was not saved.", 60), 12, 10, kLightRed);
-  Print(console, Centred(cause, 60), 13, 10, kWhite);
+  Print(console, console::CentredText("The table was not saved.", 60), 12, 10, kLightRed);
+  Print(console, console::CentredText(cause, 60), 13, 10, kWhite);
   console::BEEP(console);
   ContinuePrompt(console, 15, 27);
 }
@@ -120,7 +114,7 @@ void SaveTableDialog(console::Console& console, TableState& state) {
     DrawDialog(console, proposal);
     if (refusal) {
       // Why the last name was refused, under the field while the user edits again.
-      Print(console, Centred(*refusal, 60), 12, 10, kLightRed);
+      Print(console, console::CentredText(*refusal, 60), 12, 10, kLightRed);
       refusal.reset();
     }
     console::FieldEdit edit = console::EditFieldText(console, proposal, kNameRow, kNameColumn,
@@ -131,7 +125,7 @@ void SaveTableDialog(console::Console& console, TableState& state) {
     std::string padded = PaddedSaveName(name);
     Print(console, padded, kNameRow, kNameColumn, kYellow);
     if (IsEmptySaveName(padded)) continue;
-    refusal = SaveNameProblem(name);
+    refusal = console::FileNameProblem(name);
     if (refusal) {
       console::BEEP(console);
       continue;

@@ -2,7 +2,6 @@
 // the ".VEL" name made from what the user typed.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +22,5 @@ std::string PaddedSaveName(std::string_view name);
 
 // Whether the padded name is no name at all (the edit was empty or began with a dot).
 bool IsEmptySaveName(std::string_view padded);
-
-// Why a normalised name cannot be saved, for the user; nothing when it can. A DOS name could
-// hold no wildcard, no control character, none of " < > | \ : and no blank at its start.
-std::optional<std::string_view> SaveNameProblem(std::string_view name);
 
 }  // namespace veldrix::table

@@ -26,10 +26,12 @@ class WorkFolder : public ::testing::Test {
     int status = -1;
     std::string err;
   };
-  // The built program with these arguments (a shell word list), in the work folder.
-  Run Program(const std::string& arguments) {
-    const std::string command = std::string(VELDRIX_BINARY_DIR) + "/veldrix2 " + arguments +
-                                " 2> " + (folder_ / ".stderr").string() + " < /dev/null";
+  // The built program with these arguments (a shell word list), in the work folder;
+  // environment (NAME=VALUE words) is set for it alone.
+  Run Program(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "env " + environment + " " + std::string(VELDRIX_BINARY_DIR) +
+                                "/veldrix2 " + arguments + " 2> " + (folder_ / ".stderr").string() +
+                                " < /dev/null";
     const int raw = std::system(command.c_str());
     Run run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

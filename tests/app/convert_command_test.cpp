@@ -107,5 +107,26 @@ TEST_F(Convert, AFileRefusedAtStartIsReportedBeforeTheTerminal) {
   EXPECT_EQ(run.err, "veldrix2: bad.csv: row 2, column B: \"x\" is not a number\n");
 }
 
+// A failing disk (tests/preload/eio_read_shim.c): the file's first bytes, then EIO.
+std::string FailingAfter(const std::string& file, size_t bytes) {
+  return std::string("LD_PRELOAD=") + VELDRIX_EIO_SHIM + " VELDRIX_EIO_FILE=" + file +
+         " VELDRIX_EIO_AFTER=" + std::to_string(bytes) +
+         " ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0";
+}
+
+TEST_F(Convert, AReadErrorPartWayRefusesTheTableAndWritesNothing) {
+  // Cut after the "1" of the last cell's "10", what was read would pass for a whole table.
+  const std::string table = "2,1\r\nT, A\r\nR1, 5\r\nR2, 10\r\n";
+  Write("IN.VEL", table);
+  const std::string failing = FailingAfter("IN.VEL", table.rfind("10") + 1);
+  for (const char* arguments : {"convert IN.VEL OUT.VEL", "IN.VEL"}) {
+    const Run run = Program(arguments, failing);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.err, "veldrix2: IN.VEL: could not be read: Input/output error\n") << arguments;
+  }
+  EXPECT_FALSE(Exists("OUT.VEL"));
+  EXPECT_EQ(Program("convert IN.VEL OUT.VEL").status, 0) << "the file itself is good";
+}
+
 }  // namespace
 }  // namespace veldrix::app

@@ -261,18 +261,40 @@ TEST_F(SnapshotFileTest, AfterNineNineNineTheDialogStartsTheNewSeries) {
   EXPECT_TRUE(charts.SnapshotEnabled);
 }
 
-TEST_F(SnapshotFileTest, ANameReachingIntoAnotherFolderIsRefused) {
+TEST_F(SnapshotFileTest, ABaseNameTheSaveDialogWouldRefuseIsRefusedAndTheDialogComesAgain) {
   std::filesystem::create_directory("sub");
-  h.Type("\"sub/x\" Enter");
+  const struct {
+    const char* typed;
+    const char* message;
+  } kCases[] = {
+      {"sub/x", "A file name cannot hold / or .. (no other folder)."},
+      {"/x", "A file name cannot hold / or .. (no other folder)."},
+      {"a*", "A file name cannot hold the wildcards * or ?."},
+      {"a\\b", "A file name cannot hold any of \" < > | \\ :"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    testing::HeadlessConsole run;
+    run.Type(std::string("\"") + c.typed + "\" Enter Esc");
+    SnapshotNameDialog(run.console, charts);
+    EXPECT_EQ(charts.SnapshotBaseName, "GRAFSHOT");
+    EXPECT_FALSE(charts.SnapshotEnabled);
+    EXPECT_NE(ScreenText(run.console, 12, 10, 60).find(c.message), std::string::npos)
+        << ScreenText(run.console, 12, 10, 60);
+    EXPECT_EQ(ScreenText(run.console, 10, 43, 12), "GRAFSHOT.000") << "the dialog again";
+    EXPECT_EQ(run.machine.speaker.cues.size(), 1u);
+  }
+  // A good name after a refused one is taken.
+  h.Type("\"sub/x\" Enter \"pie\" Enter");
   SnapshotNameDialog(h.console, charts);
-  EXPECT_EQ(charts.SnapshotBaseName, "GRAFSHOT");
-  EXPECT_FALSE(charts.SnapshotEnabled);
-  EXPECT_FALSE(h.machine.speaker.cues.empty());
+  EXPECT_EQ(charts.SnapshotBaseName, "PIE");
+  EXPECT_TRUE(charts.SnapshotEnabled);
+
   charts.SnapshotBaseName = "../X";  // however it got there, it is not written
   charts.SnapshotNumber = "000";
-  charts.SnapshotEnabled = true;
   SaveSnapshot(h.console, charts);
   EXPECT_FALSE(std::filesystem::exists("../X.000"));
+  EXPECT_TRUE(std::filesystem::is_empty("sub"));
 }
 
 }  // namespace

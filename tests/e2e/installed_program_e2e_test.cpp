@@ -54,12 +54,15 @@ class InstalledProgram : public ::testing::Test {
 
 TEST_F(InstalledProgram, InstalledFilesAndVersion) {
   const fs::path prefix = root_ / "prefix";
-  for (const char* file : {"bin/veldrix2", "bin/snapshot2png", "share/man/man1/veldrix2.1",
-                           "share/doc/veldrix2/examples/PROFIT.VEL"}) {
+  for (const char* file :
+       {"bin/veldrix2", "bin/veldrix2-snapshot2png", "share/man/man1/veldrix2.1.gz",
+        "share/man/man1/veldrix2-snapshot2png.1.gz", "share/doc/veldrix2/examples/PROFIT.VEL"}) {
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
   }
-  EXPECT_NE(Read(prefix / "share/man/man1/veldrix2.1").find(".TH \"veldrix2\" \"1\""),
-            std::string::npos);
+  const std::string unpack = "gzip -dc " + (prefix / "share/man/man1/veldrix2.1.gz").string() +
+                             " > " + (root_ / "veldrix2.1").string();
+  ASSERT_EQ(std::system(unpack.c_str()), 0);
+  EXPECT_NE(Read(root_ / "veldrix2.1").find(".TH \"veldrix2\" \"1\""), std::string::npos);
   const std::string version = "cd / && PATH=" + (prefix / "bin").string() +
                               ":/usr/bin:/bin veldrix2 --version > " +
                               (root_ / "version.txt").string();

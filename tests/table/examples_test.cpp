@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/headless_console.h"
@@ -35,15 +36,14 @@ TEST(ExamplesTest, EveryShippedExampleLoads) {
   };
   for (const auto& c : cases) {
     const std::string path = std::string(VELDRIX_SOURCE_DIR) + "/examples/" + c.file;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(file, nullptr) << path;
-    FileByteSource source(file);
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << path;
+    MemoryByteSource source(std::string(std::istreambuf_iterator<char>(file), {}));
     testing::HeadlessConsole hc;
     TableState state;
     state.ActiveFileName = c.file;
     hc.Type("Enter");
     const bool returned = hc.RunUntilKeysUsedUp([&] { c.reader(hc.console, state, source); });
-    std::fclose(file);
     ASSERT_TRUE(returned) << c.file;
     EXPECT_TRUE(state.TableActive) << c.file;
     EXPECT_EQ(state.RowCount, c.rows) << c.file;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,15 +77,14 @@ TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
   const fs::path file = folder_ / "LOSSY.VEL";
   ASSERT_TRUE(WriteTableFile(state, file.string()).ok);
 
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  FileByteSource source(f);
+  std::ifstream in(file, std::ios::binary);
+  ASSERT_TRUE(in);
+  MemoryByteSource source(std::string(std::istreambuf_iterator<char>(in), {}));
   testing::HeadlessConsole hc;
   TableState back;
   back.ActiveFileName = "LOSSY.VEL";
   hc.Type("Enter");
   ASSERT_TRUE(hc.RunUntilKeysUsedUp([&] { ReadTableFile(hc.console, back, source); }));
-  std::fclose(f);
 
   ASSERT_TRUE(back.TableActive);
   const char* expected[3][4] = {

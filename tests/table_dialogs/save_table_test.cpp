@@ -263,10 +263,28 @@ void ExpectFailureShown(HeadlessConsole& h, const TableState& state, std::string
   EXPECT_EQ(state.ActiveFileName, "DATA.SLK    ");
 }
 
-TEST_F(SaveDialog, ANameInAFolderThatDoesNotExist) {
-  EXPECT_TRUE(Save("Ctrl+End \"nope/x\" Enter Enter"));
-  ExpectFailureShown(h_, state_, "No such file or directory");
-  EXPECT_TRUE(Files().empty());
+TEST_F(SaveDialog, NamesReachingIntoAnotherFolderAreRefusedAndTheDialogComesAgain) {
+  // A folder the name could reach: on refusal it stays empty, and nothing lands beside the home
+  // folder or at the root either. SUB/X comes first, so that code that lets names through stops
+  // at it before any of the others can write outside the test's folder.
+  fs::create_directory(folder_ / "SUB");
+  for (const char* typed : {"SUB/X", "/X", "SUB/../X.VEL", "X..VEL", "SUB/"}) {
+    SCOPED_TRACE(typed);
+    HeadlessConsole run;
+    run.Type(std::string("Ctrl+End \"") + typed + "\" Enter Esc");
+    ASSERT_TRUE(run.RunUntilKeysUsedUp([&] {
+      console::DialogBackdrop(run.console, 0);
+      SaveTableDialog(run.console, state_);
+    }));
+    ASSERT_TRUE(fs::is_empty(folder_ / "SUB"));
+    ASSERT_EQ(Files(), std::vector<std::string>{"SUB"});
+    EXPECT_NE(RowText(run.console, 12).find("A file name cannot hold / or .. (no other folder)."),
+              std::string::npos)
+        << RowText(run.console, 12);
+    EXPECT_EQ(RowText(run.console, 10, 41, 52), "DATA.VEL____") << "the dialog again";
+    EXPECT_EQ(state_.ActiveFileName, "DATA.SLK    ");
+  }
+  EXPECT_FALSE(fs::exists(folder_.parent_path() / "X.VEL"));
 }
 
 TEST_F(SaveDialog, ANameThatIsAFolder) {

@@ -1,5 +1,5 @@
-// snapshot2png, run as the user runs it: a snapshot becomes the PNG of its chart; wrong input
-// gets a message and an exit code, and no file.
+// veldrix2-snapshot2png, run as the user runs it: a snapshot becomes the PNG of its chart; wrong
+// input gets a message and an exit code, and no file.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kTool = fs::path(VELDRIX_BINARY_DIR) / "tools" / "snapshot2png";
+const fs::path kTool = fs::path(VELDRIX_BINARY_DIR) / "tools" / "veldrix2-snapshot2png";
 
 struct ToolRun {
   int exit_code = -1;
@@ -42,7 +42,8 @@ ToolRun RunTool(const std::string& arguments) {
 class SnapshotTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kTool)) GTEST_SKIP() << "build the snapshot2png target first: " << kTool;
+    if (!fs::exists(kTool))
+      GTEST_SKIP() << "build the veldrix2-snapshot2png target first: " << kTool;
     dir = fs::temp_directory_path() / ("gfx-tool-" + std::to_string(getpid()));
     fs::create_directories(dir);
   }

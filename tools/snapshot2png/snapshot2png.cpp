@@ -1,9 +1,8 @@
-// snapshot2png [--raw] SNAPSHOT [OUT.png]: turns a chart snapshot file (the raw 16384-byte
-// screen image) into a PNG that any image viewer shows: 640x480, the 4:3 of the screen the chart
-// was drawn for, or with --raw 640x200 pixel for pixel. OUT.png defaults to the snapshot's name
-// with
-// ".png" added (GRAFSHOT.000 -> GRAFSHOT.000.png), since the snapshot's own extension is its
-// number.
+// veldrix2-snapshot2png [--raw] SNAPSHOT [OUT.png]: turns a chart snapshot file (the raw
+// 16384-byte screen image) into a PNG that any image viewer shows: 640x480, the 4:3 of the
+// screen the chart was drawn for, or with --raw 640x200 pixel for pixel. OUT.png defaults to the
+// snapshot's name with ".png" added (GRAFSHOT.000 -> GRAFSHOT.000.png), since the snapshot's own
+// extension is its number.
 //
 // Exit codes: 0 written, 1 the snapshot could not be read or is not a snapshot, 2 usage,
 // 3 the PNG could not be written.
@@ -50,7 +49,8 @@ int main(int argc, char** argv) {
 
   std::FILE* f = std::fopen(input.c_str(), "rb");
   if (f == nullptr) {
-    std::fprintf(stderr, "snapshot2png: cannot read %s: %s\n", input.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "veldrix2-snapshot2png: cannot read %s: %s\n", input.c_str(),
+                 std::strerror(errno));
     return kExitBadSnapshot;
   }
   // One byte more than a snapshot holds, to tell a longer file from an exact one.
@@ -60,23 +60,24 @@ int main(int argc, char** argv) {
   const int read_errno = errno;
   std::fclose(f);
   if (read_error) {
-    std::fprintf(stderr, "snapshot2png: cannot read %s: %s\n", input.c_str(),
+    std::fprintf(stderr, "veldrix2-snapshot2png: cannot read %s: %s\n", input.c_str(),
                  std::strerror(read_errno));
     return kExitBadSnapshot;
   }
   if (got != static_cast<size_t>(kGraphicsBytes)) {
-    std::fprintf(stderr,
-                 "snapshot2png: %s is not a chart snapshot: it holds %s%zu bytes, a snapshot "
-                 "holds exactly %d\n",
-                 input.c_str(), got > static_cast<size_t>(kGraphicsBytes) ? "more than " : "",
-                 got > static_cast<size_t>(kGraphicsBytes) ? got - 1 : got, kGraphicsBytes);
+    std::fprintf(
+        stderr,
+        "veldrix2-snapshot2png: %s is not a chart snapshot: it holds %s%zu bytes, a snapshot "
+        "holds exactly %d\n",
+        input.c_str(), got > static_cast<size_t>(kGraphicsBytes) ? "more than " : "",
+        got > static_cast<size_t>(kGraphicsBytes) ? got - 1 : got, kGraphicsBytes);
     return kExitBadSnapshot;
   }
   const auto error = terminal::WritePngFile(
       output, std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
       terminal::PngInk::kWhiteOnBlack, shape);
   if (error) {
-    std::fprintf(stderr, "snapshot2png: cannot write %s\n", error->c_str());
+    std::fprintf(stderr, "veldrix2-snapshot2png: cannot write %s\n", error->c_str());
     return kExitWriteFailed;
   }
   return 0;
