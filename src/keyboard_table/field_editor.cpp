@@ -16,10 +16,9 @@ platform::PcKey ReadKey(console::Console& console, const FieldState& field, int 
   const CursorShape shape = field.insert_on ? insert : overtype;
   console.state().cursor_start = shape.start;
   console.state().cursor_end = shape.end;
-  std::optional<platform::KeyPress> press;
-  while (!press) press = console::PollKeyPress(console);
+  const platform::PcKey key = console::WaitKey(console).key;
   console::Locate(console, std::nullopt, std::nullopt, 0);
-  return press->key;
+  return key;
 }
 
 }  // namespace

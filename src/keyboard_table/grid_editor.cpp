@@ -38,8 +38,7 @@ class GridEditor {
     overtype_ = CursorShape{0, lines.bottom_line};
     insert_ = CursorShape{lines.half_top_line, lines.bottom_line2};
     Open(s_.draw_on_opening);
-    console::Color(console_, static_cast<int>(s_.cell_attribute.foreground),
-                   static_cast<int>(s_.cell_attribute.background));
+    console::SetColours(console_, {s_.cell_attribute.foreground, s_.cell_attribute.background});
     for (;;) {
       MakeCurrentCellVisible();
       console::Locate(console_, p_.CurrentRow - p_.FirstShownRow + s_.window.top,

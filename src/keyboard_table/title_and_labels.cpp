@@ -83,11 +83,12 @@ bool AskTitle(console::Console& console, std::string& title) {
     console::Locate(console, 4, 18);
     console::Print(console, field);
     if (!title.empty()) {
-      console::Color(console, 14, 0);
-      console::Locate(console, 6, 25);
+      console::SetColours(console, {console::Colour::kYellow, console::Colour::kBlack});
+      console::Locate(console, console::Pos{6, 25});
       console::Print(console, "Press [Enter] to Accept Title.");
     }
-    console::FieldEdit edit = console::EditFieldText(console, field, 4, 18, 15);
+    console::FieldEdit edit = console::EditFieldText(
+        console, field, {4, 18}, {console::Colour::kWhite, console::Colour::kBlack});
     if (edit.key == 27) return false;
     if (!edit.text.empty()) {
       title = edit.text;
