@@ -128,7 +128,7 @@ class Menu {
           DrawItems(console_, current_);
           break;
         case MenuAction::kRun:
-          if (RunCommand(step.item)) return result_;
+          if (RunCommand(step.command)) return result_;
           break;
         case MenuAction::kLeave:
           return result_;
@@ -137,30 +137,33 @@ class Menu {
   }
 
  private:
-  // Runs command `item` (1-5); true when it leaves the menu.
-  bool RunCommand(int item) {
-    current_ = item;
-    if (item != 1) DrawItems(console_, current_);
-    switch (item) {
-      case 1:
+  // Runs one command; true when it leaves the menu.
+  bool RunCommand(MakeDataTableCommand command) {
+    using enum MakeDataTableCommand;
+    current_ = ItemOf(command);
+    if (command != kTitleAndLabels) DrawItems(console_, current_);
+    switch (command) {
+      case kNone:
+        break;
+      case kTitleAndLabels:
         console::SetBorder(console_, Colour::kDarkGrey);
         TitleAndLabelsEntry(console_, state_);
         console::SetBorder(console_, Colour::kRed);
         break;
-      case 2:
+      case kErase:
         EraseKeyboardTable(console_, state_);
         break;
-      case 3:
+      case kImportActiveFile:
         if (table_.TableActive) {
           ImportActiveFile(console_, state_, table_, pick_block_);
         } else {
           NoActiveFileNotice(console_, "No Active File - No Data to Import");
         }
         break;
-      case 4:
+      case kMakeActive:
         ActivateKeyboardTable(console_, state_, table_);
         break;
-      case 5:
+      case kCreateGraphs:
         if (table_.TableActive) {
           result_.CreateGraphsRequested = true;
           result_.MainScreenStale = true;
