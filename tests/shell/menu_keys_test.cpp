@@ -14,14 +14,8 @@
 namespace veldrix::shell {
 namespace {
 
-std::optional<platform::PcKey> Ext(uint8_t scan) {
-  return platform::PcKey{0, scan};
-}
-std::optional<platform::PcKey> Char(char ch) {
-  return platform::PcKey{static_cast<uint8_t>(ch),
-                         platform::ScanForAscii(static_cast<uint8_t>(ch))};
-}
-
+using testing::Char;
+using testing::Extended;
 using testing::Key;
 
 struct Case {
@@ -61,7 +55,7 @@ TEST(MenuKeys, DecisionTable) {
       {"Alt+F9 (scan 'p') acts as Down",    M, 3, Key("Alt+F9"), {A::kMoveDown, 4, 0, false}},
       {"Left does nothing",                 M, 3, Key("Left"),   {A::kIdle, 3, 0, false}},
       {"F1 does nothing",                   M, 3, Key("F1"),   {A::kIdle, 3, 0, false}},
-      {"extended key with a letter's scan", M, 3, Ext('V'),  {A::kIdle, 3, 0, false}},
+      {"extended key with a letter's scan", M, 3, Extended('V'),{A::kIdle, 3, 0, false}},
       {"Ctrl+Right (scan 't') does nothing",M, 3, Key("Ctrl+Right"),  {A::kIdle, 3, 0, false}},
   };
   // clang-format on
