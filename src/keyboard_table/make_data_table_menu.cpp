@@ -157,7 +157,7 @@ class Menu {
         if (table_.TableActive) {
           ImportActiveFile(console_, state_, table_, pick_block_);
         } else {
-          NoActiveFileNotice(console_, "No Active File - No Data to Import");
+          NoActiveFileNotice(console_, kNoDataToImport);
         }
         break;
       case kMakeActive:
@@ -169,7 +169,7 @@ class Menu {
           result_.MainScreenStale = true;
           return true;
         }
-        NoActiveFileNotice(console_, "No Active File - No Data to Graph");
+        NoActiveFileNotice(console_, kNoDataToGraph);
         break;
     }
     Rebuild(console_, current_);
@@ -186,9 +186,8 @@ class Menu {
 
 }  // namespace
 
-void NoActiveFileNotice(console::Console& console, std::string_view text) {
-  const int column = text == "No Active File - No Data to Graph" ? 24 : 23;
-  console::NoticeBox(console, text, column, console::NoticeSound::kBeep);
+void NoActiveFileNotice(console::Console& console, NoActiveFile notice) {
+  console::NoticeBox(console, notice.text, notice.column, console::NoticeSound::kBeep);
 }
 
 MakeDataTableResult MakeDataTableMenu(console::Console& console, KeyboardTableState& state,
