@@ -41,8 +41,9 @@ class GridEditor {
     console::SetColours(console_, {s_.cell_attribute.foreground, s_.cell_attribute.background});
     for (;;) {
       MakeCurrentCellVisible();
-      console::Locate(console_, p_.CurrentRow - p_.FirstShownRow + s_.window.top,
-                      Position(p_.CurrentColumn) + s_.window.left - p_.FirstShownCharacter);
+      console::Locate(console_, console::Pos{p_.CurrentRow - p_.FirstShownRow + s_.window.top,
+                                             Position(p_.CurrentColumn) + s_.window.left -
+                                                 p_.FirstShownCharacter});
       FieldMask mask = Mask(p_.CurrentColumn);
       std::string& cell = cells_.Cell(p_.CurrentRow, p_.CurrentColumn);
       const FieldEnd end = STRINP(console_, cell, mask, p_.FieldCursor, overtype_, insert_);
