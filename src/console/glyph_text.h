@@ -15,8 +15,9 @@ namespace veldrix::console {
 struct TextPiece {
   std::string_view text;
   uint8_t glyph = 0;
+  bool is_glyph = false;
   constexpr TextPiece(const char* characters) : text(characters) {}
-  constexpr TextPiece(uint8_t named_glyph) : glyph(named_glyph) {}
+  constexpr TextPiece(uint8_t named_glyph) : glyph(named_glyph), is_glyph(true) {}
 };
 
 // A text of at most one screen row, built at compile time from its pieces:
@@ -27,7 +28,7 @@ class GlyphText {
  public:
   constexpr GlyphText(std::initializer_list<TextPiece> pieces) {
     for (const TextPiece& piece : pieces) {
-      if (piece.text.empty()) {
+      if (piece.is_glyph) {
         bytes_.at(size_++) = static_cast<char>(piece.glyph);
       } else {
         for (char ch : piece.text) bytes_.at(size_++) = ch;
