@@ -40,4 +40,17 @@ const uint8_t* Console::CellAt(int page, int row, int column) const {
   return const_cast<Console*>(this)->CellAt(page, row, column);
 }
 
+Cell Console::At(Pos at) const {
+  const uint8_t* bytes = CellAt(0, at.row, at.col);
+  if (bytes == nullptr) return {};
+  return {bytes[0], Attribute::FromByte(bytes[1])};
+}
+
+void Console::Put(Pos at, Cell cell) {
+  uint8_t* bytes = CellAt(0, at.row, at.col);
+  if (bytes == nullptr) return;
+  bytes[0] = cell.glyph;
+  bytes[1] = cell.attribute.Byte();
+}
+
 }  // namespace veldrix::console

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "console/screen_slots.h"
+#include "console/screen_types.h"
 #include "platform/platform.h"
 
 namespace veldrix::console {
@@ -66,6 +67,11 @@ class Console {
 
   // Shows what the program has drawn. Called before every wait for a key or for time.
   void Present();
+
+  // One cell of page 0 as a value; a blank in light grey outside the buffer.
+  Cell At(Pos at) const;
+  // Writes one cell of page 0; a cell outside the buffer is dropped.
+  void Put(Pos at, Cell cell);
 
   // Bytes of one cell: character at [0], attribute at [1]; nullptr outside the buffer.
   uint8_t* CellAt(int page, int row, int column);

@@ -39,4 +39,8 @@ FieldEdit EditFieldText(Console& console, std::string_view initial, int row, int
   return edit;
 }
 
+FieldEdit EditFieldText(Console& console, std::string_view initial, Pos at, Attribute attribute) {
+  return EditFieldText(console, initial, at.row, at.col, attribute.Byte());
+}
+
 }  // namespace veldrix::console

@@ -3,23 +3,20 @@
 #include <string>
 
 #include "console/boxes.h"
+#include "console/glyph_text.h"
 #include "console/video.h"
 
 namespace veldrix::console {
 
 namespace {
 
-std::string Repeat(int count, uint8_t ch) {
-  return std::string(static_cast<size_t>(count), static_cast<char>(ch));
-}
+using namespace glyph;
 
 // Row 1's title: shaded blocks, arrows and the name, 34 characters.
-const std::string& TitleText() {
-  static const std::string text =
-      "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\x10 VELDRIX2 UTILITY "
-      "\x11\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
-  return text;
-}
+constexpr GlyphText kTitleText{
+    kLightShade, kLightShade,   kMediumShade,         kMediumShade, kDarkShade, kDarkShade,
+    kFullBlock,  kRightPointer, " VELDRIX2 UTILITY ", kLeftPointer, kFullBlock, kDarkShade,
+    kDarkShade,  kMediumShade,  kMediumShade,         kLightShade,  kLightShade};
 
 constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
 constexpr Attribute kPattern{Colour::kBlue, Colour::kCyan};
@@ -31,9 +28,9 @@ constexpr Attribute kHalfShade{Colour::kLightRed, Colour::kRed};
 void TitleFrame(Console& console) {
   DrawBox(console, {1, 1, 25, 80}, FrameStyle::kDouble,
           {{Colour::kLightGreen, Colour::kCyan, true}, {Colour::kYellow, Colour::kBlack}});
-  PrintAt(console, {1, 22}, "\xB5", kYellow);
-  PrintAt(console, {1, 23}, TitleText(), {Colour::kLightMagenta, Colour::kBlack});
-  PrintAt(console, {1, 57}, "\xC6", kYellow);
+  PrintAt(console, {1, 22}, GlyphString(kSingleVerticalDoubleLeft), kYellow);
+  PrintAt(console, {1, 23}, kTitleText.view(), {Colour::kLightMagenta, Colour::kBlack});
+  PrintAt(console, {1, 57}, GlyphString(kSingleVerticalDoubleRight), kYellow);
 }
 
 BackdropRows DialogBackdropRows(int list_lines) {
@@ -44,20 +41,20 @@ BackdropRows DialogBackdropRows(int list_lines) {
 }
 
 void DialogBackdrop(Console& console, int list_lines) {
-  Color(console, std::nullopt, std::nullopt, 8);
+  SetBorder(console, Colour::kDarkGrey);
   for (int row = 2; row <= 24; ++row)
-    PrintAt(console, {row, 2}, Repeat(78, glyph::kDoubleCross), kPattern);
-  PrintAt(console, {25, 2}, Repeat(78, glyph::kDoubleHorizontal), kYellow);
-  PrintAt(console, {23, 1}, "\xBA", kYellow);
-  PrintAt(console, {23, 80}, "\xBA", kYellow);
+    PrintAt(console, {row, 2}, Repeat(78, kDoubleCross), kPattern);
+  PrintAt(console, {25, 2}, Repeat(78, kDoubleHorizontal), kYellow);
+  PrintAt(console, {23, 1}, GlyphString(kDoubleVertical), kYellow);
+  PrintAt(console, {23, 80}, GlyphString(kDoubleVertical), kYellow);
   BackdropRows rows = DialogBackdropRows(list_lines);
   DrawBox(console, {rows.top, 5, rows.bottom, 75}, FrameStyle::kDouble,
           {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
   for (int row = rows.top + 1; row <= rows.bottom; ++row)
-    PrintAt(console, {row, 76}, Repeat(2, glyph::kFullBlock), kShadow);
-  PrintAt(console, {rows.bottom + 1, 8}, Repeat(70, glyph::kFullBlock), kShadow);
+    PrintAt(console, {row, 76}, Repeat(2, kFullBlock), kShadow);
+  PrintAt(console, {rows.bottom + 1, 8}, Repeat(70, kFullBlock), kShadow);
   for (int row = rows.top + 1; row <= rows.bottom - 1; ++row)
-    PrintAt(console, {row, 6}, Repeat(69, glyph::kLeftHalfBlock), kHalfShade);
+    PrintAt(console, {row, 6}, Repeat(69, kLeftHalfBlock), kHalfShade);
   DrawBox(console, {rows.top + 2, 5 + 3, rows.bottom - 2, 72}, FrameStyle::kDouble,
           {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
 }

@@ -103,6 +103,8 @@ inline constexpr uint8_t kDoubleVerticalLeft = 185, kDoubleVerticalRight = 204,
 inline constexpr uint8_t kLightShade = 176, kMediumShade = 177, kDarkShade = 178, kFullBlock = 219,
                          kLowerHalfBlock = 220, kLeftHalfBlock = 221;
 inline constexpr uint8_t kRightPointer = 16, kLeftPointer = 17, kUpArrow = 24, kDownArrow = 25;
+// Shows as a blank, yet is not the space character.
+inline constexpr uint8_t kBlank = 255;
 }  // namespace glyph
 
 // The six glyphs of one frame.

@@ -86,6 +86,26 @@ void Color(Console& console, std::optional<int> foreground, std::optional<int> b
   if (border) console.state().border = *border & 15;
 }
 
+void Locate(Console& console, Pos at, CursorShown shown) {
+  console.state().cursor_row = at.row;
+  console.state().cursor_column = at.col;
+  if (shown != CursorShown::kUnchanged)
+    console.state().cursor_visible = shown == CursorShown::kShown;
+}
+
+void SetColours(Console& console, Attribute colours) {
+  console.state().foreground = static_cast<int>(colours.foreground) + (colours.blink ? 16 : 0);
+  console.state().background = static_cast<int>(colours.background) & 7;
+}
+
+void SetForeground(Console& console, Colour foreground) {
+  console.state().foreground = static_cast<int>(foreground);
+}
+
+void SetBorder(Console& console, Colour border) {
+  console.state().border = static_cast<int>(border);
+}
+
 int CurrentAttribute(const Console& console) {
   int fg = console.state().foreground;
   int attribute = (fg & 15) | ((console.state().background & 7) << 4);
@@ -104,9 +124,8 @@ void Print(Console& console, std::string_view text) {
       ScrollUp(console);
       s.cursor_row = 25;
     }
-    uint8_t* cell = console.CellAt(0, s.cursor_row, s.cursor_column);
-    cell[0] = static_cast<uint8_t>(ch);
-    cell[1] = static_cast<uint8_t>(attribute);
+    console.Put({s.cursor_row, s.cursor_column},
+                {static_cast<uint8_t>(ch), Attribute::FromByte(static_cast<uint8_t>(attribute))});
     ++s.cursor_column;
   }
   // A text that filled column 80 wraps when the next character comes (a line break after it

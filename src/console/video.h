@@ -55,8 +55,20 @@ std::string CentredText(std::string_view text, size_t width);
 
 void Locate(Console& console, std::optional<int> row, std::optional<int> column = std::nullopt,
             std::optional<int> cursor_shown = std::nullopt);
+// Locate(row, column[, shown]) with a typed position.
+enum class CursorShown { kUnchanged, kHidden, kShown };
+void Locate(Console& console, Pos at, CursorShown shown = CursorShown::kUnchanged);
+// Color(foreground, background, border) with colour numbers, for the callers that still pass
+// numbers; the typed forms below say the same with named colours.
 void Color(Console& console, std::optional<int> foreground,
            std::optional<int> background = std::nullopt, std::optional<int> border = std::nullopt);
+// Color(foreground, background): the colours console printing uses from now on; the
+// attribute's blink bit blinks the foreground.
+void SetColours(Console& console, Attribute colours);
+// Color(foreground): the foreground alone, the background kept.
+void SetForeground(Console& console, Colour foreground);
+// Color(, , border): the border (overscan) colour.
+void SetBorder(Console& console, Colour border);
 // Prints at the cursor in the current colours; at column 80 it continues on the next row.
 void Print(Console& console, std::string_view text);
 // Print followed by a line break.

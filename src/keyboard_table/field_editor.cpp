@@ -12,14 +12,14 @@ platform::PcKey ReadKey(console::Console& console, const FieldState& field, int 
                         CursorShape overtype, CursorShape insert) {
   // A field running past column 80 continues on the next row, and so does its cursor.
   const int offset = column + field.cursor - 2;
-  console::Locate(console, row + offset / 80, offset % 80 + 1, 1);
+  console::Locate(console, console::Pos{row + offset / 80, offset % 80 + 1},
+                  console::CursorShown::kShown);
   const CursorShape shape = field.insert_on ? insert : overtype;
   console.state().cursor_start = shape.start;
   console.state().cursor_end = shape.end;
-  std::optional<platform::KeyPress> press;
-  while (!press) press = console::PollKeyPress(console);
+  const platform::PcKey key = console::WaitKey(console).key;
   console::Locate(console, std::nullopt, std::nullopt, 0);
-  return press->key;
+  return key;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ FieldEnd STRINP(console::Console& console, std::string& text, FieldMask& mask, i
   FieldState field = OpenField(text, mask, cursor);
   mask = field.mask;
   const auto show = [&](const std::string& shown) {
-    console::Locate(console, row, column);
+    console::Locate(console, console::Pos{row, column});
     console::Print(console, shown);
   };
   show(field.work);

@@ -6,12 +6,13 @@
 
 #include <string>
 
+#include "console/screen_types.h"
 #include "keyboard_table/field_mask.h"
 #include "platform/platform.h"
 
 namespace veldrix::keyboard_table {
 
-inline constexpr char kFieldFill = '\xB1';  // light shade, character 177
+inline constexpr char kFieldFill = static_cast<char>(console::glyph::kMediumShade);
 
 struct FieldState {
   std::string work;  // the field as shown, as long as the mask

@@ -38,12 +38,12 @@ class GridEditor {
     overtype_ = CursorShape{0, lines.bottom_line};
     insert_ = CursorShape{lines.half_top_line, lines.bottom_line2};
     Open(s_.draw_on_opening);
-    console::Color(console_, static_cast<int>(s_.cell_attribute.foreground),
-                   static_cast<int>(s_.cell_attribute.background));
+    console::SetColours(console_, {s_.cell_attribute.foreground, s_.cell_attribute.background});
     for (;;) {
       MakeCurrentCellVisible();
-      console::Locate(console_, p_.CurrentRow - p_.FirstShownRow + s_.window.top,
-                      Position(p_.CurrentColumn) + s_.window.left - p_.FirstShownCharacter);
+      console::Locate(console_, console::Pos{p_.CurrentRow - p_.FirstShownRow + s_.window.top,
+                                             Position(p_.CurrentColumn) + s_.window.left -
+                                                 p_.FirstShownCharacter});
       FieldMask mask = Mask(p_.CurrentColumn);
       std::string& cell = cells_.Cell(p_.CurrentRow, p_.CurrentColumn);
       const FieldEnd end = STRINP(console_, cell, mask, p_.FieldCursor, overtype_, insert_);

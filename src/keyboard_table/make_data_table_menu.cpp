@@ -5,6 +5,7 @@
 
 #include "console/boxes.h"
 #include "console/dialog_layout.h"
+#include "console/glyph_text.h"
 #include "console/keys.h"
 #include "console/notice_box.h"
 #include "console/sound.h"
@@ -28,38 +29,21 @@ using console::Label;
 constexpr int kItemCount = kMakeDataTableItemCount;
 
 constexpr Attribute kLightCyan{Colour::kLightCyan, Colour::kBlack};
+constexpr Attribute kLightMagenta{Colour::kLightMagenta, Colour::kBlack};
+constexpr Attribute kHighlight{Colour::kBlack, Colour::kLightGrey};
 constexpr Attribute kShadow{Colour::kLightGrey, Colour::kBlack};
 constexpr console::GlyphRun<26> kRule{glyph::kSingleHorizontal};
 constexpr console::GlyphRun<34> kShadowBottom{' '};
 // The items' hot keys, then a double rule and a pointer at the current one's letter.
-constexpr char kHotKeys[] = {'K',
-                             ' ',
-                             ' ',
-                             'E',
-                             ' ',
-                             ' ',
-                             'I',
-                             ' ',
-                             ' ',
-                             'M',
-                             ' ',
-                             ' ',
-                             'C',
-                             ' ',
-                             ' ',
-                             'R',
-                             ' ',
-                             ' ',
-                             static_cast<char>(glyph::kDoubleHorizontal),
-                             static_cast<char>(glyph::kRightPointer),
-                             '\0'};
+constexpr console::GlyphText kHotKeys{"K  E  I  M  C  R  ", glyph::kDoubleHorizontal,
+                                      glyph::kRightPointer};
 constexpr Label kMenuLabels[] = {
     {{8, 33}, kLightCyan, "Make Data Table Menu"},
     {{9, 30}, {Colour::kLightBlue, Colour::kBlack}, kRule.view()},
     {{17, 30}, {Colour::kLightBlue, Colour::kBlack}, kRule.view()},
     {{8, 60}, kShadow, "  ", 14},
     {{21, 28}, kShadow, kShadowBottom.view()},
-    {{19, 31}, kLightCyan, kHotKeys},
+    {{19, 31}, kLightCyan, kHotKeys.view()},
 };
 constexpr console::DialogLayout kMenu{
     console::Rect{7, 26, 20, 59},
@@ -78,33 +62,31 @@ constexpr console::DialogLayout kEraseQuestion{
     {{Colour::kLightGrey, Colour::kBlack}, {Colour::kWhite, Colour::kBlack}},
     kEraseLabels};
 
-platform::PcKey NextKey(console::Console& console) {
-  std::optional<platform::KeyPress> press;
-  while (!press) press = console::PollKeyPress(console);
-  return press->key;
-}
-
 void DrawMenuScreen(console::Console& console) {
   console::DrawDialog(console, kMenu);
 }
 
+// The items through console printing: labels, then their hot keys, then the highlight and the
+// current item's letter after the pointer.
 void DrawItems(console::Console& console, int current) {
+  constexpr auto kHidden = console::CursorShown::kHidden;
+  const auto item_at = [](int i) { return console::Pos{10 + i, 30}; };
   for (int i = 1; i <= kItemCount; ++i) {
-    console::Color(console, 13, 0);
-    console::Locate(console, 10 + i, 30, 0);
+    console::SetColours(console, kLightMagenta);
+    console::Locate(console, item_at(i), kHidden);
     console::Print(console, kMakeDataTableItems[static_cast<size_t>(i - 1)]);
   }
   for (int i = 1; i <= kItemCount; ++i) {
-    console::Color(console, 11, 0);
-    console::Locate(console, 10 + i, 30, 0);
+    console::SetColours(console, kLightCyan);
+    console::Locate(console, item_at(i), kHidden);
     console::Print(console, kMakeDataTableItems[static_cast<size_t>(i - 1)].substr(0, 2));
   }
   std::string_view item = kMakeDataTableItems[static_cast<size_t>(current - 1)];
-  console::Color(console, 0, 7);
-  console::Locate(console, 10 + current, 30, 0);
+  console::SetColours(console, kHighlight);
+  console::Locate(console, item_at(current), kHidden);
   console::Print(console, item);
-  console::Color(console, 11, 0);
-  console::Locate(console, 19, 53, 0);
+  console::SetColours(console, kLightCyan);
+  console::Locate(console, console::Pos{19, 53}, kHidden);
   console::Print(console, item.substr(0, 1));
 }
 
@@ -118,7 +100,7 @@ void EraseKeyboardTable(console::Console& console, KeyboardTableState& state) {
   if (state.KeyboardTitle.empty()) return;
   console::DrawDialog(console, kEraseQuestion);
   for (;;) {
-    const EraseAnswer answer = NextEraseAnswer(NextKey(console));
+    const EraseAnswer answer = NextEraseAnswer(console::WaitKey(console).key);
     if (answer == EraseAnswer::kNo) return;
     if (answer == EraseAnswer::kYes) break;
   }
@@ -136,7 +118,8 @@ class Menu {
     DrawMenuScreen(console_);
     DrawItems(console_, current_);
     for (;;) {
-      const MakeDataTableStep step = NextMakeDataTableStep(current_, NextKey(console_));
+      const MakeDataTableStep step =
+          NextMakeDataTableStep(current_, console::WaitKey(console_).key);
       current_ = step.current;
       switch (step.action) {
         case MenuAction::kNone:
@@ -145,7 +128,7 @@ class Menu {
           DrawItems(console_, current_);
           break;
         case MenuAction::kRun:
-          if (RunCommand(step.item)) return result_;
+          if (RunCommand(step.command)) return result_;
           break;
         case MenuAction::kLeave:
           return result_;
@@ -154,36 +137,39 @@ class Menu {
   }
 
  private:
-  // Runs command `item` (1-5); true when it leaves the menu.
-  bool RunCommand(int item) {
-    current_ = item;
-    if (item != 1) DrawItems(console_, current_);
-    switch (item) {
-      case 1:
-        console::Color(console_, std::nullopt, std::nullopt, 8);
-        TitleAndLabelsEntry(console_, state_);
-        console::Color(console_, std::nullopt, std::nullopt, 4);
+  // Runs one command; true when it leaves the menu.
+  bool RunCommand(MakeDataTableCommand command) {
+    using enum MakeDataTableCommand;
+    current_ = ItemOf(command);
+    if (command != kTitleAndLabels) DrawItems(console_, current_);
+    switch (command) {
+      case kNone:
         break;
-      case 2:
+      case kTitleAndLabels:
+        console::SetBorder(console_, Colour::kDarkGrey);
+        TitleAndLabelsEntry(console_, state_);
+        console::SetBorder(console_, Colour::kRed);
+        break;
+      case kErase:
         EraseKeyboardTable(console_, state_);
         break;
-      case 3:
+      case kImportActiveFile:
         if (table_.TableActive) {
           ImportActiveFile(console_, state_, table_, pick_block_);
         } else {
-          NoActiveFileNotice(console_, "No Active File - No Data to Import");
+          NoActiveFileNotice(console_, kNoDataToImport);
         }
         break;
-      case 4:
+      case kMakeActive:
         ActivateKeyboardTable(console_, state_, table_);
         break;
-      case 5:
+      case kCreateGraphs:
         if (table_.TableActive) {
           result_.CreateGraphsRequested = true;
           result_.MainScreenStale = true;
           return true;
         }
-        NoActiveFileNotice(console_, "No Active File - No Data to Graph");
+        NoActiveFileNotice(console_, kNoDataToGraph);
         break;
     }
     Rebuild(console_, current_);
@@ -200,9 +186,8 @@ class Menu {
 
 }  // namespace
 
-void NoActiveFileNotice(console::Console& console, std::string_view text) {
-  const int column = text == "No Active File - No Data to Graph" ? 24 : 23;
-  console::NoticeBox(console, text, column, console::NoticeSound::kBeep);
+void NoActiveFileNotice(console::Console& console, NoActiveFile notice) {
+  console::NoticeBox(console, notice.text, notice.column, console::NoticeSound::kBeep);
 }
 
 MakeDataTableResult MakeDataTableMenu(console::Console& console, KeyboardTableState& state,

@@ -33,7 +33,15 @@ struct MakeDataTableResult {
 MakeDataTableResult MakeDataTableMenu(console::Console& console, KeyboardTableState& state,
                                       table::TableState& table, const BlockPicker& pick_block);
 
+// A command's "No Active File" text and the column it starts at.
+struct NoActiveFile {
+  std::string_view text;
+  int column;
+};
+inline constexpr NoActiveFile kNoDataToImport{"No Active File - No Data to Import", 23};
+inline constexpr NoActiveFile kNoDataToGraph{"No Active File - No Data to Graph", 24};
+
 // The two-second notice for a command that needs an active table.
-void NoActiveFileNotice(console::Console& console, std::string_view text);
+void NoActiveFileNotice(console::Console& console, NoActiveFile notice);
 
 }  // namespace veldrix::keyboard_table

@@ -30,11 +30,12 @@ MakeDataTableStep NextMakeDataTableStep(int current, platform::PcKey key) {
   const char ch = Upper(key.ascii);
   if (ch == '\r') {
     if (current == n) return {current, MenuAction::kLeave};
-    return {current, MenuAction::kRun, current};
+    return {current, MenuAction::kRun, static_cast<MakeDataTableCommand>(current)};
   }
   if (ch == '\x1b' || ch == 'R') return {current, MenuAction::kLeave};
   const size_t hot = std::string_view("KEIMC").find(ch);
-  if (hot != std::string_view::npos) return {current, MenuAction::kRun, static_cast<int>(hot) + 1};
+  if (hot != std::string_view::npos)
+    return {current, MenuAction::kRun, static_cast<MakeDataTableCommand>(hot + 1)};
   return {current};
 }
 

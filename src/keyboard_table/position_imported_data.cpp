@@ -29,12 +29,6 @@ std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
 }
 
-platform::PcKey NextKey(console::Console& console) {
-  std::optional<platform::KeyPress> press;
-  while (!press) press = console::PollKeyPress(console);
-  return press->key;
-}
-
 // ASCII letters only: keys are code page 437 bytes whatever the locale.
 uint8_t Upper(uint8_t ascii) {
   return ascii >= 'a' && ascii <= 'z' ? static_cast<uint8_t>(ascii - 'a' + 'A') : ascii;
@@ -120,7 +114,7 @@ void AskForTitle(console::Console& console, const std::string& active_title,
     PrintAt(console, {15, 6}, question, kText);
   }
   for (;;) {
-    const uint8_t answer = Upper(NextKey(console).ascii);
+    const uint8_t answer = Upper(console::WaitKey(console).key.ascii);
     if (answer == 'Y') {
       keyboard_title = active_title;
       return;
@@ -188,7 +182,7 @@ void PositionImportedData(console::Console& console, const table::TableGrid& act
   DrawMap(console, keyboard_table, at);
 
   for (;;) {
-    const platform::PcKey key = NextKey(console);
+    const platform::PcKey key = console::WaitKey(console).key;
     if (key.ascii == '\x1b') return;
     if (key.ascii == '\r') {
       const std::string& active_title = active_table.Cell(0, 0);

@@ -71,7 +71,7 @@ void DrawTitleScreen(console::Console& console) {
                    {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
   console::DrawDialog(console, kEditPanelBox);
   DrawEditCommandsPanel(console);
-  console::Locate(console, 2, 32);
+  console::Locate(console, console::Pos{2, 32});
   console::Print(console, "Title of Table:");
 }
 
@@ -80,14 +80,15 @@ bool AskTitle(console::Console& console, std::string& title) {
   for (;;) {
     int pad = std::max(0, kTitleField - static_cast<int>(title.size()));
     std::string field = title + std::string(static_cast<size_t>(pad), '_');
-    console::Locate(console, 4, 18);
+    console::Locate(console, console::Pos{4, 18});
     console::Print(console, field);
     if (!title.empty()) {
-      console::Color(console, 14, 0);
-      console::Locate(console, 6, 25);
+      console::SetColours(console, {console::Colour::kYellow, console::Colour::kBlack});
+      console::Locate(console, console::Pos{6, 25});
       console::Print(console, "Press [Enter] to Accept Title.");
     }
-    console::FieldEdit edit = console::EditFieldText(console, field, 4, 18, 15);
+    console::FieldEdit edit = console::EditFieldText(
+        console, field, {4, 18}, {console::Colour::kWhite, console::Colour::kBlack});
     if (edit.key == 27) return false;
     if (!edit.text.empty()) {
       title = edit.text;

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "console/boxes.h"
-#include "console/colours.h"
 #include "console/furniture.h"
+#include "console/glyph_text.h"
 #include "console/keys.h"
 #include "console/notice_box.h"
 #include "console/sound.h"
 #include "console/video.h"
+#include "shell/menu_commands.h"
 #include "shell/menu_keys.h"
 #include "shell/menu_layout.h"
 
@@ -19,13 +20,28 @@ using namespace veldrix::console;
 
 namespace {
 
-using console::colour::kBlue;
-using console::colour::kDarkGrey;
-using console::colour::kRed;
+constexpr Attribute kHotKeyColours{Colour::kLightCyan, Colour::kBlack};
+constexpr Attribute kHighlightColours{Colour::kBlack, Colour::kLightGrey};
+constexpr Attribute kQuitPromptColours{Colour::kWhite, Colour::kBlack};
+constexpr Attribute kFarewellColours{Colour::kLightRed, Colour::kBlack};
+constexpr Attribute kPatternColours{Colour::kBlue, Colour::kCyan};
+constexpr Attribute kPlainColours{Colour::kLightGrey, Colour::kBlack};
+constexpr Attribute kFrameColours{Colour::kYellow, Colour::kBlack};
 
-constexpr int kMainSlot = 1;
-constexpr int kGraphSlot = 2;
-constexpr int kHotKeyAttribute = 11;
+// Where each menu's items go in the box the shell has drawn (RunMenu's x and y; y = 0 is the
+// Main Menu) and the colour of their labels (RunMenu's c).
+struct MenuFrame {
+  int x;
+  int y;
+  Colour labels;
+};
+constexpr MenuFrame FrameOf(MenuKind kind) {
+  return kind == MenuKind::kMain ? MenuFrame{1, 0, Colour::kLightMagenta}
+                                 : MenuFrame{3, 3, Colour::kLightRed};
+}
+const MenuItems& ItemsOf(MenuKind kind) {
+  return kind == MenuKind::kMain ? MainMenuItems() : GraphOptionsItems();
+}
 
 bool Active(const table::TableState& tables) {
   return tables.TableActive;
@@ -33,15 +49,15 @@ bool Active(const table::TableState& tables) {
 
 class MenuRun {
  public:
-  MenuRun(MenuContext& context, const MenuItems& items, int x, int y, int c)
+  MenuRun(MenuContext& context, MenuKind kind)
       : console_(context.console),
         shell_(context.shell),
         tables_(context.tables),
         ops_(context.operations),
-        items_(items),
-        layout_(ComputeMenuLayout(items, x, y)),
-        kind_(y == 0 ? MenuKind::kMain : MenuKind::kGraphOptions),
-        label_attribute_(c) {}
+        items_(ItemsOf(kind)),
+        layout_(ComputeMenuLayout(items_, FrameOf(kind).x, FrameOf(kind).y)),
+        kind_(kind),
+        label_colours_{FrameOf(kind).labels, Colour::kBlack} {}
 
   MenuExit Run() {
     DrawOnEntry();
@@ -50,7 +66,7 @@ class MenuRun {
       if (kind_ == MenuKind::kMain && shell_.CreateGraphsRequested) {
         // Back into the Make Data Table menu after the Graph Options visit it started; the
         // key just polled is dropped.
-        if (MakeDataTable()) return MenuExit::kSwitchMenu;
+        if (MakeDataTable(*FindMenuCommand(MenuKind::kMain, 'M'))) return MenuExit::kSwitchMenu;
         continue;
       }
       MenuStep step = NextMenuStep(kind_, shell_.MenuSelection, items_,
@@ -72,7 +88,9 @@ class MenuRun {
           return MenuExit::kSwitchMenu;
         case MenuAction::kHotKey:
           if (step.sets_choice) shell_.MenuChoice = shell_.MenuSelection;
-          if (auto exit = Command(step.hot_key)) return *exit;
+          if (const MenuCommand* command = FindMenuCommand(kind_, step.hot_key)) {
+            if (auto exit = Perform(*command)) return *exit;
+          }
           break;
       }
     }
@@ -83,42 +101,42 @@ class MenuRun {
   const std::string& Item(int i) const { return items_[static_cast<size_t>(i - 1)]; }
   std::string RestOf(int i) const { return Item(i).size() > 1 ? Item(i).substr(1) : ""; }
   std::string HotKeyText(int i) const { return std::string{HotKey(Item(i)), ')'}; }
+  Pos Prompt() const { return {layout_.prompt_row, layout_.prompt_column}; }
 
   void DrawOnEntry() {
     for (int i = 1; i <= layout_.item_count; ++i) {
-      // Colour numbers, as Color takes them: written straight, they are attributes on black.
-      PRINTAT(console_, HotKeyText(i), 0, layout_.ItemRow(i), layout_.hot_key_column,
-              kHotKeyAttribute);
-      PRINTAT(console_, RestOf(i), 0, layout_.ItemRow(i), layout_.text_column, label_attribute_);
+      PrintAt(console_, {layout_.ItemRow(i), layout_.hot_key_column}, HotKeyText(i),
+              kHotKeyColours);
+      PrintAt(console_, {layout_.ItemRow(i), layout_.text_column}, RestOf(i), label_colours_);
     }
     if (shell_.MenuSelection != kMainCreateGraphsItem) shell_.MenuSelection = 1;
     DrawHighlight();
-    Color(console_, kHotKeyAttribute, 0);
-    Locate(console_, layout_.prompt_row, layout_.prompt_column, 0);
+    SetColours(console_, kHotKeyColours);
+    Locate(console_, Prompt(), CursorShown::kHidden);
     Print(console_, layout_.prompt + HotKey(Item(shell_.MenuSelection)));
   }
 
   void Redraw() {
     for (int i = 1; i <= layout_.item_count; ++i) {
-      Locate(console_, layout_.ItemRow(i), layout_.hot_key_column);
-      Color(console_, kHotKeyAttribute, 0);
+      Locate(console_, Pos{layout_.ItemRow(i), layout_.hot_key_column});
+      SetColours(console_, kHotKeyColours);
       Print(console_, HotKeyText(i));
-      Color(console_, label_attribute_, 0);
+      SetColours(console_, label_colours_);
       Print(console_, RestOf(i));
     }
-    Color(console_, kHotKeyAttribute, 0);
-    Locate(console_, layout_.prompt_row, layout_.prompt_column, 0);
+    SetColours(console_, kHotKeyColours);
+    Locate(console_, Prompt(), CursorShown::kHidden);
     Print(console_, layout_.prompt);
     DrawHighlight();
-    Color(console_, kHotKeyAttribute, 0);
-    Locate(console_, layout_.prompt_row, layout_.choice_column, 0);
+    SetColours(console_, kHotKeyColours);
+    Locate(console_, {layout_.prompt_row, layout_.choice_column}, CursorShown::kHidden);
     Print(console_, std::string(1, HotKey(Item(shell_.MenuSelection))));
   }
 
-  // Black on light grey over the highlighted item.
   void DrawHighlight() {
-    Locate(console_, layout_.ItemRow(shell_.MenuSelection), layout_.hot_key_column, 0);
-    Color(console_, 0, 7);
+    Locate(console_, {layout_.ItemRow(shell_.MenuSelection), layout_.hot_key_column},
+           CursorShown::kHidden);
+    SetColours(console_, kHighlightColours);
     Print(console_, ShownItem(Item(shell_.MenuSelection)));
   }
 
@@ -127,203 +145,146 @@ class MenuRun {
     Redraw();
   }
 
-  void Border(int colour) { Color(console_, std::nullopt, std::nullopt, colour); }
-
-  // A "No Active File" message for two seconds, then the Main Menu screen again.
-  void Message(std::string_view text, int column) {
-    NoticeBox(console_, text, column, NoticeSound::kBeep);
-    RestoreScreen(console_, kMainSlot);
+  // A command that needs a table, without one: its item highlighted, its "No Active File"
+  // notice for two seconds, then the Main Menu screen again.
+  void Refuse(const MenuCommand& command) {
+    Highlight(command.item);
+    NoticeBox(console_, command.notice, command.notice_column, NoticeSound::kBeep);
+    RestoreScreen(console_, kMainMenuSlot);
+    Redraw();
   }
 
   // True when the user confirmed with Esc: the screen then says goodbye.
   bool QuitConfirmation() {
     Highlight(layout_.item_count);
-    Color(console_, 15, 0);
-    Locate(console_, layout_.quit_prompt_row, layout_.left, 0);
+    SetColours(console_, kQuitPromptColours);
+    Locate(console_, {layout_.quit_prompt_row, layout_.left}, CursorShown::kHidden);
     Print(console_, kQuitPrompt);
-    for (;;) {
-      const std::optional<platform::KeyPress> press = PollKeyPress(console_);
-      const uint8_t key = press ? press->key.ascii : 0;
-      if (key == '\x1b') {
-        Color(console_, 12, 0, 0);
-        ClearScreen(console_);
-        Print(console_, kFarewell);
-        if (console_.startup().CgaSimulator) console_.platform().commands.Run("RMVCGA > NUL");
-        Color(console_, 7, 0);
-        console_.Present();
-        return true;
-      }
-      if (key == '\r') {
-        // Puts the background pattern back under the prompt.
-        Color(console_, 1, 3);
-        Locate(console_, layout_.quit_prompt_row, layout_.left);
-        Print(console_, std::string(kQuitPrompt.size(), '\xCE'));
-        Color(console_, kHotKeyAttribute, 0);
-        return false;
-      }
+    QuitAnswer answer = QuitAnswer::kAskOn;
+    while (answer == QuitAnswer::kAskOn) answer = NextQuitAnswer(WaitKey(console_).key);
+    if (answer == QuitAnswer::kQuit) {
+      SetColours(console_, kFarewellColours);
+      SetBorder(console_, Colour::kBlack);
+      ClearScreen(console_);
+      Print(console_, kFarewell);
+      if (console_.startup().CgaSimulator) console_.platform().commands.Run("RMVCGA > NUL");
+      SetColours(console_, kPlainColours);
+      console_.Present();
+      return true;
     }
+    // Redo: the background pattern back under the prompt.
+    SetColours(console_, kPatternColours);
+    Locate(console_, Pos{layout_.quit_prompt_row, layout_.left});
+    Print(console_, Repeat(static_cast<int>(kQuitPrompt.size()), glyph::kDoubleCross));
+    SetColours(console_, kHotKeyColours);
+    return false;
   }
 
   // Wipes the maker's notice off the Main Menu screen once, on the first keyless pass after a
   // table has become active. Only the Main Menu does it: its screen is the one kept in slot 1.
   void IdleStep() {
     if (!main() || shell_.FreshStart || shell_.NoticeErased || !Active(tables_)) return;
-    PrintAt(console_, {23, 2}, std::string(78, '\xCE'), Attribute{Colour::kBlue, Colour::kCyan});
-    PrintAt(console_, {24, 2}, std::string(78, '\xCE'), Attribute{Colour::kBlue, Colour::kCyan});
-    PrintAt(console_, {23, 1}, "\xBA", Attribute{Colour::kYellow, Colour::kBlack});
-    PrintAt(console_, {23, 80}, "\xBA", Attribute{Colour::kYellow, Colour::kBlack});
-    SaveScreen(console_, kMainSlot);
+    PrintAt(console_, {23, 2}, Repeat(78, glyph::kDoubleCross), kPatternColours);
+    PrintAt(console_, {24, 2}, Repeat(78, glyph::kDoubleCross), kPatternColours);
+    PrintAt(console_, {23, 1}, GlyphString(glyph::kDoubleVertical), kFrameColours);
+    PrintAt(console_, {23, 80}, GlyphString(glyph::kDoubleVertical), kFrameColours);
+    SaveScreen(console_, kMainMenuSlot);
     shell_.NoticeErased = true;
   }
 
   // Main Menu C (also the end of M when graphs were asked for). True when the menu returns.
-  bool CreateGraphs() {
-    shell_.MenuSelection = kMainCreateGraphsItem;
-    if (Active(tables_)) {
-      shell_.MenuChoice = kMainCreateGraphsItem;
-      shell_.MenuSelection = 1;
-      return true;
+  bool CreateGraphs(const MenuCommand& command) {
+    if (!Active(tables_)) {
+      Refuse(command);
+      return false;
     }
-    Redraw();
-    Message(kNoDataToGraph, 24);
-    Redraw();
-    return false;
+    shell_.MenuChoice = command.item;
+    shell_.MenuSelection = 1;
+    return true;
   }
 
-  // Main Menu M. True when the menu returns for the Graph Options Menu.
-  bool MakeDataTable() {
+  // Main Menu M: the Make Data Table menu under a dark grey border. True when the menu returns
+  // for the Graph Options Menu.
+  bool MakeDataTable(const MenuCommand& command) {
     shell_.FreshStart = false;
-    Highlight(4);
-    Border(kDarkGrey);
+    Highlight(command.item);
+    SetBorder(console_, Colour::kDarkGrey);
     if (ops_.make_data_table) shell_.CreateGraphsRequested = ops_.make_data_table();
     if (shell_.CreateGraphsRequested) {
       table::ComputeTableStatistics(tables_);
       shell_.MainScreenStale = true;
-      return CreateGraphs();
+      return CreateGraphs(*FindMenuCommand(MenuKind::kMain, 'C'));
     }
-    Color(console_, 0, std::nullopt, kBlue);
-    RestoreScreen(console_, kMainSlot);
+    SetForeground(console_, Colour::kBlack);
+    if (command.border) SetBorder(console_, *command.border);
+    RestoreScreen(console_, command.slot);
     Redraw();
     return false;
   }
 
-  // The kinds are numbered as their Main Menu items.
-  void Import(table::FileKind kind) {
-    CallIfSet(ops_.import_table_file, kind);
-    Border(kBlue);
-    RestoreScreen(console_, kMainSlot);
-    Highlight(static_cast<int>(kind));
+  void Start(MenuOperation operation) {
+    switch (operation) {
+      case MenuOperation::kImportTable:
+        return CallIfSet(ops_.import_table_file, table::FileKind::kTable);
+      case MenuOperation::kImportSylk:
+        return CallIfSet(ops_.import_table_file, table::FileKind::kSylk);
+      case MenuOperation::kImportDif:
+        return CallIfSet(ops_.import_table_file, table::FileKind::kDif);
+      case MenuOperation::kLookAtTable:
+        return CallIfSet(ops_.list_table);
+      case MenuOperation::kExchange:
+        return CallIfSet(ops_.exchange_rows_columns);
+      case MenuOperation::kBarChart:
+        return CallIfSet(ops_.bar_chart);
+      case MenuOperation::kColumnChart:
+        return CallIfSet(ops_.column_chart);
+      case MenuOperation::kLineChart:
+        return CallIfSet(ops_.line_chart);
+      case MenuOperation::kPieChart:
+        return CallIfSet(ops_.pie_chart);
+      case MenuOperation::kSnapshotName:
+        return CallIfSet(ops_.snapshot_name);
+      case MenuOperation::kSaveTable:
+        return CallIfSet(ops_.save_table);
+      default:  // the commands Perform runs itself
+        return;
+    }
   }
 
-  std::optional<MenuExit> Command(char letter) {
-    if (letter == 'V' || letter == 'S' || letter == 'D' || letter == 'M') shell_.FreshStart = false;
-    return main() ? MainCommand(letter) : GraphCommand(letter);
-  }
-
-  std::optional<MenuExit> MainCommand(char letter) {
-    switch (letter) {
-      case 'V':
-        Import(table::FileKind::kTable);
-        break;
-      case 'S':
-        Import(table::FileKind::kSylk);
-        break;
-      case 'D':
-        Import(table::FileKind::kDif);
-        break;
-      case 'M':
-        if (MakeDataTable()) return MenuExit::kSwitchMenu;
-        break;
-      case 'L':
-        if (Active(tables_)) {
-          CallIfSet(ops_.list_table);
-          Border(kBlue);
-          RestoreScreen(console_, kMainSlot);
-          Highlight(kMainLookItem);
-        } else {
-          Highlight(kMainLookItem);
-          Message(kNoDataToLookAt, 23);
-          Redraw();
-        }
-        break;
-      case 'E':
-        Highlight(6);
-        if (Active(tables_)) {
-          CallIfSet(ops_.exchange_rows_columns);
-          RestoreScreen(console_, kMainSlot);
-        } else {
-          Redraw();
-          Message(kNoDataToExchange, 23);
-        }
+  // Runs one command of the table.
+  std::optional<MenuExit> Perform(const MenuCommand& command) {
+    if (command.ends_fresh_start) shell_.FreshStart = false;
+    switch (command.operation) {
+      case MenuOperation::kNone:
+        return std::nullopt;
+      case MenuOperation::kRedraw:
         Redraw();
-        break;
-      case 'C':
-        if (CreateGraphs()) return MenuExit::kSwitchMenu;
-        break;
-      case 'N':
-      case 'B':
-      case 'P':
-        Redraw();
-        break;
-      case 'Q':
+        return std::nullopt;
+      case MenuOperation::kQuitConfirmation:
         if (QuitConfirmation()) return MenuExit::kEndProgram;
-        break;
-      default:  // R: nothing
-        break;
-    }
-    return std::nullopt;
-  }
-
-  // After a chart or dialog: the Graph Options screen back, its item highlighted.
-  void BackToGraphMenu(int item) {
-    RestoreScreen(console_, kGraphSlot);
-    Highlight(item);
-  }
-
-  std::optional<MenuExit> GraphCommand(char letter) {
-    switch (letter) {
-      case 'S':
-        DialogBackdrop(console_, 0);
-        CallIfSet(ops_.save_table);
-        Border(kRed);
-        BackToGraphMenu(6);
-        break;
-      case 'D':
-        Redraw();
-        break;
-      case 'L':
-        Highlight(3);
-        CallIfSet(ops_.line_chart);
-        Border(kRed);
-        BackToGraphMenu(3);
-        break;
-      case 'C':
-        Highlight(2);
-        CallIfSet(ops_.column_chart);
-        Border(kRed);
-        RestoreScreen(console_, kGraphSlot);
-        Redraw();
-        break;
-      case 'N':
-        DialogBackdrop(console_, 0);
-        CallIfSet(ops_.snapshot_name);
-        BackToGraphMenu(5);
-        break;
-      case 'B':
-        CallIfSet(ops_.bar_chart);
-        BackToGraphMenu(1);
-        break;
-      case 'P':
-        CallIfSet(ops_.pie_chart);
-        Border(kRed);
-        BackToGraphMenu(4);
-        break;
-      case 'R':
-        shell_.MenuSelection = kGraphReturnItem;
+        return std::nullopt;
+      case MenuOperation::kReturn:
+        shell_.MenuSelection = command.item;
         return MenuExit::kSwitchMenu;
-      default:  // V, M, E, Q: nothing more
+      case MenuOperation::kMakeDataTable:
+        if (MakeDataTable(command)) return MenuExit::kSwitchMenu;
+        return std::nullopt;
+      case MenuOperation::kCreateGraphs:
+        if (CreateGraphs(command)) return MenuExit::kSwitchMenu;
+        return std::nullopt;
+      default:
         break;
     }
+    if (command.needs_table && !Active(tables_)) {
+      Refuse(command);
+      return std::nullopt;
+    }
+    if (command.highlight_first) Highlight(command.item);
+    if (command.backdrop_first) DialogBackdrop(console_, 0);
+    Start(command.operation);
+    if (command.border) SetBorder(console_, *command.border);
+    RestoreScreen(console_, command.slot);
+    Highlight(command.item);
     return std::nullopt;
   }
 
@@ -334,13 +295,13 @@ class MenuRun {
   const MenuItems& items_;
   MenuLayout layout_;
   MenuKind kind_;
-  int label_attribute_;
+  Attribute label_colours_;
 };
 
 }  // namespace
 
-MenuExit RunMenu(MenuContext& context, const MenuItems& items, int x, int y, int c) {
-  return MenuRun(context, items, x, y, c).Run();
+MenuExit RunMenu(MenuContext& context, MenuKind kind) {
+  return MenuRun(context, kind).Run();
 }
 
 }  // namespace veldrix::shell

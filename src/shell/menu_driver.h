@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/menu_items.h"
+#include "shell/menu_keys.h"
 #include "shell/menu_operations.h"
 #include "shell/shell_state.h"
 #include "table/active_table.h"
@@ -26,14 +26,9 @@ enum class MenuExit {
   kEndProgram,  // the quit confirmation was confirmed with Esc
 };
 
-// x and y offset the layout; y = 0 gives the Main Menu's behaviour, any other value that of
-// the Graph Options Menu. c is the attribute of the item labels.
-MenuExit RunMenu(MenuContext& context, const MenuItems& items, int x, int y, int c);
+// RunMenu(items, x, y, c): the menu's items, their place and colours follow from its kind.
+MenuExit RunMenu(MenuContext& context, MenuKind kind);
 
-// The "No Active File" messages of the Main Menu.
-inline constexpr std::string_view kNoDataToLookAt = "No Active File - No Data to Look At";
-inline constexpr std::string_view kNoDataToExchange = "No Active File - No Data to Exchange";
-inline constexpr std::string_view kNoDataToGraph = "No Active File - No Data to Graph";
 inline constexpr std::string_view kQuitPrompt = " [Enter] to redo;  [Esc] to confirm. ";
 inline constexpr std::string_view kFarewell = "Thank you for using VELDRIX2.EXE";
 

@@ -61,4 +61,10 @@ MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items,
   return step;
 }
 
+QuitAnswer NextQuitAnswer(platform::PcKey key) {
+  if (key.ascii == '\x1b') return QuitAnswer::kQuit;
+  if (key.ascii == '\r') return QuitAnswer::kRedo;
+  return QuitAnswer::kAskOn;
+}
+
 }  // namespace veldrix::shell

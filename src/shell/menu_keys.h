@@ -1,5 +1,5 @@
 // How a menu pass reads its key: a pure decision from the menu, the highlighted item and the
-// polled key string, kept apart from the operations the keys start.
+// polled key, kept apart from the operations the keys start; and the quit question's answer.
 #pragma once
 
 #include <optional>
@@ -39,5 +39,14 @@ platform::PcKey UpperKey(platform::PcKey key);
 // else idle.
 MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items,
                       std::optional<platform::PcKey> key);
+
+enum class QuitAnswer {
+  kAskOn,  // any other key: the question stays
+  kQuit,   // Esc confirms
+  kRedo,   // Enter goes back to the menu
+};
+
+// The quit question: only Esc and Enter answer it.
+QuitAnswer NextQuitAnswer(platform::PcKey key);
 
 }  // namespace veldrix::shell

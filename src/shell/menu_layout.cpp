@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "console/glyph_text.h"
+#include "console/screen_types.h"
+
 namespace veldrix::shell {
 
 char HotKey(const std::string& item) {
@@ -28,7 +31,9 @@ MenuLayout ComputeMenuLayout(const MenuItems& items, int x, int y) {
     layout.prompt += "  ";
     longest = std::max(longest, item.size());
   }
-  layout.prompt += "\xCD\x10  ";  // double line, right arrow
+  layout.prompt += console::GlyphString(console::glyph::kDoubleHorizontal);
+  layout.prompt += console::GlyphString(console::glyph::kRightPointer);
+  layout.prompt += "  ";
   const int prompt_length = static_cast<int>(layout.prompt.size());
   layout.width = static_cast<int>(longest) + 1;
   if (prompt_length >= layout.width) layout.width = prompt_length + 1;

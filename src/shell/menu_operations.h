@@ -10,8 +10,6 @@
 
 namespace veldrix::shell {
 
-// File kinds of the import step.
-
 struct MenuOperations {
   // Main Menu V, S, D: list the home folder's files of the kind, read the chosen one.
   std::function<void(table::FileKind kind)> import_table_file;

@@ -5,6 +5,7 @@
 #include "console/boxes.h"
 #include "console/dialog_layout.h"
 #include "console/furniture.h"
+#include "console/glyph_text.h"
 #include "console/video.h"
 
 namespace veldrix::shell {
@@ -12,10 +13,6 @@ namespace veldrix::shell {
 using namespace veldrix::console;
 
 namespace {
-
-std::string Repeat(int count, uint8_t ch) {
-  return std::string(static_cast<size_t>(count), static_cast<char>(ch));
-}
 
 constexpr Attribute kPatternAttribute{Colour::kBlue, Colour::kCyan};
 constexpr uint8_t kPattern = glyph::kDoubleCross;
@@ -39,12 +36,12 @@ constexpr DialogLayout kGraphOptions{Rect{6, 26, 20, 59},
                                      kGraphOptionsLabels};
 
 constexpr GlyphRun<80> kNoticeRule{glyph::kDoubleHorizontal};
-constexpr char kRuleLeft[] = {static_cast<char>(glyph::kDoubleVerticalRight), '\0'};
-constexpr char kRuleRight[] = {static_cast<char>(glyph::kDoubleVerticalLeft), '\0'};
+constexpr GlyphText kRuleLeft{glyph::kDoubleVerticalRight};
+constexpr GlyphText kRuleRight{glyph::kDoubleVerticalLeft};
 constexpr Label kMakerNoticeLabels[] = {
     {{23, 1}, kYellow, kNoticeRule.view()},
-    {{23, 1}, kYellow, kRuleLeft},
-    {{23, 80}, kYellow, kRuleRight},
+    {{23, 1}, kYellow, kRuleLeft.view()},
+    {{23, 80}, kYellow, kRuleRight.view()},
     {{24, 2}, kYellow, kMakerNoticeText},
 };
 
@@ -59,12 +56,12 @@ void MainMenuScreen(Console& console) {
   // The shadow is drawn as blanks (255 shows as a blank) in cyan on black.
   constexpr Attribute kBlankShadow{Colour::kCyan, Colour::kBlack};
   for (int row = 4; row <= 19; ++row) PrintAt(console, {row, 58}, "  ", kBlankShadow);
-  PrintAt(console, {19, 24}, Repeat(34, 255), kBlankShadow);
+  PrintAt(console, {19, 24}, Repeat(34, glyph::kBlank), kBlankShadow);
   // The two rules go through console printing, as the menu's other texts do.
-  Color(console, 9, 0);
-  Locate(console, 5, 25);
+  SetColours(console, {Colour::kLightBlue, Colour::kBlack});
+  Locate(console, Pos{5, 25});
   PrintLine(console, Repeat(30, kSingleLine));
-  Locate(console, 15, 25);
+  Locate(console, Pos{15, 25});
   PrintLine(console, Repeat(30, kSingleLine));
   PrintAt(console, {4, 36}, "Main Menu", kLightCyan);
 }

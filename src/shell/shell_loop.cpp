@@ -2,6 +2,7 @@
 
 #include "console/boxes.h"
 #include "console/video.h"
+#include "shell/menu_commands.h"
 #include "shell/menu_items.h"
 #include "shell/menu_screens.h"
 
@@ -13,7 +14,7 @@ void RunShellLoop(MenuContext& context) {
   Console& console = context.console;
   ShellState& shell = context.shell;
   for (;;) {
-    Color(console, std::nullopt, std::nullopt, 1);
+    SetBorder(console, Colour::kBlue);
     if (shell.MainScreenStale) {
       shell.MainScreenStale = false;
       MainMenuScreen(console);
@@ -21,17 +22,18 @@ void RunShellLoop(MenuContext& context) {
         MakerNotice(console);
         shell.NoticePending = false;
       }
-      SaveScreen(console, 1);
+      SaveScreen(console, kMainMenuSlot);
     } else {
-      RestoreScreen(console, 1);
+      RestoreScreen(console, kMainMenuSlot);
     }
-    if (RunMenu(context, MainMenuItems(), 1, 0, 13) == MenuExit::kEndProgram) return;
+    if (RunMenu(context, MenuKind::kMain) == MenuExit::kEndProgram) return;
     if (shell.MenuChoice == kMainCreateGraphsItem) {
-      Color(console, std::nullopt, std::nullopt, 4);
+      SetBorder(console, Colour::kRed);
       GraphOptionsScreen(console);
-      SaveScreen(console, 2);
-      RunMenu(context, GraphOptionsItems(), 3, 3, 12);
-      Color(console, 7, 0, 0);
+      SaveScreen(console, kGraphMenuSlot);
+      RunMenu(context, MenuKind::kGraphOptions);
+      SetColours(console, {Colour::kLightGrey, Colour::kBlack});
+      SetBorder(console, Colour::kBlack);
     }
   }
 }

@@ -25,43 +25,47 @@ void RemoveSimulator(Console& console) {
   if (console.startup().CgaSimulator) console.platform().commands.Run("RMVCGA > NUL");
 }
 
-void PrintAt(Console& console, int row, int column, std::string_view text) {
-  Locate(console, row, column);
+constexpr Attribute kBright{Colour::kWhite, Colour::kBlack};
+constexpr Attribute kPlain{Colour::kLightGrey, Colour::kBlack};
+
+// Console printing from `at`, then a line break (the old local PrintAt(row, column, text)).
+void PrintLineAt(Console& console, Pos at, std::string_view text) {
+  Locate(console, at);
   PrintLine(console, text);
 }
 
 // Shown for 15 seconds or until a key is pressed (the key is used up).
 void NoGraphicsWarning(Console& console) {
   BEEP(console);
-  Color(console, 15, 0);
-  PrintAt(console, 8, 34, kWarningTitle);
-  Color(console, 7, 0);
-  PrintAt(console, 10, 8, kNoAdapterLine1);
-  PrintAt(console, 12, 16, kNoAdapterLine2);
-  Color(console, 15, 0);
-  PrintAt(console, 14, 26, kNoAdapterLine3);
-  Color(console, 7, 0);
-  PrintAt(console, 18, 13, kNoAdapterLine4);
+  SetColours(console, kBright);
+  PrintLineAt(console, {8, 34}, kWarningTitle);
+  SetColours(console, kPlain);
+  PrintLineAt(console, {10, 8}, kNoAdapterLine1);
+  PrintLineAt(console, {12, 16}, kNoAdapterLine2);
+  SetColours(console, kBright);
+  PrintLineAt(console, {14, 26}, kNoAdapterLine3);
+  SetColours(console, kPlain);
+  PrintLineAt(console, {18, 13}, kNoAdapterLine4);
   const uint32_t wait_ticks = static_cast<uint32_t>(DelayTicks(kWarningSeconds));
   const uint32_t start = console.platform().clock.Ticks();
   while (TicksSince(console, start) < wait_ticks) {
     if (PollKeyPress(console, KeyWait::kTimed)) break;
   }
   RemoveSimulator(console);
-  Color(console, 7, 0);
+  SetColours(console, kPlain);
   ClearScreen(console);
   console.Present();
 }
 
 void ProgramFileNotFound(Console& console) {
   BEEP(console);
-  Color(console, 7, 0);
-  PrintAt(console, 12, 10, kNotFoundLine1);
+  SetColours(console, kPlain);
+  PrintLineAt(console, {12, 10}, kNotFoundLine1);
   PrintLine(console, "");
-  Color(console, 15, 0);
-  PrintAt(console, 14, 18, kNotFoundLine2);
+  SetColours(console, kBright);
+  PrintLineAt(console, {14, 18}, kNotFoundLine2);
   RemoveSimulator(console);
-  Color(console, 7, 0);
+  SetColours(console, kPlain);
   Locate(console, std::nullopt, std::nullopt, 1);
   console.Present();
 }

@@ -6,6 +6,7 @@
 
 #include "console/boxes.h"
 #include "console/dialog_layout.h"
+#include "console/glyph_text.h"
 #include "console/keys.h"
 #include "console/sound.h"
 #include "console/video.h"
@@ -33,19 +34,22 @@ constexpr int kShapeAfterAnchor = 0x0507;
 constexpr int kSlots = 6;
 constexpr int kLastColumn = 78;  // slot 5 has room up to here
 
-// PRINTAT on page 0.
-void Print(console::Console& console, std::string_view text, int row, int column,
-           Attribute attribute) {
-  console::PrintAt(console, {row, column}, text, attribute);
-}
+using console::GlyphText;
+using namespace console::glyph;
 
 // The import banner: its frame, its name in the frame and how to pick a block.
+constexpr GlyphText kImportTitle{kDoubleHorizontal, kSingleVerticalDoubleLeft, " Import Data ",
+                                 kSingleVerticalDoubleRight, kDoubleHorizontal};
+constexpr GlyphText kImportMoveHint{
+    "Use -",  kRightPointer, " ",
+    kUpArrow, " ",           kLeftPointer,
+    "- ",     kDownArrow,    " to move cursor to upper-left of your selection."};
+constexpr GlyphText kImportMarkHint{"Then press [Enter].  Use -", kRightPointer, " ", kDownArrow,
+                                    " to highlight your selection."};
 constexpr console::Label kImportBannerLabels[] = {
-    {{21, 32}, kBannerAttribute, "\xCD\xB5 Import Data \xC6\xCD"},
-    {{22, 11},
-     kTextAttribute,
-     "Use -\x10 \x18 \x11- \x19 to move cursor to upper-left of your selection."},
-    {{23, 13}, kTextAttribute, "Then press [Enter].  Use -\x10 \x19 to highlight your selection."},
+    {{21, 32}, kBannerAttribute, kImportTitle.view()},
+    {{22, 11}, kTextAttribute, kImportMoveHint.view()},
+    {{23, 13}, kTextAttribute, kImportMarkHint.view()},
     {{24, 7},
      kTextAttribute,
      "Press [Enter] at the lower-right of your selection.   [Esc] to Abort."},
@@ -74,15 +78,16 @@ class TableView {
 
   void DrawTitle() {
     const std::string& title = table_.ActiveTable.Cell(0, 0);
-    Print(console_, std::string(76, ' '), title_row_ + 1, 3, kLabelAttribute);
-    Print(console_, title, title_row_, CentredColumn(41, title.size()), kLabelAttribute);
+    console::PrintAt(console_, {title_row_ + 1, 3}, std::string(76, ' '), kLabelAttribute);
+    console::PrintAt(console_, {title_row_, CentredColumn(41, title.size())}, title,
+                     kLabelAttribute);
   }
 
   // Every row of the grid as the state shows it. The first drawing writes each cell as it is;
   // later ones pad cells to their slot, so that nothing of a longer cell stays behind.
   void DrawGrid(const BrowseState& state, bool pad) {
     for (int row = 0; row <= table_.RowCount; ++row) {
-      Print(console_, std::string(75, ' '), ScreenRow(row), 4, kBlankAttribute);
+      console::PrintAt(console_, {ScreenRow(row), 4}, std::string(75, ' '), kBlankAttribute);
       for (int slot = 0; slot < kSlots; ++slot) {
         int column = ColumnInSlot(state, slot);
         if (column < 0) break;
@@ -109,7 +114,7 @@ class TableView {
         row == 0 && column == 0 ? std::string() : table_.ActiveTable.Cell(row, column);
     const size_t width = static_cast<size_t>(SlotWidth(slot));
     if ((pad || highlighted) && text.size() < width) text.resize(width, ' ');
-    Print(console_, text, ScreenRow(row), BrowseSlotColumn(slot), attribute);
+    console::PrintAt(console_, {ScreenRow(row), BrowseSlotColumn(slot)}, text, attribute);
   }
 
   console::Console& console_;
@@ -121,22 +126,36 @@ void DrawImportBanner(console::Console& console) {
   console::DrawDialog(console, kImportBanner);
 }
 
+// The browse banner: its frame and name, the hint to scroll when not every column is in
+// sight, and under a long table whether its rows and columns have been exchanged.
+constexpr GlyphText kBrowseTitle{kDoubleHorizontal, kSingleVerticalDoubleLeft, " Browse Data ",
+                                 kSingleVerticalDoubleRight, kDoubleHorizontal};
+constexpr console::Label kBrowseBannerLabels[] = {
+    {{22, 32}, kBannerAttribute, kBrowseTitle.view()},
+    {{24, 28}, kTextAttribute, "Press [Esc] to Continue."},
+};
+constexpr console::DialogLayout kBrowseBanner{console::Rect{22, 2, 25, 79},
+                                              console::FrameStyle::kDouble,
+                                              {{Colour::kBlack, Colour::kBlack}, kBannerAttribute},
+                                              kBrowseBannerLabels};
+constexpr GlyphText kScrollHint{"Use -", kRightPointer, " and ", kLeftPointer,
+                                "- to move cursor and view all of the table."};
+constexpr GlyphText kValuesMatch{kSingleVerticalDoubleLeft,
+                                 " Row and column values match the original table. ",
+                                 kSingleVerticalDoubleRight};
+constexpr GlyphText kValuesExchanged{kSingleVerticalDoubleLeft,
+                                     " Row and column values have been exchanged in memory. ",
+                                     kSingleVerticalDoubleRight};
+
 void DrawBrowseBanner(console::Console& console, const TableState& table) {
-  console::DrawBox(console, {22, 2, 25, 79}, console::FrameStyle::kDouble,
-                   {{console::Colour::kBlack, console::Colour::kBlack}, kBannerAttribute});
-  Print(console, "\xCD\xB5 Browse Data \xC6\xCD", 22, 32, kBannerAttribute);
-  if (table.ColumnCount > 5) {
-    Print(console, "Use -\x10 and \x11- to move cursor and view all of the table.", 23, 14,
-          kTextAttribute);
-  }
-  Print(console, "Press [Esc] to Continue.", 24, 28, kTextAttribute);
+  console::DrawDialog(console, kBrowseBanner);
+  if (table.ColumnCount > 5)
+    console::PrintAt(console, {23, 14}, kScrollHint.view(), kTextAttribute);
   if (table.RowCount > 7) {
     if (!table.TableExchanged) {
-      Print(console, "\xB5 Row and column values match the original table. \xC6", 25, 16,
-            kBannerAttribute);
+      console::PrintAt(console, {25, 16}, kValuesMatch.view(), kBannerAttribute);
     } else {
-      Print(console, "\xB5 Row and column values have been exchanged in memory. \xC6", 25, 13,
-            kBannerAttribute);
+      console::PrintAt(console, {25, 13}, kValuesExchanged.view(), kBannerAttribute);
     }
   }
 }
@@ -192,7 +211,8 @@ void BrowseTable(console::Console& console, const TableState& state, int title_r
     if (import_mode) selection.ImportBlock = browse.block;
     view.DrawGrid(browse, true);
     if (entering_past_end)
-      Print(console, " ", view.ScreenRow(browse.row), view.CursorColumn(browse), kBlankAttribute);
+      console::PrintAt(console, {view.ScreenRow(browse.row), view.CursorColumn(browse)}, " ",
+                       kBlankAttribute);
   }
 }
 

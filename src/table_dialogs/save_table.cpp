@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "console/boxes.h"
-#include "console/colours.h"
 #include "console/disk.h"
 #include "console/edit_field.h"
 #include "console/file_name_rules.h"
@@ -15,6 +14,7 @@
 #include "platform/utf8_to_cp437.h"
 #include "table/table_file.h"
 #include "table_dialogs/continue_prompt.h"
+#include "table_dialogs/overwrite_question.h"
 #include "table_dialogs/save_table_names.h"
 
 namespace veldrix::table {
@@ -30,28 +30,24 @@ constexpr Attribute kWhite{Colour::kWhite, Colour::kBlack};
 constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
 constexpr Attribute kBlinkingRed{Colour::kRed, Colour::kBlack, true};
 constexpr Attribute kBlank{Colour::kBlack, Colour::kBlack};
-constexpr int kNameRow = 10;
-constexpr int kNameColumn = 41;
-
-void Print(console::Console& console, std::string_view text, int row, int column,
-           Attribute attribute) {
-  console::PrintAt(console, {row, column}, text, attribute);
-}
+constexpr console::Pos kNameField{10, 41};
 
 void ClearRows(console::Console& console, int first, int last) {
-  for (int row = first; row <= last; ++row) Print(console, std::string(60, ' '), row, 10, kBlank);
+  for (int row = first; row <= last; ++row)
+    console::PrintAt(console, {row, 10}, std::string(60, ' '), kBlank);
 }
 
 void DrawDialog(console::Console& console, std::string_view proposal) {
   ClearRows(console, 10, 16);
-  Print(console, " Save Table to Disk File ", 6, 28, kWhite);
+  console::PrintAt(console, {6, 28}, " Save Table to Disk File ", kWhite);
   console::DrawBox(console, {13, 11, 16, 69}, console::FrameStyle::kDoubleHorizontal,
                    {{console::Colour::kBlack, console::Colour::kBlack},
                     {console::Colour::kWhite, console::Colour::kBlack}});
-  Print(console, "[Enter] to Accept Default.  [Esc] to Abort.", 14, 19, kWhite);
-  Print(console, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]", 15, 13, kWhite);
-  Print(console, "Save file => ", kNameRow, 28, kLightCyan);
-  Print(console, proposal, kNameRow, kNameColumn, kYellow);
+  console::PrintAt(console, {14, 19}, "[Enter] to Accept Default.  [Esc] to Abort.", kWhite);
+  console::PrintAt(console, {15, 13}, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]",
+                   kWhite);
+  console::PrintAt(console, {kNameField.row, 28}, "Save file => ", kLightCyan);
+  console::PrintAt(console, kNameField, proposal, kYellow);
 }
 
 // What the directory holds under exactly this name (the search itself ignores case).
@@ -79,28 +75,25 @@ std::string SavePath(const std::string& home, const std::string& name) {
   return path + platform::Cp437NameToUtf8(name);
 }
 
-enum class WarningAnswer { kContinue, kRedo, kAbort };
-
-WarningAnswer OverwriteWarning(console::Console& console) {
+OverwriteAnswer OverwriteWarning(console::Console& console) {
   ClearRows(console, 13, 16);
-  Print(console, "WARNING", 11, 37, kBlinkingRed);
-  Print(console, "- This File Already Exists -", 12, 27, kLightRed);
-  Print(console, "If You Continue, You Will Over-Write It", 13, 21, kLightRed);
-  Print(console, "Press [C] to Continue, [R] to Redo, [Esc] to Abort.", 15, 15, kWhite);
+  console::PrintAt(console, {11, 37}, "WARNING", kBlinkingRed);
+  console::PrintAt(console, {12, 27}, "- This File Already Exists -", kLightRed);
+  console::PrintAt(console, {13, 21}, "If You Continue, You Will Over-Write It", kLightRed);
+  console::PrintAt(console, {15, 15}, "Press [C] to Continue, [R] to Redo, [Esc] to Abort.",
+                   kWhite);
   console::BEEP(console);
-  for (;;) {
-    const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
-    const uint8_t key = press ? press->key.ascii : 0;
-    if (key == '\x1b') return WarningAnswer::kAbort;
-    if (key == 'C' || key == 'c') return WarningAnswer::kContinue;
-    if (key == 'R' || key == 'r') return WarningAnswer::kRedo;
-  }
+  OverwriteAnswer answer = OverwriteAnswer::kAskOn;
+  while (answer == OverwriteAnswer::kAskOn)
+    answer = NextOverwriteAnswer(console::WaitKey(console).key);
+  return answer;
 }
 
 void ShowSaveFailure(console::Console& console, std::string_view cause) {
   ClearRows(console, 11, 16);
-  Print(console, console::CentredText("The table was not saved.", 60), 12, 10, kLightRed);
-  Print(console, console::CentredText(cause, 60), 13, 10, kWhite);
+  console::PrintAt(console, {12, 10}, console::CentredText("The table was not saved.", 60),
+                   kLightRed);
+  console::PrintAt(console, {13, 10}, console::CentredText(cause, 60), kWhite);
   console::BEEP(console);
   ContinuePrompt(console, 15, 27);
 }
@@ -114,16 +107,16 @@ void SaveTableDialog(console::Console& console, TableState& state) {
     DrawDialog(console, proposal);
     if (refusal) {
       // Why the last name was refused, under the field while the user edits again.
-      Print(console, console::CentredText(*refusal, 60), 12, 10, kLightRed);
+      console::PrintAt(console, {12, 10}, console::CentredText(*refusal, 60), kLightRed);
       refusal.reset();
     }
-    console::FieldEdit edit = console::EditFieldText(console, proposal, kNameRow, kNameColumn,
-                                                     console::colour::kLightMagenta);
+    console::FieldEdit edit = console::EditFieldText(console, proposal, kNameField,
+                                                     {Colour::kLightMagenta, Colour::kBlack});
     if (edit.key == 27) return;
 
     std::string name = NormalisedSaveName(edit.text);
     std::string padded = PaddedSaveName(name);
-    Print(console, padded, kNameRow, kNameColumn, kYellow);
+    console::PrintAt(console, kNameField, padded, kYellow);
     if (IsEmptySaveName(padded)) continue;
     refusal = console::FileNameProblem(name);
     if (refusal) {
@@ -136,9 +129,9 @@ void SaveTableDialog(console::Console& console, TableState& state) {
     const std::string path = SavePath(console.startup().HomeDirectory, name);
     ExistingFile existing = LookUp(path);
     if (existing.exists) {
-      WarningAnswer answer = OverwriteWarning(console);
-      if (answer == WarningAnswer::kAbort) return;
-      if (answer == WarningAnswer::kRedo) continue;
+      const OverwriteAnswer answer = OverwriteWarning(console);
+      if (answer == OverwriteAnswer::kAbort) return;
+      if (answer == OverwriteAnswer::kRedo) continue;
       // Replacing the file would go round its protection: the write goes to a new file that
       // takes the old one's place, which a read-only file must not allow.
       if (existing.read_only) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/boxes.h"
+#include "console/glyph_text.h"
 #include "console/video.h"
 #include "table_dialogs/browse_table.h"
 
@@ -22,22 +23,23 @@ constexpr console::Attribute kBandAttribute{console::Colour::kLightRed, console:
 }  // namespace
 
 int TableViewBackdrop(console::Console& console, const TableState& state) {
-  console::Color(console, std::nullopt, std::nullopt, 8);
+  console::SetBorder(console, console::Colour::kDarkGrey);
   console::ClearScreen(console);
   for (int row = 1; row <= 25; ++row)
-    console::PrintAt(console, {row, 1}, std::string(80, '\xDB'),
+    console::PrintAt(console, {row, 1}, console::Repeat(80, console::glyph::kFullBlock),
                      console::Attribute{console::Colour::kDarkGrey, console::Colour::kBlack});
   const int top = state.RowCount > 9 ? 1 : 5;
   console::DrawBox(console, {top, 1, top + state.RowCount + 10, 80}, console::FrameStyle::kDouble,
                    {{console::Colour::kBlack, console::Colour::kBlack}, kFrameAttribute});
   for (int row = top + 1; row <= top + state.RowCount + 9; ++row)
-    console::PrintAt(console, {row, 2}, std::string(78, '\xDD'), kBandAttribute);
+    console::PrintAt(console, {row, 2}, console::Repeat(78, console::glyph::kLeftHalfBlock),
+                     kBandAttribute);
   console::DrawBox(console, {top + 2, 2, top + state.RowCount + 8, 79},
                    console::FrameStyle::kDouble,
                    {{console::Colour::kBlack, console::Colour::kBlack}, kFrameAttribute});
 
-  console::Color(console, 15);
-  console::Locate(console, top + 1, CentredColumn(36, state.ActiveFileName.size()));
+  console::SetForeground(console, console::Colour::kWhite);
+  console::Locate(console, console::Pos{top + 1, CentredColumn(36, state.ActiveFileName.size())});
   console::Print(console, " File:  " + state.ActiveFileName + " ");
   return top;
 }
@@ -60,7 +62,7 @@ void ListTable(console::Console& console, TableState& state) {
 
 std::optional<TableBlock> PickTableBlock(console::Console& console, const TableState& state) {
   const int top = TableViewBackdrop(console, state);
-  console::Locate(console, top + 4, 1, 0);
+  console::Locate(console, console::Pos{top + 4, 1}, console::CursorShown::kHidden);
   BrowseSelection selection;
   BrowseTable(console, state, top + 4, true, selection);
   if (selection.BrowseExitKey != kExitEnter) return std::nullopt;

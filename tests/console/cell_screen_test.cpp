@@ -240,5 +240,39 @@ TEST_F(CellScreen, ConsolePrintingUsesCursorAndColours) {
   EXPECT_EQ(con.state().cursor_column, 1);
 }
 
+TEST_F(CellScreen, TypedColoursSetWhatTheColourNumbersSet) {
+  using console::Colour;
+  console::Color(con, 14, 1, 4);
+  const console::ConsoleState by_number = con.state();
+  console::Color(con, 7, 0, 0);
+  console::SetColours(con, {Colour::kYellow, Colour::kBlue});
+  console::SetBorder(con, Colour::kRed);
+  EXPECT_EQ(con.state().foreground, by_number.foreground);
+  EXPECT_EQ(con.state().background, by_number.background);
+  EXPECT_EQ(con.state().border, by_number.border);
+  // A blinking attribute blinks the foreground, as foreground + 16 does.
+  console::SetColours(con, {Colour::kRed, Colour::kBlack, true});
+  EXPECT_EQ(console::CurrentAttribute(con), 0x84);
+  console::SetForeground(con, Colour::kWhite);
+  EXPECT_EQ(console::CurrentAttribute(con), 0x0F);
+}
+
+TEST_F(CellScreen, CellsAsValues) {
+  using console::Colour;
+  const console::Cell cell{0xCE, {Colour::kBlue, Colour::kCyan, true}};
+  con.Put({25, 80}, cell);
+  EXPECT_EQ(Char(25, 80), 0xCE);
+  EXPECT_EQ(Attr(25, 80), 0xB1);
+  const Console& read_only = con;
+  EXPECT_EQ(read_only.At({25, 80}), cell);
+  // A column past 80 is the next row's cell, as in the PC's buffer.
+  con.Put({3, 81}, cell);
+  EXPECT_EQ(Char(4, 1), 0xCE);
+  auto before = con.cells();
+  con.Put({0, 1}, cell);  // before the buffer: dropped
+  EXPECT_EQ(before, con.cells());
+  EXPECT_EQ(read_only.At({0, 1}), console::Cell{});
+}
+
 }  // namespace
 }  // namespace veldrix

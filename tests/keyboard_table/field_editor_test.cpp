@@ -111,8 +111,8 @@ const Case kCases[] = {
      kEnter, 2},
     {"other extended keys buzz", "abc", kTen, 1, "F1 Enter", "abc", 1, kEnter, 1},
     {"tab ends the edit", "abc", kTen, 2, "Tab", "abc", 2, Char('\t'), 0},
-    {"ctrl+pgup ends the edit", "abc", kTen, 2, "Ctrl+PgUp", "abc", 2,
-     platform::PcKey{0, platform::scan::kCtrlPgUp}, 0},
+    {"ctrl+pgup ends the edit", "abc", kTen, 2, "Ctrl+PgUp", "abc", 2, testing::Key("Ctrl+PgUp"),
+     0},
 };
 
 TEST(FieldEditor, Cases) {

@@ -9,10 +9,8 @@
 namespace veldrix::keyboard_table {
 namespace {
 
-namespace scan = platform::scan;
-
 using testing::Char;
-using testing::Extended;
+using testing::Key;
 
 const std::string F(1, kFieldFill);
 
@@ -40,15 +38,12 @@ TEST(FieldMoves, OneKeyOnOneField) {
        false},
       {"a fixed position is passed over", "", "9 9", 1, Char('1'), "1" + F + F, 3, false, true,
        false},
-      {"left at the first position buzzes", "ab", "??", 1, Extended(scan::kLeft), "ab", 1, true,
-       true, false},
-      {"insert only switches the mode", "ab", "??", 1, Extended(scan::kIns), "ab", 1, false, false,
-       false},
+      {"left at the first position buzzes", "ab", "??", 1, Key("Left"), "ab", 1, true, true, false},
+      {"insert only switches the mode", "ab", "??", 1, Key("Ins"), "ab", 1, false, false, false},
       {"enter ends the edit", "ab", "??", 2, Char('\r'), "ab", 2, false, false, true},
       {"enter with a required position empty goes there and buzzes", "a", required, 1, Char('\r'),
        "a" + F, 2, true, true, false},
-      {"an unknown extended key buzzes", "ab", "??", 1, Extended(scan::kF1), "ab", 1, true, false,
-       false},
+      {"an unknown extended key buzzes", "ab", "??", 1, Key("F1"), "ab", 1, true, false, false},
   };
   for (const StepCase& c : cases) {
     const FieldState state = OpenField(c.text, ParseFieldMask(c.mask), c.cursor);
@@ -63,16 +58,16 @@ TEST(FieldMoves, OneKeyOnOneField) {
 
 TEST(FieldMoves, InsertModeStaysForTheNextKeyAndTheTextComesBackWithoutFill) {
   FieldState state = OpenField("ac", ParseFieldMask("????"), 2);
-  state = NextFieldState(state, Extended(scan::kIns)).state;
+  state = NextFieldState(state, Key("Ins")).state;
   EXPECT_TRUE(state.insert_on);
   state = NextFieldState(state, Char('b')).state;
   EXPECT_EQ(state.work, "abc" + F);
-  state = NextFieldState(state, Extended(scan::kRight)).state;
-  state = NextFieldState(state, Extended(scan::kRight)).state;
+  state = NextFieldState(state, Key("Right")).state;
+  state = NextFieldState(state, Key("Right")).state;
   state = NextFieldState(state, Char(' ')).state;
   EXPECT_EQ(FieldText(state), "abc");
-  EXPECT_TRUE(IsEditorKey(Extended(scan::kCtrlPgUp)));
-  EXPECT_FALSE(IsEditorKey(Extended(scan::kHome)));
+  EXPECT_TRUE(IsEditorKey(Key("Ctrl+PgUp")));
+  EXPECT_FALSE(IsEditorKey(Key("Home")));
 }
 
 }  // namespace

@@ -9,10 +9,8 @@
 namespace veldrix::keyboard_table {
 namespace {
 
-namespace scan = platform::scan;
-
 using testing::Char;
-using testing::Extended;
+using testing::Key;
 
 // The keyboard table: 13 rows, 13 columns, a window of 6 rows, every column a stop.
 GridBounds Keyboard() {
@@ -44,17 +42,16 @@ TEST(GridMoves, KeysToCells) {
        false},
       {"tab goes left", At(2, 3), Char('\t'), 2, 2, 1, false},
       {"tab at the first label goes to the last cell", At(1, 2), Char('\t'), 13, 13, 1, false},
-      {"up at the top wraps", At(1, 5), Extended(scan::kUp), 13, 5, 1, false},
-      {"up in the label column keeps off row 1", At(2, 1), Extended(scan::kUp), 13, 1, 1, false},
-      {"down wraps to row 1", At(13, 5), Extended(scan::kDown), 1, 5, 1, false},
-      {"pgdn moves a window", At(2, 5), Extended(scan::kPgDn), 8, 5, 1, false},
-      {"pgup stops at row 1", At(4, 5), Extended(scan::kPgUp), 1, 5, 1, false},
+      {"up at the top wraps", At(1, 5), Key("Up"), 13, 5, 1, false},
+      {"up in the label column keeps off row 1", At(2, 1), Key("Up"), 13, 1, 1, false},
+      {"down wraps to row 1", At(13, 5), Key("Down"), 1, 5, 1, false},
+      {"pgdn moves a window", At(2, 5), Key("PgDn"), 8, 5, 1, false},
+      {"pgup stops at row 1", At(4, 5), Key("PgUp"), 1, 5, 1, false},
       {"less-than goes to the row's label", At(4, 5), Char('<'), 4, 1, 1, false},
       {"greater-than goes to the row's last cell", At(4, 5), Char('>'), 4, 13, 1, false},
-      {"ctrl+pgdn goes to the last cell", At(4, 5), Extended(scan::kCtrlPgDn), 13, 13, 1, false},
-      {"ctrl+pgup goes back to the start", At(9, 5), Extended(scan::kCtrlPgUp), 1, 2, 1, true},
-      {"another key keeps the cell and the field cursor", At(4, 5), Extended(scan::kF1), 4, 5, 3,
-       false},
+      {"ctrl+pgdn goes to the last cell", At(4, 5), Key("Ctrl+PgDn"), 13, 13, 1, false},
+      {"ctrl+pgup goes back to the start", At(9, 5), Key("Ctrl+PgUp"), 1, 2, 1, true},
+      {"another key keeps the cell and the field cursor", At(4, 5), Key("F1"), 4, 5, 3, false},
   };
   for (const Case& c : cases) {
     const GridStep step = NextGridPosition(Keyboard(), c.from, c.key);

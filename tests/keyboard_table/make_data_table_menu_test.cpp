@@ -93,9 +93,9 @@ TEST_F(MakeDataTable, ImportNeedsAnActiveTable) {
 
 TEST(NoActiveFile, NoticeTexts) {
   testing::HeadlessConsole h;
-  NoActiveFileNotice(h.console, "No Active File - No Data to Import");
+  NoActiveFileNotice(h.console, kNoDataToImport);
   EXPECT_EQ(testing::RowText(h.console, 11, 23, 56), "No Active File - No Data to Import");
-  NoActiveFileNotice(h.console, "No Active File - No Data to Graph");
+  NoActiveFileNotice(h.console, kNoDataToGraph);
   EXPECT_EQ(testing::RowText(h.console, 11, 24, 56), "No Active File - No Data to Graph");
   EXPECT_EQ(testing::AttributeAt(h.console, 10, 20), 15);
   EXPECT_EQ(testing::AttributeAt(h.console, 11, 21), 7);

@@ -9,10 +9,9 @@
 namespace veldrix::keyboard_table {
 namespace {
 
-namespace scan = platform::scan;
-
 using testing::Char;
-using testing::Extended;
+using testing::Key;
+using Command = MakeDataTableCommand;
 
 TEST(MakeDataTableMoves, KeysToSteps) {
   struct Case {
@@ -21,19 +20,19 @@ TEST(MakeDataTableMoves, KeysToSteps) {
     MakeDataTableStep want;
   };
   const Case cases[] = {
-      {1, Extended(scan::kUp), {6, MenuAction::kMove}},
-      {6, Extended(scan::kDown), {1, MenuAction::kMove}},
-      {3, Extended(scan::kDown), {4, MenuAction::kMove}},
-      {3, Char('\r'), {3, MenuAction::kRun, 3}},
-      {6, Char('\r'), {6, MenuAction::kLeave}},
-      {2, Char('\x1b'), {2, MenuAction::kLeave}},
+      {1, Key("Up"), {6, MenuAction::kMove}},
+      {6, Key("Down"), {1, MenuAction::kMove}},
+      {3, Key("Down"), {4, MenuAction::kMove}},
+      {3, Key("Enter"), {3, MenuAction::kRun, Command::kImportActiveFile}},
+      {6, Key("Enter"), {6, MenuAction::kLeave}},
+      {2, Key("Esc"), {2, MenuAction::kLeave}},
       {2, Char('r'), {2, MenuAction::kLeave}},
-      {1, Char('c'), {1, MenuAction::kRun, 5}},
-      {4, Char('K'), {4, MenuAction::kRun, 1}},
+      {1, Char('c'), {1, MenuAction::kRun, Command::kCreateGraphs}},
+      {4, Char('K'), {4, MenuAction::kRun, Command::kTitleAndLabels}},
       {4, Char('x'), {4, MenuAction::kNone}},
       // The scan code is upper-cased too: Alt+F1 (scan 104, an 'h') is Up (72, 'H').
-      {4, Extended(scan::kAltF1), {3, MenuAction::kMove}},
-      {4, Extended(scan::kLeft), {4, MenuAction::kNone}},
+      {4, Key("Alt+F1"), {3, MenuAction::kMove}},
+      {4, Key("Left"), {4, MenuAction::kNone}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NextMakeDataTableStep(c.current, c.key), c.want)
@@ -45,9 +44,9 @@ TEST(MakeDataTableMoves, TheEraseQuestionTakesYNAndEsc) {
   EXPECT_EQ(NextEraseAnswer(Char('y')), EraseAnswer::kYes);
   EXPECT_EQ(NextEraseAnswer(Char('Y')), EraseAnswer::kYes);
   EXPECT_EQ(NextEraseAnswer(Char('n')), EraseAnswer::kNo);
-  EXPECT_EQ(NextEraseAnswer(Char('\x1b')), EraseAnswer::kNo);
+  EXPECT_EQ(NextEraseAnswer(Key("Esc")), EraseAnswer::kNo);
   EXPECT_EQ(NextEraseAnswer(Char('q')), EraseAnswer::kAsk);
-  EXPECT_EQ(NextEraseAnswer(Extended(scan::kUp)), EraseAnswer::kAsk);
+  EXPECT_EQ(NextEraseAnswer(Key("Up")), EraseAnswer::kAsk);
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include "platform/key_codes.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
+#include "support/test_keys.h"
 
 namespace veldrix::keyboard_table {
 namespace {
 
-constexpr platform::PcKey Key(uint8_t scan) {
-  return platform::PcKey{0, scan};
-}
-constexpr platform::PcKey kUp = Key(platform::scan::kUp), kDown = Key(platform::scan::kDown),
-                          kLeft = Key(platform::scan::kLeft), kRight = Key(platform::scan::kRight);
+using testing::Key;
+
+const platform::PcKey kUp = Key("Up"), kDown = Key("Down"), kLeft = Key("Left"),
+                      kRight = Key("Right");
 
 struct MoveCase {
   const char* name;

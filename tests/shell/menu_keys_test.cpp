@@ -9,17 +9,14 @@
 #include "platform/key_codes.h"
 #include "shell/menu_items.h"
 #include "shell/menu_layout.h"
+#include "support/test_keys.h"
 
 namespace veldrix::shell {
 namespace {
 
-std::optional<platform::PcKey> Ext(uint8_t scan) {
-  return platform::PcKey{0, scan};
-}
-std::optional<platform::PcKey> Char(char ch) {
-  return platform::PcKey{static_cast<uint8_t>(ch),
-                         platform::ScanForAscii(static_cast<uint8_t>(ch))};
-}
+using testing::Char;
+using testing::Extended;
+using testing::Key;
 
 struct Case {
   const char* name;
@@ -35,31 +32,31 @@ TEST(MenuKeys, DecisionTable) {
   // clang-format off
   const Case cases[] = {
       {"no key is the idle step",           M, 3, std::nullopt, {A::kIdle, 3, 0, false}},
-      {"Enter on item 1 acts as V",         M, 1, Char('\r'), {A::kHotKey, 1, 'V', true}},
-      {"Enter on C)reate acts as C",        M, 7, Char('\r'), {A::kHotKey, 7, 'C', true}},
-      {"Enter on Q)uit asks to quit",       M, 8, Char('\r'), {A::kQuitConfirmation, 8, 0, false}},
-      {"Enter on R)eturn acts as R",        G, 7, Char('\r'), {A::kHotKey, 7, 'R', true}},
-      {"Enter on B)ar acts as B",           G, 1, Char('\r'), {A::kHotKey, 1, 'B', true}},
-      {"Esc asks to quit in the Main Menu", M, 2, Char('\x1b'), {A::kQuitConfirmation, 2, 0, false}},
-      {"Esc returns from Graph Options",    G, 2, Char('\x1b'), {A::kReturn, 2, 0, false}},
+      {"Enter on item 1 acts as V",         M, 1, Key("Enter"), {A::kHotKey, 1, 'V', true}},
+      {"Enter on C)reate acts as C",        M, 7, Key("Enter"), {A::kHotKey, 7, 'C', true}},
+      {"Enter on Q)uit asks to quit",       M, 8, Key("Enter"), {A::kQuitConfirmation, 8, 0, false}},
+      {"Enter on R)eturn acts as R",        G, 7, Key("Enter"), {A::kHotKey, 7, 'R', true}},
+      {"Enter on B)ar acts as B",           G, 1, Key("Enter"), {A::kHotKey, 1, 'B', true}},
+      {"Esc asks to quit in the Main Menu", M, 2, Key("Esc"), {A::kQuitConfirmation, 2, 0, false}},
+      {"Esc returns from Graph Options",    G, 2, Key("Esc"), {A::kReturn, 2, 0, false}},
       {"lower-case letter acts as upper",   M, 1, Char('l'),       {A::kHotKey, 1, 'L', false}},
       {"other menu's letter is passed on",  M, 1, Char('b'),       {A::kHotKey, 1, 'B', false}},
       {"R in the Main Menu is passed on",   M, 1, Char('R'),       {A::kHotKey, 1, 'R', false}},
       {"Q in Graph Options is passed on",   G, 4, Char('q'),       {A::kHotKey, 4, 'Q', false}},
       {"letter no menu uses is idle",       M, 1, Char('x'),       {A::kIdle, 1, 0, false}},
       {"digit is idle",                     G, 1, Char('1'),       {A::kIdle, 1, 0, false}},
-      {"Up on item 1 wraps to item 8",      M, 1, Ext(72),   {A::kMoveUp, 8, 0, false}},
-      {"Up on item 1 wraps to item 7",      G, 1, Ext(72),   {A::kMoveUp, 7, 0, false}},
-      {"Up moves one up",                   M, 5, Ext(72),   {A::kMoveUp, 4, 0, false}},
-      {"Down on the last item wraps",       M, 8, Ext(80),   {A::kMoveDown, 1, 0, false}},
-      {"Down on item 7 of 7 wraps",         G, 7, Ext(80),   {A::kMoveDown, 1, 0, false}},
-      {"Down moves one down",               G, 3, Ext(80),   {A::kMoveDown, 4, 0, false}},
-      {"Alt+F1 (scan 'h') acts as Up",      M, 3, Ext(platform::scan::kAltF1), {A::kMoveUp, 2, 0, false}},
-      {"Alt+F9 (scan 'p') acts as Down",    M, 3, Ext(platform::scan::kAltF9), {A::kMoveDown, 4, 0, false}},
-      {"Left does nothing",                 M, 3, Ext(75),   {A::kIdle, 3, 0, false}},
-      {"F1 does nothing",                   M, 3, Ext(59),   {A::kIdle, 3, 0, false}},
-      {"extended key with a letter's scan", M, 3, Ext('V'),  {A::kIdle, 3, 0, false}},
-      {"Ctrl+Right (scan 't') does nothing",M, 3, Ext(116),  {A::kIdle, 3, 0, false}},
+      {"Up on item 1 wraps to item 8",      M, 1, Key("Up"),   {A::kMoveUp, 8, 0, false}},
+      {"Up on item 1 wraps to item 7",      G, 1, Key("Up"),   {A::kMoveUp, 7, 0, false}},
+      {"Up moves one up",                   M, 5, Key("Up"),   {A::kMoveUp, 4, 0, false}},
+      {"Down on the last item wraps",       M, 8, Key("Down"),   {A::kMoveDown, 1, 0, false}},
+      {"Down on item 7 of 7 wraps",         G, 7, Key("Down"),   {A::kMoveDown, 1, 0, false}},
+      {"Down moves one down",               G, 3, Key("Down"),   {A::kMoveDown, 4, 0, false}},
+      {"Alt+F1 (scan 'h') acts as Up",      M, 3, Key("Alt+F1"), {A::kMoveUp, 2, 0, false}},
+      {"Alt+F9 (scan 'p') acts as Down",    M, 3, Key("Alt+F9"), {A::kMoveDown, 4, 0, false}},
+      {"Left does nothing",                 M, 3, Key("Left"),   {A::kIdle, 3, 0, false}},
+      {"F1 does nothing",                   M, 3, Key("F1"),   {A::kIdle, 3, 0, false}},
+      {"extended key with a letter's scan", M, 3, Extended('V'),{A::kIdle, 3, 0, false}},
+      {"Ctrl+Right (scan 't') does nothing",M, 3, Key("Ctrl+Right"),  {A::kIdle, 3, 0, false}},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -69,6 +66,22 @@ TEST(MenuKeys, DecisionTable) {
                                 << " selection " << step.selection << " hot key '" << step.hot_key
                                 << "'";
   }
+}
+
+TEST(MenuKeys, OnlyEscAndEnterAnswerTheQuitQuestion) {
+  const struct {
+    platform::PcKey key;
+    QuitAnswer expected;
+  } cases[] = {
+      {Key("Esc"), QuitAnswer::kQuit},
+      {Key("Enter"), QuitAnswer::kRedo},
+      {platform::CharKey('q').key, QuitAnswer::kAskOn},
+      {Key("Space"), QuitAnswer::kAskOn},
+      {Key("Down"), QuitAnswer::kAskOn},
+      {Key("F1"), QuitAnswer::kAskOn},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(NextQuitAnswer(c.key), c.expected) << platform::KeyName(c.key);
 }
 
 TEST(MenuKeys, EveryItemsFirstLetterIsItsHotKey) {

@@ -17,7 +17,9 @@
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 #include "support/temp_folder.h"
+#include "support/test_keys.h"
 #include "table/table_file.h"
+#include "table_dialogs/overwrite_question.h"
 #include "table_dialogs/save_table_names.h"
 
 namespace veldrix::table {
@@ -41,6 +43,25 @@ TEST(SaveNames, Proposals) {
   };
   for (const auto& [active, proposal] : cases)
     EXPECT_EQ(ProposedSaveName(active), proposal) << "ActiveFileName \"" << active << "\"";
+}
+
+TEST(OverwriteQuestion, OnlyCRAndEscAnswer) {
+  using testing::Key;
+  const struct {
+    platform::PcKey key;
+    OverwriteAnswer expected;
+  } cases[] = {
+      {platform::CharKey('C').key, OverwriteAnswer::kContinue},
+      {platform::CharKey('c').key, OverwriteAnswer::kContinue},
+      {platform::CharKey('R').key, OverwriteAnswer::kRedo},
+      {platform::CharKey('r').key, OverwriteAnswer::kRedo},
+      {Key("Esc"), OverwriteAnswer::kAbort},
+      {Key("Enter"), OverwriteAnswer::kAskOn},
+      {platform::CharKey('Y').key, OverwriteAnswer::kAskOn},
+      {Key("Alt+F1"), OverwriteAnswer::kAskOn},  // an extended key whose scan code is a letter
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(NextOverwriteAnswer(c.key), c.expected) << platform::KeyName(c.key);
 }
 
 TEST(SaveNames, TypedNames) {
