@@ -6,7 +6,8 @@
 // agrees with every tile wherever the tile is dark, and a lone line agrees with a tile made of
 // lines (the value axis at column 0 of its cell is one of tile 9's two lines). So the region
 // is taken as the union of the rectangles of agreeing pixels that hold the tile's pattern in
-// more than one row and more than one column, which a single straight line cannot fake. A
+// more than one row and more than one column, which a single straight line cannot fake, and
+// which a fill could have made: one that touches no dark pixel outside it. A
 // pattern that is itself one column (tile 7) counts too when lines close the rectangle above
 // and below, as a legend swatch's box does. Lines are the lit pixels no tile's region
 // explains.
@@ -62,6 +63,29 @@ bool HoldsPattern(const CellGlyph& cell, const TilePattern& tile, const Rectangl
          RowIsLineOver(cell, r.bottom + 1, r.columns);
 }
 
+// Keeps of `inside` only what a fill could have left: a fill takes every dark pixel it can
+// reach, so a region's neighbours (within the cell) are lit or in the region. Pixels next to
+// a dark pixel outside it go, until none is left; an empty area that happens to agree with
+// the tile, and the lines along it, go with them.
+void CloseAgainstDarkPixels(const CellGlyph& cell, RowMasks& inside) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    RowMasks outside_dark{};
+    for (size_t row = 0; row < 8; ++row) {
+      outside_dark[row] = static_cast<uint8_t>(~cell[row] & ~inside[row]);
+    }
+    for (size_t row = 0; row < 8; ++row) {
+      // Pixels whose left, right, upper or lower neighbour is dark and outside.
+      auto touched = static_cast<uint8_t>(outside_dark[row] >> 1 | outside_dark[row] << 1);
+      if (row > 0) touched |= outside_dark[row - 1];
+      if (row < 7) touched |= outside_dark[row + 1];
+      const auto kept = static_cast<uint8_t>(inside[row] & ~touched);
+      changed |= kept != inside[row];
+      inside[row] = kept;
+    }
+  }
+}
+
 // The pixels of the cell that tile t's region covers.
 RowMasks TileRegion(const CellGlyph& cell, const TilePattern& tile) {
   // A row or column lit from edge to edge is a line, unless the tile has it too: a dense
@@ -77,6 +101,7 @@ RowMasks TileRegion(const CellGlyph& cell, const TilePattern& tile) {
     const bool line_row = cell[row] == 0xFF && tile[row] != 0xFF;
     agree[row] = line_row ? 0 : static_cast<uint8_t>(~(cell[row] ^ tile[row]) & ~line_columns);
   }
+  CloseAgainstDarkPixels(cell, agree);
   RowMasks region{};
   for (int top = 0; top < 8; ++top) {
     uint8_t band = 0xFF;
