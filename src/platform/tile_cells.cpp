@@ -5,14 +5,14 @@
 // pixels that agree with t, cut off by lines. Agreement alone proves little: an empty area
 // agrees with every tile wherever the tile is dark, and a lone line agrees with a tile made of
 // lines (the value axis at column 0 of its cell is one of tile 9's two lines). So the region
-// is taken as the union of the rectangles of agreeing pixels that hold the tile's pattern in
-// more than one row and more than one column, which a single straight line cannot fake, and
-// which a fill could have made: one that touches no dark pixel outside it. A
-// pattern that is itself one column (tile 7) counts too when lines close the rectangle above
-// and below, as a legend swatch's box does. Lines are the lit pixels no tile's region
-// explains.
-#include <algorithm>
+// is taken as the union of the rectangles of agreeing pixels that a fill could have made (no
+// dark pixel outside them touches them) and that hold the tile's pattern in more than one row
+// and more than one column, which a single straight line cannot fake. A pattern that is
+// itself one column (tile 7) counts too when lines close the rectangle above and below, as a
+// legend swatch's box does. Lines are the lit pixels no tile's region explains.
+#include <array>
 #include <bit>
+#include <cstdint>
 
 #include "platform/picture_cells.h"
 #include "platform/tile_patterns.h"
@@ -30,7 +30,9 @@ struct Rectangle {
   uint8_t columns = 0;
 };
 
-constexpr bool TwoOrMore(uint8_t bits) { return (bits & (bits - 1)) != 0; }
+constexpr bool TwoOrMore(uint8_t bits) {
+  return (bits & (bits - 1)) != 0;
+}
 
 bool RowIsLineOver(const CellGlyph& cell, int row, uint8_t columns) {
   return row >= 0 && row < 8 && (cell[static_cast<size_t>(row)] & columns) == columns;
