@@ -173,7 +173,7 @@ TEST(ChartText, SymbolsPutTheTextAtItsCellsAtEverySize) {
     }
     if (s == 1) {
       const char32_t inside = screen.At(c.top + 10, c.left + 10);  // inside a column
-      EXPECT_TRUE(inside >= U'▀' && inside <= U'▟') << static_cast<uint32_t>(inside);
+      EXPECT_EQ(inside, U'/') << "tile 5's character, not quadrant blocks";
     }
   }
   // Smaller than 80 x 25: the picture shrunk into the terminal, symbols only.
