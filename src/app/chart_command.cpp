@@ -9,6 +9,7 @@
 #include "app/inline_chart.h"
 #include "app/output_file.h"
 #include "charts/number_format.h"
+#include "platform/colour_switch.h"
 #include "platform/cp437.h"
 #include "platform/picture.h"
 #include "platform/terminal/png_image.h"
@@ -85,11 +86,6 @@ std::vector<uint8_t> PbmBytes(std::span<const uint8_t, platform::kGraphicsBytes>
 
 std::string DisplayName(const std::string& table) {
   return table == kStandardStream ? std::string("standard input") : table;
-}
-
-bool NoColorSet() {
-  const char* value = std::getenv("NO_COLOR");
-  return value != nullptr && *value != '\0';
 }
 
 }  // namespace
@@ -191,7 +187,7 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
     InlineOptions options;
     options.scale = request.scale;
     const bool colour = request.color == ColorChoice::kAlways ||
-                        (request.color == ColorChoice::kAuto && !NoColorSet());
+                        (request.color == ColorChoice::kAuto && platform::ChartColoursOn());
     options.text_colours = colour ? TextColours::kColoured : TextColours::kPlain;
     if (std::optional<std::string> error = ShowChartInline(snapshot, options)) {
       status.exit_status = 1;

@@ -14,6 +14,7 @@
 #include "app_test_support.h"
 #include "charts/render_chart.h"
 #include "platform/terminal/png_image.h"
+#include "platform/tile_looks.h"
 #include "table/table_file_import.h"
 
 namespace veldrix::app {
@@ -197,6 +198,13 @@ TEST_F(ChartCommand, TextInAPipeAndInAFile) {
   EXPECT_NE(pie.out.find("Legend"), std::string::npos);
   ASSERT_EQ(Program("chart t.csv --kind pie -o pie.txt").status, 0);
   EXPECT_EQ(Read("pie.txt"), pie.out);
+  // Each series its own look: the four rows' tiles as four characters.
+  for (int tile = 1; tile <= 4; ++tile) {
+    EXPECT_NE(pie.out.find(platform::TileLook(tile).glyph), std::string::npos) << tile;
+  }
+  const Run coloured = Program("chart t.csv --kind column --color=always");
+  ASSERT_EQ(coloured.status, 0) << coloured.err;
+  EXPECT_NE(coloured.out.find("\x1b[0;31m"), std::string::npos) << "tile 1 in red";
 }
 
 TEST_F(ChartCommand, ScaleTitleAndColumnByLabel) {
