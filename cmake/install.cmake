@@ -1,5 +1,5 @@
 # The installed program: the binaries in bin/, the man page built from docs/veldrix2.1.scd, the
-# example tables, and a Debian package made by CPack (cpack -G DEB in the build folder).
+# bash completion, the example tables, and a Debian package made by CPack (cpack -G DEB in the build folder).
 include(GNUInstallDirs)
 
 find_program(SCDOC_PROGRAM scdoc)
@@ -26,6 +26,9 @@ endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/veldrix2/examples)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/veldrix2)
+# bash-completion loads it by the command's name.
+install(FILES ${CMAKE_SOURCE_DIR}/completion/veldrix2
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
 
 set(CPACK_PACKAGE_NAME veldrix2)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -21,7 +21,8 @@ done
 dpkg-deb -f "$deb" Recommends | grep -q libsdl2-2.0-0 || { echo "the package does not recommend libsdl2-2.0-0 (--window)"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/veldrix2 usr/bin/snapshot2png usr/share/man/man1/veldrix2.1 \
-  usr/share/doc/veldrix2/examples/PROFIT.VEL usr/share/applications/veldrix2.desktop; do
+  usr/share/doc/veldrix2/examples/PROFIT.VEL usr/share/applications/veldrix2.desktop \
+  usr/share/bash-completion/completions/veldrix2; do
   [ -e "$work/root/$f" ] || { echo "the package lacks /$f"; exit 1; }
 done
 "$work/root/usr/bin/veldrix2" --version
