@@ -50,13 +50,13 @@ median_us() {
   done
   printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
-text_run() { "$program" chart t.csv --kind column | cat > /dev/null; }
 veldrix_png=$(median_us "$program" chart t.csv --kind column -o veldrix2.png)
 gnuplot_png=$(median_us gnuplot stacked.gp)
-veldrix_text=$(median_us text_run)
+# Standard output is /dev/null, not a terminal: the text rendition, as in a pipe.
+veldrix_text=$(median_us "$program" chart t.csv --kind column)
 [ -s gnuplot.png ] || { echo "gnuplot made no PNG" >&2; exit 1; }
 echo "runs: $runs (medians of whole processes)"
 echo "veldrix2 chart --kind column -o a.png   ${veldrix_png} us"
 echo "gnuplot rowstacked histogram to PNG      ${gnuplot_png} us"
-echo "veldrix2 chart --kind column | cat      ${veldrix_text} us"
+echo "veldrix2 chart --kind column (text)     ${veldrix_text} us"
 awk -v a="$veldrix_png" -v b="$gnuplot_png" 'BEGIN { printf "PNG: veldrix2 / gnuplot = %.2f\n", a / b }'
