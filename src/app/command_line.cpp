@@ -200,17 +200,19 @@ ParsedCommandLine ParseChart(const std::vector<std::string_view>& args) {
   if (chart.explode && chart.view == PieView::kNegative) {
     return Error("--explode shows the whole pie; it has no negative view");
   }
-  const std::optional<OutputFormat> format =
-      chart.format ? chart.format
-                   : (chart.output ? std::optional(FormatForName(*chart.output)) : std::nullopt);
-  if (chart.raw && format && *format != OutputFormat::kPng) {
+  // The format a file or standard output gets; none when the terminal decides.
+  const bool to_output = chart.format.has_value() || chart.output.has_value();
+  const OutputFormat format = chart.format.value_or(FormatForName(chart.output.value_or("-")));
+  if (chart.raw && !to_output) {
+    return Error("--raw is for PNG files: give -o OUT.png or --format png");
+  }
+  if (chart.raw && format != OutputFormat::kPng) {
     return Error("--raw is for PNG files (OUT ending in .png, or --format png)");
   }
-  if (chart.raw && !format) return Error("--raw is for PNG files: give -o OUT.png or --format png");
-  if (given.contains("--scale") && format && *format != OutputFormat::kPng) {
+  if (given.contains("--scale") && to_output && format != OutputFormat::kPng) {
     return Error("--scale is for PNG files and pictures in the terminal");
   }
-  if (given.contains("--color") && format && *format != OutputFormat::kText) {
+  if (given.contains("--color") && to_output && format != OutputFormat::kText) {
     return Error("--color is for the text rendition");
   }
   return Done(line);

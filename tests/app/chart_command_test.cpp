@@ -148,8 +148,10 @@ TEST_F(ChartCommand, WritesTheChartFunctionsPicture) {
   ASSERT_EQ(Program("chart t.csv --kind bar --column 2 -o OUT.SNP").status, 0);
   const table::FileImport imported = table::ImportTableFileAt("t.csv");
   ASSERT_TRUE(imported.table);
-  const charts::RenderedChart chart =
-      charts::RenderChart(*imported.table, {charts::ChartKind::kBar, 2});
+  charts::ChartRequest request;
+  request.kind = charts::ChartKind::kBar;
+  request.column = 2;
+  const charts::RenderedChart chart = charts::RenderChart(*imported.table, request);
   ASSERT_TRUE(chart.snapshot);
   EXPECT_TRUE(Read("OUT.SNP") == std::string(chart.snapshot->begin(), chart.snapshot->end()));
 }
@@ -260,8 +262,11 @@ TEST_F(ChartCommand, OutputsThatAreNotRegularFiles) {
   ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
   std::filesystem::create_directory(folder_ / "folder");
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::mknod((folder_ / "null").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
-  if (root) ASSERT_EQ(::mknod((folder_ / "disk").c_str(), S_IFBLK | 0600, makedev(7, 0)), 0);
+  if (root) {
+    // Devices of our own, in the work folder: the null device and a loop disk's number.
+    ASSERT_EQ(::mknod((folder_ / "null").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    ASSERT_EQ(::mknod((folder_ / "disk").c_str(), S_IFBLK | 0600, makedev(7, 0)), 0);
+  }
   const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;

@@ -26,6 +26,16 @@ constexpr const char* kPositiveTable =
     "South,4,15\n"
     "East,10,5\n";
 
+ChartRequest Request(ChartKind kind, int column = 1, PieView view = PieView::kPositive,
+                     std::optional<int> explode = std::nullopt) {
+  ChartRequest request;
+  request.kind = kind;
+  request.column = column;
+  request.view = view;
+  request.explode = explode;
+  return request;
+}
+
 table::TableState Table(const char* csv) {
   const table::FileImport imported = table::ImportTableBytes(csv, "t.csv");
   EXPECT_TRUE(imported.table) << imported.refusal;
@@ -57,17 +67,15 @@ TEST(RenderChart, EqualsWhatFWritesInTheProgram) {
     // Graph Options Menu, N and Enter (snapshots on, GRAFSHOT.000), the chart, F.
     const char* keys;
   } kCases[] = {
-      {"bar of column 2", kTable, {ChartKind::kBar, 2}, "\"C\" \"N\" Enter \"B\" \"2\" \"F\""},
-      {"column", kTable, {ChartKind::kColumn}, "\"C\" \"N\" Enter \"C\" \"F\""},
-      {"line", kPositiveTable, {ChartKind::kLine}, "\"C\" \"N\" Enter \"L\" \"F\""},
-      {"pie of column 1", kTable, {ChartKind::kPie, 1}, "\"C\" \"N\" Enter \"P\" \"1\" \"F\""},
-      {"pie of column 2, negative view",
-       kTable,
-       {ChartKind::kPie, 2, PieView::kNegative},
+      {"bar of column 2", kTable, Request(ChartKind::kBar, 2),
+       "\"C\" \"N\" Enter \"B\" \"2\" \"F\""},
+      {"column", kTable, Request(ChartKind::kColumn), "\"C\" \"N\" Enter \"C\" \"F\""},
+      {"line", kPositiveTable, Request(ChartKind::kLine), "\"C\" \"N\" Enter \"L\" \"F\""},
+      {"pie of column 1", kTable, Request(ChartKind::kPie, 1),
+       "\"C\" \"N\" Enter \"P\" \"1\" \"F\""},
+      {"pie of column 2, negative view", kTable, Request(ChartKind::kPie, 2, PieView::kNegative),
        "\"C\" \"N\" Enter \"P\" \"2\" Enter \"F\""},
-      {"exploded pie, wedge b",
-       kTable,
-       {ChartKind::kPie, 1, PieView::kPositive, 2},
+      {"exploded pie, wedge b", kTable, Request(ChartKind::kPie, 1, PieView::kPositive, 2),
        "\"C\" \"N\" Enter \"P\" \"1\" Enter \"Y\" \"b\" \"F\""},
   };
   for (const auto& c : kCases) {
@@ -86,10 +94,10 @@ TEST(RenderChart, ATitleReplacesTheTablesCutAsTheTitleField) {
   const table::TableState table = Table(kPositiveTable);
   table::TableState retitled = table;
   retitled.ActiveTable.Cell(0, 0) = std::string(45, 'T');
-  ChartRequest request{ChartKind::kColumn};
+  ChartRequest request = Request(ChartKind::kColumn);
   request.title = std::string(60, 'T');
   EXPECT_EQ(RenderChart(table, request).snapshot,
-            RenderChart(retitled, ChartRequest{ChartKind::kColumn}).snapshot);
+            RenderChart(retitled, Request(ChartKind::kColumn)).snapshot);
 }
 
 TEST(RenderChart, RefusesWhatTheTableCannotGive) {
@@ -98,11 +106,11 @@ TEST(RenderChart, RefusesWhatTheTableCannotGive) {
     ChartRequest request;
     const char* refusal;
   } kCases[] = {
-      {{ChartKind::kLine}, "Line Chart Cannot Print Negative Values"},
-      {{ChartKind::kBar, 5}, "column 5 is out of range: the table has 4 columns of values"},
-      {{ChartKind::kPie, 1, PieView::kPositive, 5},
+      {Request(ChartKind::kLine), "Line Chart Cannot Print Negative Values"},
+      {Request(ChartKind::kBar, 5), "column 5 is out of range: the table has 4 columns of values"},
+      {Request(ChartKind::kPie, 1, PieView::kPositive, 5),
        "wedge e is out of range: the table has 4 rows (wedges a to d)"},
-      {{ChartKind::kPie, 1, PieView::kNegative},
+      {Request(ChartKind::kPie, 1, PieView::kNegative),
        "column 1 has no negative values: its pie has no negative view"},
   };
   for (const auto& c : kCases) {
@@ -111,10 +119,10 @@ TEST(RenderChart, RefusesWhatTheTableCannotGive) {
     EXPECT_EQ(rendered.refusal, c.refusal);
   }
   const table::TableState one = Table("Solo,Q1\nA,3\n");
-  EXPECT_EQ(RenderChart(one, {ChartKind::kPie, 1, PieView::kPositive, 1}).refusal,
+  EXPECT_EQ(RenderChart(one, Request(ChartKind::kPie, 1, PieView::kPositive, 1)).refusal,
             "a pie of one row has no exploded view");
   const table::TableState no_label = Table("T,A,B\n,1,2\ny,3,4\n");
-  EXPECT_EQ(RenderChart(no_label, {ChartKind::kBar}).refusal,
+  EXPECT_EQ(RenderChart(no_label, Request(ChartKind::kBar)).refusal,
             "the first row label is empty: the bar chart has no bars");
 }
 
