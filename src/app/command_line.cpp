@@ -245,7 +245,11 @@ ParsedCommandLine ParseConvert(const std::vector<std::string_view>& args) {
 }  // namespace
 
 OutputFormat FormatForName(std::string_view name) {
-  if (name == kStandardStream || EndsWithNoCase(name, ".png")) return OutputFormat::kPng;
+  // Standard output and the kernel's names for our descriptors (a pipe, >(...)) have no
+  // extension to go by.
+  const bool stream = name == kStandardStream || name == "/dev/stdout" || name == "/dev/stderr" ||
+                      name.starts_with("/dev/fd/") || name.starts_with("/proc/self/fd/");
+  if (stream || EndsWithNoCase(name, ".png")) return OutputFormat::kPng;
   if (EndsWithNoCase(name, ".pbm")) return OutputFormat::kPbm;
   if (EndsWithNoCase(name, ".txt")) return OutputFormat::kText;
   return OutputFormat::kSnapshot;

@@ -74,7 +74,8 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
 
 // The format a chart file of this name is written in when --format does not say: .png, .pbm,
-// .txt by the extension, any other name the snapshot; standard output PNG.
+// .txt by the extension, any other name the snapshot; standard output (-, /dev/stdout,
+// /dev/fd/N) PNG.
 OutputFormat FormatForName(std::string_view name);
 
 }  // namespace veldrix::app

@@ -182,6 +182,8 @@ TEST(CommandLine, EmptyWordsAreRefused) {
 
 TEST(CommandLine, FormatByName) {
   EXPECT_EQ(FormatForName("-"), OutputFormat::kPng);
+  EXPECT_EQ(FormatForName("/dev/stdout"), OutputFormat::kPng);
+  EXPECT_EQ(FormatForName("/dev/fd/63"), OutputFormat::kPng);
   EXPECT_EQ(FormatForName("a.PNG"), OutputFormat::kPng);
   EXPECT_EQ(FormatForName("a.pbm"), OutputFormat::kPbm);
   EXPECT_EQ(FormatForName("pie.txt"), OutputFormat::kText);
