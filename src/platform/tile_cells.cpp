@@ -5,13 +5,14 @@
 // pixels that agree with t, cut off by lines. Agreement alone proves little: an empty area
 // agrees with every tile wherever the tile is dark, and a lone line agrees with a tile made of
 // lines (the value axis at column 0 of its cell is one of tile 9's two lines). So the region
-// is taken as the union of the rectangles of agreeing pixels that hold the tile's pattern in
-// more than one row and more than one column, which a single straight line cannot fake. A
-// pattern that is itself one column (tile 7) counts too when lines close the rectangle above
-// and below, as a legend swatch's box does. Lines are the lit pixels no tile's region
-// explains.
-#include <algorithm>
+// is taken as the union of the rectangles of agreeing pixels that a fill could have made (no
+// dark pixel outside them touches them) and that hold the tile's pattern in more than one row
+// and more than one column, which a single straight line cannot fake. A pattern that is
+// itself one column (tile 7) counts too when lines close the rectangle above and below, as a
+// legend swatch's box does. Lines are the lit pixels no tile's region explains.
+#include <array>
 #include <bit>
+#include <cstdint>
 
 #include "platform/picture_cells.h"
 #include "platform/tile_patterns.h"
@@ -28,6 +29,10 @@ struct Rectangle {
   int bottom = 0;
   uint8_t columns = 0;
 };
+
+constexpr bool TwoOrMore(uint8_t bits) {
+  return (bits & (bits - 1)) != 0;
+}
 
 bool RowIsLineOver(const CellGlyph& cell, int row, uint8_t columns) {
   return row >= 0 && row < 8 && (cell[static_cast<size_t>(row)] & columns) == columns;
@@ -55,15 +60,48 @@ bool HoldsPattern(const CellGlyph& cell, const TilePattern& tile, const Rectangl
     rest_rows += rest != 0;
     rest_columns |= rest;
   }
-  if (rest_rows >= 2 && std::popcount(rest_columns) >= 2) return true;
-  if (r.bottom > r.top && (whole_rows >= 2 || std::popcount(whole_columns) >= 2)) return true;
-  return std::popcount(whole_columns) == 1 && std::popcount(r.columns) >= 2 &&
+  if (rest_rows >= 2 && TwoOrMore(rest_columns)) return true;
+  if (r.bottom > r.top && (whole_rows >= 2 || TwoOrMore(whole_columns))) return true;
+  return whole_columns != 0 && !TwoOrMore(whole_columns) && TwoOrMore(r.columns) &&
          r.bottom - r.top >= 1 && RowIsLineOver(cell, r.top - 1, r.columns) &&
          RowIsLineOver(cell, r.bottom + 1, r.columns);
 }
 
+// Keeps of `inside` only what a fill could have left: a fill takes every dark pixel it can
+// reach, so a region's neighbours (within the cell) are lit or in the region. Pixels next to
+// a dark pixel outside it go, until none is left; an empty area that happens to agree with
+// the tile, and the lines along it, go with them.
+void CloseAgainstDarkPixels(const CellGlyph& cell, RowMasks& inside) {
+  // Row 0 in the top byte, the leftmost column in each byte's top bit.
+  auto pack = [](const auto& rows) {
+    uint64_t bits = 0;
+    for (uint8_t row : rows) bits = bits << 8 | row;
+    return bits;
+  };
+  constexpr uint64_t kLeftColumn = 0x8080808080808080;
+  constexpr uint64_t kRightColumn = 0x0101010101010101;
+  const uint64_t lit = pack(cell);
+  uint64_t kept = pack(inside);
+  for (;;) {
+    const uint64_t outside_dark = ~lit & ~kept;
+    // Pixels whose left, right, upper or lower neighbour is dark and outside.
+    const uint64_t touched = (outside_dark >> 1 & ~kLeftColumn) |
+                             (outside_dark << 1 & ~kRightColumn) | outside_dark << 8 |
+                             outside_dark >> 8;
+    if ((kept & touched) == 0) break;
+    kept &= ~touched;
+  }
+  for (int row = 7; row >= 0; --row, kept >>= 8) {
+    inside[static_cast<size_t>(row)] = static_cast<uint8_t>(kept & 0xFF);
+  }
+}
+
 // The pixels of the cell that tile t's region covers.
 RowMasks TileRegion(const CellGlyph& cell, const TilePattern& tile) {
+  // No region holds the pattern without the tile's lit pixels in two rows.
+  int rows_with_lit = 0;
+  for (size_t row = 0; row < 8; ++row) rows_with_lit += (cell[row] & tile[row]) != 0;
+  if (rows_with_lit < 2) return {};
   // A row or column lit from edge to edge is a line, unless the tile has it too: a dense
   // tile agrees with most of a line's pixels and would otherwise take it into its region.
   uint8_t cell_columns = 0xFF, tile_columns = 0xFF;
@@ -77,6 +115,7 @@ RowMasks TileRegion(const CellGlyph& cell, const TilePattern& tile) {
     const bool line_row = cell[row] == 0xFF && tile[row] != 0xFF;
     agree[row] = line_row ? 0 : static_cast<uint8_t>(~(cell[row] ^ tile[row]) & ~line_columns);
   }
+  CloseAgainstDarkPixels(cell, agree);
   RowMasks region{};
   for (int top = 0; top < 8; ++top) {
     uint8_t band = 0xFF;
@@ -88,8 +127,12 @@ RowMasks TileRegion(const CellGlyph& cell, const TilePattern& tile) {
         const int length = std::countl_one(static_cast<uint8_t>(rest << first));
         const auto columns = static_cast<uint8_t>((0xFF >> first) & ~(0xFF >> (first + length)));
         rest = static_cast<uint8_t>(rest & ~columns);
+        bool covered = true;
+        for (int row = top; row <= bottom && covered; ++row) {
+          covered = (region[static_cast<size_t>(row)] & columns) == columns;
+        }
         const Rectangle r{top, bottom, columns};
-        if (!HoldsPattern(cell, tile, r)) continue;
+        if (covered || !HoldsPattern(cell, tile, r)) continue;
         for (int row = top; row <= bottom; ++row) region[static_cast<size_t>(row)] |= columns;
       }
     }
