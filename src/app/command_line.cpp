@@ -286,6 +286,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       continue;
     }
     if (word.empty()) return Error("the table file's name is empty");
+    if (word == kStandardStream && !options_done) {
+      return Error(
+          "the program takes its keys from the terminal, so its table is a file; - (standard "
+          "input) is for chart and convert");
+    }
     if (line.table_file)
       return Error("one table file at a time; \"" + std::string(word) + "\" is a second");
     line.table_file = std::string(word);

@@ -129,6 +129,9 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"chart t.csv --kind bar --window -o x.png", "unknown option --window for chart"},
       {"--window --window", "--window is given twice; give each option once"},
       {"--window=yes", "--window takes no value"},
+      {"-",
+       "the program takes its keys from the terminal, so its table is a file; - (standard "
+       "input) is for chart and convert"},
       {"convert in.csv", "convert needs two files: IN OUT.VEL"},
       {"convert in.csv --force OUT.VEL", "unknown option --force for convert"},
   };
