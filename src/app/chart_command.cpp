@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "app/cell_name.h"
 #include "app/inline_chart.h"
 #include "app/output_file.h"
 #include "charts/number_format.h"
@@ -68,10 +69,6 @@ std::optional<int> ColumnNamed(const table::TableState& table, const std::string
                                      : "several column labels begin with \"") +
           given + "\"; the columns are " + LabelList(table);
   return std::nullopt;
-}
-
-std::string CellName(int row, int column) {
-  return "row " + std::to_string(row + 1) + ", column " + static_cast<char>('A' + column);
 }
 
 std::vector<uint8_t> PbmBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot) {

@@ -1,5 +1,6 @@
 #include "app/convert_command.h"
 
+#include "app/cell_name.h"
 #include "app/output_file.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/table_file.h"
@@ -8,10 +9,6 @@
 namespace veldrix::app {
 
 namespace {
-
-std::string CellName(int row, int column) {
-  return "row " + std::to_string(row + 1) + ", column " + static_cast<char>('A' + column);
-}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
