@@ -1,7 +1,7 @@
 # The installed program: the binaries in bin/, their man pages (built from docs/*.scd with
-# scdoc, compressed as Debian keeps them), the example tables, the copyright and changelog, and
-# what a desktop needs: the launcher (src/platform/window), the table file's MIME type and the
-# AppStream description. cmake/debian_package.cmake makes the .deb of it.
+# scdoc, compressed as Debian keeps them), the bash completion, the example tables, the copyright
+# and changelog, and what a desktop needs: the launcher (src/platform/window), the table file's
+# MIME type and the AppStream description. cmake/debian_package.cmake makes the .deb of it.
 include(GNUInstallDirs)
 
 # The release, for the Debian changelog and the AppStream metadata.
@@ -100,5 +100,8 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/veldrix2.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${VELDRIX_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+# bash-completion loads it by the command's name.
+install(FILES ${CMAKE_SOURCE_DIR}/completion/veldrix2
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
 
 include(cmake/debian_package.cmake)

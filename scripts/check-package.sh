@@ -33,7 +33,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for f in usr/share/doc/veldrix2/copyright usr/share/doc/veldrix2/changelog.Debian.gz \
   usr/share/doc/veldrix2/examples/PROFIT.VEL usr/share/applications/veldrix2.desktop \
-  usr/share/mime/packages/veldrix2.xml; do
+  usr/share/mime/packages/veldrix2.xml usr/share/bash-completion/completions/veldrix2; do
   [ -e "$root/$f" ] || fail "the package lacks /$f"
 done
 # Every program is named as ours and has its man page.

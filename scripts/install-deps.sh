@@ -6,7 +6,7 @@ build_pkgs=(g++ clang cmake make pkg-config git libncurses-dev libchafa-dev libg
   libpng-dev zlib1g-dev libcups2-dev libsdl2-dev console-data libgtest-dev googletest libgmock-dev
   libbenchmark-dev libclang-rt-14-dev)
 test_pkgs=(libvterm-dev tmux dialog cups-daemon cups-client cups-filters printer-driver-cups-pdf
-  poppler-utils clang-tidy
+  poppler-utils clang-tidy gnuplot-nox bash-completion
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info)
 
 want=("${build_pkgs[@]}")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a build folder: the idle benchmark of the real program in a
-# pseudo-terminal, then every Google Benchmark binary in bench/. Usage: run-bench.sh BUILD
+# pseudo-terminal, the chart command beside gnuplot, then every Google Benchmark binary in bench/. Usage: run-bench.sh BUILD
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +21,8 @@ else
   echo "idle_pty was not built (is libvterm-dev installed?)" >&2
   status=1
 fi
+echo "== chart_command_vs_gnuplot: veldrix2 chart beside gnuplot, whole processes"
+bash "$here/bench/chart_command_vs_gnuplot.sh" "$build/veldrix2" 31 || status=1
 for b in "$build"/bench/*_bench; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"

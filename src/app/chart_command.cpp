@@ -3,98 +3,76 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <span>
+#include <cstdlib>
 
+#include "app/cell_name.h"
+#include "app/inline_chart.h"
 #include "app/output_file.h"
-#include "charts/line_chart.h"
-#include "charts/pie_geometry.h"
-#include "charts/snapshot.h"
-#include "platform/headless/headless_platform.h"
+#include "charts/number_format.h"
+#include "platform/colour_switch.h"
+#include "platform/cp437.h"
 #include "platform/picture.h"
 #include "platform/terminal/png_image.h"
-#include "shell/program.h"
+#include "platform/utf8_to_cp437.h"
+#include "table/numeric_value.h"
 #include "table/table_file_import.h"
 
 namespace veldrix::app {
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
-bool EndsWith(const std::string& text, std::string_view end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+std::string Trimmed(const std::string& text) {
+  const size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-// The keys of a selection list that start at its first entry: Down to the entry, then Enter.
-std::string ListKeys(int entry) {
-  std::string keys;
-  for (int i = 1; i < entry; ++i) keys += " Down";
-  return keys + " Enter";
-}
-
-bool ColumnHasNegative(const table::TableState& table, int column) {
-  const charts::PieValues values = charts::ColumnValues(table, column);
-  return std::any_of(values.v.begin() + 1, values.v.begin() + 1 + values.rows,
-                     [](double v) { return v < 0; });
-}
-
-std::string Count(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-// Why the request cannot be drawn for this table; empty when it can.
-std::string RequestProblem(const table::TableState& table, const ChartRequest& request) {
-  const bool one_column = request.kind == ChartKind::kBar || request.kind == ChartKind::kPie;
-  if (one_column && request.column > table.ColumnCount) {
-    return "column " + std::to_string(request.column) + " is out of range: the table has " +
-           Count(table.ColumnCount, "column", "columns") + " of values";
+std::string LabelList(const table::TableState& table) {
+  std::string list;
+  for (int j = 1; j <= table.ColumnCount; ++j) {
+    if (j > 1) list += ", ";
+    list +=
+        std::to_string(j) + " \"" + platform::Cp437NameToUtf8(table.ActiveTable.Cell(0, j)) + "\"";
   }
-  if (request.kind == ChartKind::kLine && table.TableStatistics.HasNegativeValue != 0) {
-    return std::string(charts::kNegativeLineChartNotice);
-  }
-  if (request.kind != ChartKind::kPie) return {};
-  if (request.view == PieView::kNegative && !ColumnHasNegative(table, request.column)) {
-    return "column " + std::to_string(request.column) +
-           " has no negative values: its pie has no negative view";
-  }
-  if (request.explode) {
-    if (table.RowCount < 2) return "a pie of one row has no exploded view";
-    const int wedge = *request.explode - 'a' + 1;
-    if (wedge < 1 || wedge > table.RowCount) {
-      return std::string("wedge ") + *request.explode + " is out of range: the table has " +
-             Count(table.RowCount, "row", "rows") + " (wedges a to " +
-             static_cast<char>('a' + table.RowCount - 1) + ")";
-    }
-  }
-  return {};
+  return list;
 }
 
-// The running program's own file and folder, so that the headless program's self check finds
-// its file as the real one would.
-struct SelfFile {
-  std::string folder;
-  std::string name;
-};
-
-SelfFile FindSelf() {
-  std::array<char, 4096> buffer{};
-  const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (length <= 0) return {};
-  const std::string path(buffer.data(), static_cast<size_t>(length));
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return {".", path};
-  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+// The column a --column value names: a number of a column, else the label it equals or the
+// one label it begins (letter case aside); a number past the table that is no label stays a
+// number, for the chart function to call out of range.
+std::optional<int> ColumnNamed(const table::TableState& table, const std::string& given,
+                               std::string& error) {
+  std::optional<int> number;
+  if (given.size() <= 9 && std::all_of(given.begin(), given.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+      })) {
+    number = std::atoi(given.c_str());
+    if (*number >= 1 && *number <= table.ColumnCount) return number;
+  }
+  const std::string wanted = Lower(platform::Utf8ToCp437(given));
+  std::vector<int> exact, starts;
+  for (int j = 1; j <= table.ColumnCount; ++j) {
+    const std::string label = Lower(Trimmed(table.ActiveTable.Cell(0, j)));
+    if (label == wanted) exact.push_back(j);
+    if (label.starts_with(wanted)) starts.push_back(j);
+  }
+  if (exact.size() == 1) return exact.front();
+  if (exact.empty() && starts.size() == 1) return starts.front();
+  if (number && starts.empty()) return number;
+  error = std::string(starts.empty() ? "no column label begins with \""
+                                     : "several column labels begin with \"") +
+          given + "\"; the columns are " + LabelList(table);
+  return std::nullopt;
 }
 
-std::vector<uint8_t> PbmBytes(const std::vector<uint8_t>& snapshot) {
-  const std::span<const uint8_t, platform::kGraphicsBytes> memory(snapshot.data(),
-                                                                  platform::kGraphicsBytes);
-  const platform::LinearBitmap rows = platform::Deinterleave(memory);
+std::vector<uint8_t> PbmBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot) {
+  const platform::LinearBitmap rows = platform::Deinterleave(snapshot);
   const std::string header = "P4\n640 200\n";
   std::vector<uint8_t> bytes(header.begin(), header.end());
   // PBM's 1 is black: the bits are inverted so that the chart is white on black, as on the
@@ -103,95 +81,133 @@ std::vector<uint8_t> PbmBytes(const std::vector<uint8_t>& snapshot) {
   return bytes;
 }
 
+std::string DisplayName(const std::string& table) {
+  return table == kStandardStream ? std::string("standard input") : table;
+}
+
 }  // namespace
 
-std::string ChartKeys(const table::TableState& table, const ChartRequest& request) {
-  std::string keys = "\"C\"";  // Main Menu: to the Graph Options Menu
-  const bool choose_column = table.ColumnCount > 1;
-  switch (request.kind) {
-    case ChartKind::kBar:
-      keys += " \"B\"";
-      if (choose_column) keys += ListKeys(request.column);
-      break;
-    case ChartKind::kColumn:
-      keys += " \"C\"";
-      break;
-    case ChartKind::kLine:
-      keys += " \"L\"";
-      break;
-    case ChartKind::kPie: {
-      keys += " \"P\"";
-      if (choose_column) keys += ListKeys(request.column);
-      const bool two_views = ColumnHasNegative(table, request.column);
-      if (request.view == PieView::kNegative) keys += " Enter";
-      if (request.explode) {
-        // Past the views to the exploded-view question; Y, and the wedge's letter.
-        keys += two_views ? " Enter Enter" : " Enter";
-        keys += " \"Y\" \"";
-        keys += *request.explode;
-        keys += "\"";
-      }
-      break;
-    }
+ResolvedRequest ResolveRequest(const table::TableState& table, const ChartRequest& request) {
+  charts::ChartRequest resolved;
+  resolved.kind = request.kind;
+  resolved.view = request.view;
+  if (request.column) {
+    std::string error;
+    const std::optional<int> column = ColumnNamed(table, *request.column, error);
+    if (!column) return {std::nullopt, error};
+    resolved.column = *column;
   }
-  return keys;
+  if (request.explode) resolved.explode = *request.explode - 'a' + 1;
+  if (request.title) resolved.title = platform::Utf8ToCp437(*request.title);
+  return {resolved, {}};
 }
 
-ChartImage DrawChart(const table::TableState& table, const ChartRequest& request) {
-  if (std::string problem = RequestProblem(table, request); !problem.empty()) {
-    return {std::nullopt, problem};
-  }
-  platform::headless::HeadlessPlatform machine;
-  const SelfFile self = FindSelf();
-  machine.system.program_file_name = self.name;
-  machine.system.env["PATH"] = self.folder;
-  shell::Program program(machine.platform());
-  shell::ConnectOperations(program);
-  program.tables = table;
-  machine.keyboard.Type(ChartKeys(table, request));
-  try {
-    shell::RunProgram(program);
-  } catch (const platform::KeyScriptEnded&) {
-    // The keys are used up while the chart waits for the next one: it is on the screen.
-  }
-  if (!program.console.graphics_mode()) {
-    if (request.kind == ChartKind::kBar) {
-      return {std::nullopt, "the first row label is empty: the bar chart has no bars"};
+std::optional<std::string> WholeNumberWarning(const table::TableState& table,
+                                              const charts::ChartRequest& request) {
+  std::vector<std::pair<int, int>> cells;
+  auto look_at = [&](int row, int column) {
+    const std::string& cell = table.ActiveTable.Cell(row, column);
+    const double v = table::NumericValue(cell);
+    if (v != 0 && charts::RoundToInt32(v) == 0) cells.emplace_back(row, column);
+  };
+  if (request.kind == charts::ChartKind::kBar) {
+    for (int i = 1; i <= table.RowCount && !table.ActiveTable.Cell(i, 0).empty(); ++i) {
+      look_at(i, request.column);
     }
-    return {std::nullopt, "the program drew no chart"};
+  } else if (request.kind == charts::ChartKind::kLine && table.TableStatistics.MaxCellValue <= 0) {
+    for (int i = 1; i <= table.RowCount; ++i) {
+      for (int j = 1; j <= table.ColumnCount; ++j) look_at(i, j);
+    }
   }
-  return {charts::SnapshotImage(program.console), {}};
+  if (cells.empty()) return std::nullopt;
+  std::string names;
+  for (size_t k = 0; k < cells.size(); ++k) {
+    if (k > 0) names += k + 1 == cells.size() ? " and " : ", ";
+    const auto [row, column] = cells[k];
+    names += CellName(row, column) + " (" +
+             platform::Cp437NameToUtf8(table.ActiveTable.Cell(row, column)) + ")";
+  }
+  const char* chart = request.kind == charts::ChartKind::kBar ? "bar" : "line";
+  return std::string("the ") + chart + " chart counts in whole numbers: " + names +
+         (cells.size() == 1 ? " is" : " are") + " drawn as 0";
 }
 
-std::vector<uint8_t> ChartFileBytes(const std::vector<uint8_t>& snapshot, const std::string& name,
-                                    bool raw) {
-  const std::string lower = Lower(name);
-  if (EndsWith(lower, ".png")) {
-    const std::span<const uint8_t, platform::kGraphicsBytes> memory(snapshot.data(),
-                                                                    platform::kGraphicsBytes);
-    return platform::terminal::EncodePng(
-        memory, platform::terminal::PngInk::kWhiteOnBlack,
-        raw ? platform::terminal::PngShape::kRaw : platform::terminal::PngShape::kScreen4x3);
+std::vector<uint8_t> ChartFileBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
+                                    OutputFormat format, const ChartRequest& request,
+                                    TextColours colours) {
+  switch (format) {
+    case OutputFormat::kPng:
+      return platform::terminal::EncodePng(snapshot, platform::terminal::PngInk::kWhiteOnBlack,
+                                           request.raw ? platform::terminal::PngShape::kRaw
+                                                       : platform::terminal::PngShape::kScreen4x3,
+                                           request.scale);
+    case OutputFormat::kPbm:
+      return PbmBytes(snapshot);
+    case OutputFormat::kSnapshot:
+      return {snapshot.begin(), snapshot.end()};
+    case OutputFormat::kText: {
+      const std::string text = ChartText(snapshot, colours);
+      return {text.begin(), text.end()};
+    }
   }
-  if (EndsWith(lower, ".pbm")) return PbmBytes(snapshot);
-  return snapshot;
+  return {};
 }
 
 CommandStatus RunChartCommand(const ChartRequest& request) {
-  if (request.raw && !EndsWith(Lower(request.output), ".png")) {
-    return Refused("--raw is for PNG files (OUT ending in .png)");
+  // Where the chart goes is settled before any work: a folder or a disk is refused at once.
+  std::optional<OutputTarget> target;
+  if (request.output) {
+    OutputCheck check = CheckOutput(*request.output);
+    if (!check.target) return Refused(check.refusal);
+    target = std::move(check.target);
   }
-  const table::FileImport imported = table::ImportTableFileAt(request.table);
-  if (!imported.table) return Refused(request.table + ": " + imported.refusal);
-  const ChartImage image = DrawChart(*imported.table, request);
-  if (!image.snapshot) return Refused(request.table + ": " + image.error);
-  const std::vector<uint8_t> bytes = ChartFileBytes(*image.snapshot, request.output, request.raw);
-  if (bytes.empty())
-    return CommandStatus{1, MessageLine(request.output + ": the PNG encoder failed")};
-  if (std::optional<std::string> error = WriteOutputFile(request.output, bytes)) {
-    return CommandStatus{1, MessageLine(*error)};
+  const bool inline_chart = !target && ::isatty(STDOUT_FILENO) != 0;
+  if (!target && !inline_chart)
+    target = OutputTarget{"standard output", OutputKind::kDescriptor, STDOUT_FILENO};
+
+  const std::string name = DisplayName(request.table);
+  const table::FileImport imported = request.table == kStandardStream
+                                         ? table::ImportStandardInput()
+                                         : table::ImportTableFileAt(request.table);
+  if (!imported.table) return Refused(name + ": " + imported.refusal);
+  const ResolvedRequest resolved = ResolveRequest(*imported.table, request);
+  if (!resolved.request) return Refused(name + ": " + resolved.error);
+  const charts::RenderedChart chart = charts::RenderChart(*imported.table, *resolved.request);
+  if (!chart.snapshot) return Refused(name + ": " + chart.refusal);
+
+  CommandStatus status;
+  if (std::optional<std::string> warning = WholeNumberWarning(*imported.table, *resolved.request)) {
+    status.messages += MessageLine("warning: " + name + ": " + *warning);
   }
-  return {};
+  const std::span<const uint8_t, platform::kGraphicsBytes> snapshot(*chart.snapshot);
+  if (inline_chart) {
+    InlineOptions options;
+    options.scale = request.scale;
+    const bool colour = request.color == ColorChoice::kAlways ||
+                        (request.color == ColorChoice::kAuto && platform::ChartColoursOn());
+    options.text_colours = colour ? TextColours::kColoured : TextColours::kPlain;
+    if (std::optional<std::string> error = ShowChartInline(snapshot, options)) {
+      status.exit_status = 1;
+      status.messages += MessageLine("standard output: " + *error);
+    }
+    return status;
+  }
+  const OutputFormat format =
+      request.format ? *request.format
+                     : (request.output ? FormatForName(*request.output) : OutputFormat::kText);
+  const TextColours colours =
+      request.color == ColorChoice::kAlways ? TextColours::kColoured : TextColours::kPlain;
+  const std::vector<uint8_t> bytes = ChartFileBytes(snapshot, format, request, colours);
+  if (bytes.empty()) {
+    status.exit_status = 1;
+    status.messages += MessageLine(target->name + ": the PNG encoder failed");
+    return status;
+  }
+  if (std::optional<std::string> error = WriteOutput(*target, bytes)) {
+    status.exit_status = 1;
+    status.messages += MessageLine(*error);
+  }
+  return status;
 }
 
 }  // namespace veldrix::app

@@ -1,36 +1,42 @@
-// `veldrix2 chart`: a chart drawn by the program itself, on the headless platform, and written
-// as a snapshot, a PNG or a PBM file.
+// `veldrix2 chart`: a chart drawn by the program's own chart function (charts::RenderChart)
+// and written as a PNG, a PBM, a snapshot or text, to a file, to standard output, or shown in
+// the terminal the command runs in.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/chart_text.h"
 #include "app/command_line.h"
 #include "app/command_status.h"
+#include "charts/render_chart.h"
 #include "table/active_table.h"
 
 namespace veldrix::app {
 
-struct ChartImage {
-  // The 16384 bytes F would write while the chart is on the screen.
-  std::optional<std::vector<uint8_t>> snapshot;
-  std::string error;  // why there is no chart, for the user
+// The chart function's request for this table: the column by number or label, the wedge by
+// letter, the title in code page 437. An error message when the column names none or several.
+struct ResolvedRequest {
+  std::optional<charts::ChartRequest> request;
+  std::string error;
 };
+ResolvedRequest ResolveRequest(const table::TableState& table, const ChartRequest& request);
 
-// The keys a user presses from the Main Menu to bring the requested chart onto the screen.
-std::string ChartKeys(const table::TableState& table, const ChartRequest& request);
+// The cells whose value the chart draws as 0 because it counts in whole numbers (the bar
+// chart's column, the line chart of a table whose largest value is under 0.5): one warning line
+// (without the program's name), or nothing.
+std::optional<std::string> WholeNumberWarning(const table::TableState& table,
+                                              const charts::ChartRequest& request);
 
-// Starts the program on the headless platform with `table` active, presses ChartKeys and takes
-// the chart on the screen when the keys are used up.
-ChartImage DrawChart(const table::TableState& table, const ChartRequest& request);
-
-// What a chart output file holds, by the name's extension: .png the picture at 4:3 (raw:
-// 640 x 200), .pbm a binary 640 x 200 PBM looking as the PNG does (the chart white on black),
-// anything else the snapshot itself.
-std::vector<uint8_t> ChartFileBytes(const std::vector<uint8_t>& snapshot, const std::string& name,
-                                    bool raw);
+// What a chart output holds in each format: PNG at 4:3 (640N x 480N; raw 640N x 200N), a
+// binary 640 x 200 PBM looking as the PNG does (the chart white on black), the snapshot itself,
+// or the text rendition.
+std::vector<uint8_t> ChartFileBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
+                                    OutputFormat format, const ChartRequest& request,
+                                    TextColours colours);
 
 CommandStatus RunChartCommand(const ChartRequest& request);
 

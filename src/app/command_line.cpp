@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <set>
 
 namespace veldrix::app {
 
@@ -24,7 +26,7 @@ class Words {
     }
     return word;
   }
-  // The value of the option just taken.
+  // The value of the option just taken: after its "=", else the next word whatever it is.
   std::optional<std::string_view> Value() {
     if (pending_value_) {
       const std::string_view value = *pending_value_;
@@ -55,6 +57,15 @@ bool IsOption(std::string_view word) {
   return word.size() > 1 && word[0] == '-';
 }
 
+bool IsHelp(std::string_view word) {
+  return word == "--help" || word == "-h";
+}
+
+// The one name of an option that has two.
+std::string_view Canonical(std::string_view option) {
+  return option == "--output" ? std::string_view("-o") : option;
+}
+
 std::optional<ChartKind> KindNamed(std::string_view name) {
   if (name == "bar") return ChartKind::kBar;
   if (name == "column") return ChartKind::kColumn;
@@ -63,19 +74,92 @@ std::optional<ChartKind> KindNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<OutputFormat> FormatNamed(std::string_view name) {
+  if (name == "png") return OutputFormat::kPng;
+  if (name == "pbm") return OutputFormat::kPbm;
+  if (name == "snapshot") return OutputFormat::kSnapshot;
+  if (name == "text") return OutputFormat::kText;
+  return std::nullopt;
+}
+
+std::optional<ColorChoice> ColorNamed(std::string_view name) {
+  if (name == "auto") return ColorChoice::kAuto;
+  if (name == "always") return ColorChoice::kAlways;
+  if (name == "never") return ColorChoice::kNever;
+  return std::nullopt;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  if (text.size() < end.size()) return false;
+  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
+}
+
+// One option and its value into the request; an error message when the value does not fit.
+std::optional<std::string> TakeChartOption(std::string_view option, std::string_view value,
+                                           ChartRequest& chart) {
+  const std::string shown(value);
+  if (option == "--kind") {
+    const std::optional<ChartKind> kind = KindNamed(value);
+    if (!kind) return "unknown chart kind \"" + shown + "\": use bar, column, line or pie";
+    chart.kind = *kind;
+  } else if (option == "--column") {
+    if (value.empty()) return std::string("--column needs a column number or label");
+    chart.column = shown;
+  } else if (option == "--explode") {
+    if (value.size() != 1 || std::isalpha(static_cast<unsigned char>(value[0])) == 0) {
+      return "--explode needs a wedge letter (a is the first row), not \"" + shown + "\"";
+    }
+    chart.explode = static_cast<char>(std::tolower(static_cast<unsigned char>(value[0])));
+  } else if (option == "--view") {
+    if (value == "positive") {
+      chart.view = PieView::kPositive;
+    } else if (value == "negative") {
+      chart.view = PieView::kNegative;
+    } else {
+      return "unknown view \"" + shown + "\": use positive or negative";
+    }
+  } else if (option == "--title") {
+    chart.title = shown;
+  } else if (option == "--scale") {
+    int scale = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+    if (error != std::errc() || end != value.data() + value.size() || scale < 1 ||
+        scale > kMaxScale) {
+      return "--scale needs a whole number from 1 to 4, not \"" + shown + "\"";
+    }
+    chart.scale = scale;
+  } else if (option == "--format") {
+    const std::optional<OutputFormat> format = FormatNamed(value);
+    if (!format) return "unknown format \"" + shown + "\": use png, pbm, snapshot or text";
+    chart.format = *format;
+  } else if (option == "--color") {
+    const std::optional<ColorChoice> color = ColorNamed(value);
+    if (!color) return "unknown --color \"" + shown + "\": use auto, always or never";
+    chart.color = *color;
+  } else {  // -o
+    if (value.empty()) return std::string("-o needs a file name (- for standard output)");
+    chart.output = shown;
+  }
+  return std::nullopt;
+}
+
+constexpr std::string_view kChartValueOptions[] = {
+    "--kind", "--column", "--explode", "--view", "--title", "--scale", "--format", "--color", "-o"};
+
 ParsedCommandLine ParseChart(const std::vector<std::string_view>& args) {
   CommandLine line;
   line.command = Command::kChart;
   ChartRequest& chart = line.chart;
-  bool kind_given = false;
-  bool column_given = false;
-  bool view_given = false;
-  bool output_given = false;
+  std::set<std::string_view> given;
   bool table_given = false;
   Words words(args, 1);
   while (!words.Done()) {
     const std::string_view word = words.Take();
-    if (word == "--help" || word == "-h") {
+    if (IsHelp(word)) {
       line.command = Command::kHelp;
       return Done(line);
     }
@@ -86,64 +170,50 @@ ParsedCommandLine ParseChart(const std::vector<std::string_view>& args) {
       table_given = true;
       continue;
     }
-    if (word == "--raw") {
+    const std::string_view option = Canonical(word);
+    const bool known =
+        option == "--raw" || std::find(std::begin(kChartValueOptions), std::end(kChartValueOptions),
+                                       option) != std::end(kChartValueOptions);
+    if (!known) return Error("unknown option " + std::string(word) + " for chart");
+    if (!given.insert(option).second) {
+      return Error(std::string(word) + " is given twice; give each option once");
+    }
+    if (option == "--raw") {
       if (words.HasStrayValue()) return Error("--raw takes no value");
       chart.raw = true;
       continue;
     }
-    const bool known = word == "--kind" || word == "--column" || word == "--explode" ||
-                       word == "--view" || word == "-o" || word == "--output";
-    if (!known) return Error("unknown option " + std::string(word) + " for chart");
     const std::optional<std::string_view> value = words.Value();
     if (!value) return Error(std::string(word) + " needs a value");
-    if (word == "--kind") {
-      const std::optional<ChartKind> kind = KindNamed(*value);
-      if (!kind) {
-        return Error("unknown chart kind \"" + std::string(*value) +
-                     "\": use bar, column, line or pie");
-      }
-      chart.kind = *kind;
-      kind_given = true;
-    } else if (word == "--column") {
-      int column = 0;
-      const auto [end, error] =
-          std::from_chars(value->data(), value->data() + value->size(), column);
-      if (error != std::errc() || end != value->data() + value->size() || column < 1) {
-        return Error("--column needs a column number (1 is the first column of values), not \"" +
-                     std::string(*value) + "\"");
-      }
-      chart.column = column;
-      column_given = true;
-    } else if (word == "--explode") {
-      if (value->size() != 1 || std::isalpha(static_cast<unsigned char>((*value)[0])) == 0) {
-        return Error("--explode needs a wedge letter (a is the first row), not \"" +
-                     std::string(*value) + "\"");
-      }
-      chart.explode = static_cast<char>(std::tolower(static_cast<unsigned char>((*value)[0])));
-    } else if (word == "--view") {
-      if (*value == "positive") {
-        chart.view = PieView::kPositive;
-      } else if (*value == "negative") {
-        chart.view = PieView::kNegative;
-      } else {
-        return Error("unknown view \"" + std::string(*value) + "\": use positive or negative");
-      }
-      view_given = true;
-    } else {
-      chart.output = std::string(*value);
-      output_given = true;
+    if (std::optional<std::string> error = TakeChartOption(option, *value, chart)) {
+      return Error(*error);
     }
   }
-  if (!table_given) return Error("chart needs a table file");
-  if (!kind_given) return Error("chart needs --kind bar, column, line or pie");
-  if (!output_given) return Error("chart needs -o OUT (.png, .pbm or a snapshot file)");
+  if (!table_given) return Error("chart needs a table file (- for standard input)");
+  if (!given.contains("--kind")) return Error("chart needs --kind bar, column, line or pie");
   const bool one_column = chart.kind == ChartKind::kBar || chart.kind == ChartKind::kPie;
-  if (column_given && !one_column) return Error("--column is for bar and pie charts");
-  if (chart.kind != ChartKind::kPie && (view_given || chart.explode)) {
-    return Error(std::string(view_given ? "--view" : "--explode") + " is for pie charts");
+  if (chart.column && !one_column) return Error("--column is for bar and pie charts");
+  if (chart.kind != ChartKind::kPie && (given.contains("--view") || chart.explode)) {
+    return Error(std::string(given.contains("--view") ? "--view" : "--explode") +
+                 " is for pie charts");
   }
   if (chart.explode && chart.view == PieView::kNegative) {
     return Error("--explode shows the whole pie; it has no negative view");
+  }
+  // The format a file or standard output gets; none when the terminal decides.
+  const bool to_output = chart.format.has_value() || chart.output.has_value();
+  const OutputFormat format = chart.format.value_or(FormatForName(chart.output.value_or("-")));
+  if (chart.raw && !to_output) {
+    return Error("--raw is for PNG files: give -o OUT.png or --format png");
+  }
+  if (chart.raw && format != OutputFormat::kPng) {
+    return Error("--raw is for PNG files (OUT ending in .png, or --format png)");
+  }
+  if (given.contains("--scale") && to_output && format != OutputFormat::kPng) {
+    return Error("--scale is for PNG files and pictures in the terminal");
+  }
+  if (given.contains("--color") && to_output && format != OutputFormat::kText) {
+    return Error("--color is for the text rendition");
   }
   return Done(line);
 }
@@ -152,12 +222,19 @@ ParsedCommandLine ParseConvert(const std::vector<std::string_view>& args) {
   CommandLine line;
   line.command = Command::kConvert;
   std::vector<std::string> files;
+  bool options_done = false;
   for (size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
+    if (!options_done && IsHelp(args[i])) {
       line.command = Command::kHelp;
       return Done(line);
     }
-    if (IsOption(args[i])) return Error("unknown option " + std::string(args[i]) + " for convert");
+    if (!options_done && args[i] == "--") {
+      options_done = true;
+      continue;
+    }
+    if (!options_done && IsOption(args[i]))
+      return Error("unknown option " + std::string(args[i]) + " for convert");
+    if (args[i].empty()) return Error("convert needs file names, not an empty word");
     files.emplace_back(args[i]);
   }
   if (files.size() != 2) return Error("convert needs two files: IN OUT.VEL");
@@ -167,11 +244,22 @@ ParsedCommandLine ParseConvert(const std::vector<std::string_view>& args) {
 
 }  // namespace
 
+OutputFormat FormatForName(std::string_view name) {
+  // Standard output and the kernel's names for our descriptors (a pipe, >(...)) have no
+  // extension to go by.
+  const bool stream = name == kStandardStream || name == "/dev/stdout" || name == "/dev/stderr" ||
+                      name.starts_with("/dev/fd/") || name.starts_with("/proc/self/fd/");
+  if (stream || EndsWithNoCase(name, ".png")) return OutputFormat::kPng;
+  if (EndsWithNoCase(name, ".pbm")) return OutputFormat::kPbm;
+  if (EndsWithNoCase(name, ".txt")) return OutputFormat::kText;
+  return OutputFormat::kSnapshot;
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   CommandLine line;
   if (args.empty()) return Done(line);
   const std::string_view first = args[0];
-  if (first == "--help" || first == "-h") {
+  if (IsHelp(first)) {
     line.command = Command::kHelp;
     return Done(line);
   }
@@ -182,15 +270,27 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   if (first == "chart") return ParseChart(args);
   if (first == "convert") return ParseConvert(args);
 
-  // The program itself: options first (a new one is one more branch here), then at most one
-  // table file; "--" ends the options, for a file whose name begins with "-".
+  // The program itself: --window, then at most one table file; "--" ends the options, for a
+  // file whose name begins with "-".
   bool options_done = false;
   for (const std::string_view word : args) {
     if (!options_done && word == "--") {
       options_done = true;
       continue;
     }
-    if (!options_done && IsOption(word)) return Error("unknown option " + std::string(word));
+    if (!options_done && IsOption(word)) {
+      if (word.starts_with("--window=")) return Error("--window takes no value");
+      if (word != "--window") return Error("unknown option " + std::string(word));
+      if (line.window) return Error("--window is given twice; give each option once");
+      line.window = true;
+      continue;
+    }
+    if (word.empty()) return Error("the table file's name is empty");
+    if (word == kStandardStream && !options_done) {
+      return Error(
+          "the program takes its keys from the terminal, so its table is a file; - (standard "
+          "input) is for chart and convert");
+    }
     if (line.table_file)
       return Error("one table file at a time; \"" + std::string(word) + "\" is a second");
     line.table_file = std::string(word);

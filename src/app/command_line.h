@@ -1,13 +1,15 @@
 // The command line: no arguments (the program as it always was), a table file to start with,
 // or one of the commands that run without a terminal.
 //
-//   veldrix2 [FILE]
-//   veldrix2 chart TABLE --kind bar|column|line|pie [--column N] [--explode LETTER]
-//                  [--view positive|negative] [--raw] -o OUT
-//   veldrix2 convert IN OUT.VEL
+//   veldrix2 [--window] [FILE]
+//   veldrix2 chart TABLE --kind bar|column|line|pie [--column N|LABEL] [--explode LETTER]
+//                  [--view positive|negative] [--title TEXT] [--scale N] [--raw]
+//                  [--format png|pbm|snapshot|text] [--color auto|always|never] [-o OUT]
+//   veldrix2 convert IN OUT
 //   veldrix2 --help | --version
 //
-// Options take their value as the next word or after "=" (--kind=pie).
+// Options take their value as the next word or after "=" (--kind=pie); each may be given once.
+// TABLE, IN and OUT may be "-": standard input or output.
 #pragma once
 
 #include <optional>
@@ -15,20 +17,39 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/render_chart.h"
+
 namespace veldrix::app {
 
 enum class Command { kProgram, kChart, kConvert, kHelp, kVersion };
-enum class ChartKind { kBar, kColumn, kLine, kPie };
-enum class PieView { kPositive, kNegative };
+using charts::ChartKind;
+using charts::PieView;
+
+// What a chart is written as.
+enum class OutputFormat { kPng, kPbm, kSnapshot, kText };
+// Whether the text rendition has colours: in a terminal unless NO_COLOR says otherwise, or
+// always, or never.
+enum class ColorChoice { kAuto, kAlways, kNever };
+
+inline constexpr std::string_view kStandardStream = "-";
+inline constexpr int kMaxScale = 4;
 
 struct ChartRequest {
   std::string table;
   ChartKind kind = ChartKind::kBar;
-  int column = 1;               // as the column selection screen counts: 1 the first data column
+  // As given: a column number (1 the first column of values) or a column label, or a unique
+  // start of one; the table decides which.
+  std::optional<std::string> column;
   std::optional<char> explode;  // the wedge's letter, lower case
   PieView view = PieView::kPositive;
-  bool raw = false;  // a PNG pixel for pixel, 640 x 200
-  std::string output;
+  std::optional<std::string> title;  // as typed (UTF-8)
+  int scale = 1;                     // PNG and images: 640*scale x 480*scale
+  bool raw = false;                  // a PNG pixel for pixel, 640 x 200 (times the scale)
+  std::optional<OutputFormat> format;
+  ColorChoice color = ColorChoice::kAuto;
+  // A file, "-" for standard output, or nothing: the terminal the command runs in, else the
+  // text rendition on standard output.
+  std::optional<std::string> output;
 };
 
 struct ConvertRequest {
@@ -38,6 +59,7 @@ struct ConvertRequest {
 
 struct CommandLine {
   Command command = Command::kProgram;
+  bool window = false;                    // kProgram: --window
   std::optional<std::string> table_file;  // kProgram: the table to start with
   ChartRequest chart;
   ConvertRequest convert;
@@ -50,5 +72,10 @@ struct ParsedCommandLine {
 
 // args are the words after the program's name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+
+// The format a chart file of this name is written in when --format does not say: .png, .pbm,
+// .txt by the extension, any other name the snapshot; standard output (-, /dev/stdout,
+// /dev/fd/N) PNG.
+OutputFormat FormatForName(std::string_view name);
 
 }  // namespace veldrix::app

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/escaped_text.h"
+
 namespace veldrix::app {
 
 // Exit status of a command that refused its input or its options.
@@ -13,9 +15,10 @@ struct CommandStatus {
   std::string messages;  // whole lines, each ending in a line feed; empty when there is none
 };
 
-// One line "veldrix2: TEXT".
+// One line "veldrix2: TEXT", whatever the text holds: control characters that came with a
+// file's cells or a name are shown escaped (platform::EscapedText), never sent to the terminal.
 inline std::string MessageLine(const std::string& text) {
-  return "veldrix2: " + text + "\n";
+  return "veldrix2: " + platform::EscapedText(text) + "\n";
 }
 
 inline CommandStatus Refused(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "app/convert_command.h"
 
+#include "app/cell_name.h"
+#include "app/output_file.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/table_file.h"
 #include "table/table_file_import.h"
@@ -7,10 +9,6 @@
 namespace veldrix::app {
 
 namespace {
-
-std::string CellName(int row, int column) {
-  return "row " + std::to_string(row + 1) + ", column " + static_cast<char>('A' + column);
-}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -43,17 +41,23 @@ std::vector<std::string> CellsTableFileLoses(const table::TableState& table) {
 }
 
 CommandStatus RunConvertCommand(const ConvertRequest& request) {
-  const table::FileImport imported = table::ImportTableFileAt(request.input);
-  if (!imported.table) return Refused(request.input + ": " + imported.refusal);
+  // A folder or a disk as OUT is refused before IN is read.
+  const OutputCheck check = CheckOutput(request.output);
+  if (!check.target) return Refused(check.refusal);
+  const bool from_input = request.input == kStandardStream;
+  const std::string input_name = from_input ? std::string("standard input") : request.input;
+  const table::FileImport imported =
+      from_input ? table::ImportStandardInput() : table::ImportTableFileAt(request.input);
+  if (!imported.table) return Refused(input_name + ": " + imported.refusal);
   CommandStatus status;
   for (const std::string& warning : CellsTableFileLoses(*imported.table)) {
     status.messages += MessageLine("warning: " + request.output + ": " + warning);
   }
-  const table::TableFileWriteResult written =
-      table::WriteTableFile(*imported.table, request.output);
-  if (!written.ok) {
+  const std::string text = table::TableFileText(*imported.table);
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  if (std::optional<std::string> error = WriteOutput(*check.target, bytes)) {
     status.exit_status = 1;
-    status.messages += MessageLine(written.cause);
+    status.messages += MessageLine(*error);
   }
   return status;
 }

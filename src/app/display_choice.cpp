@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -70,20 +69,6 @@ DisplayChoice ChooseDisplay(const DisplayFacts& facts) {
   }
   if (!facts.have_terminal && facts.have_desktop) return {DisplayKind::kWindow, warning};
   return {DisplayKind::kTerminal, warning};
-}
-
-WindowFlag TakeWindowFlag(int argc, char** argv) {
-  bool found = false;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--window") == 0) {
-      found = true;
-      continue;
-    }
-    argv[kept++] = argv[i];
-  }
-  if (kept < argc) argv[kept] = nullptr;
-  return {found, kept};
 }
 
 DisplayFacts FactsOfThisProcess(bool window_flag) {

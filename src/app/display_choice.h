@@ -30,14 +30,6 @@ struct DisplayChoice {
 };
 DisplayChoice ChooseDisplay(const DisplayFacts& facts);
 
-struct WindowFlag {
-  bool given = false;  // --window was there
-  int argc = 0;        // the arguments left, argv[0] included
-};
-
-// Takes `--window` out of argv (so that the rest parse as before).
-WindowFlag TakeWindowFlag(int argc, char** argv);
-
 // The facts of this process.
 DisplayFacts FactsOfThisProcess(bool window_flag);
 

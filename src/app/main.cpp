@@ -24,10 +24,7 @@ int RunInteractive(const char* argv0, bool window,
                    const std::optional<veldrix::table::TableState>& table) {
   std::string error;
   const auto display = veldrix::app::OpenDisplay(argv0, window, error);
-  if (!display) {
-    std::fprintf(stderr, "veldrix2: %s\n", error.c_str());
-    return 1;
-  }
+  if (!display) return Finish({1, veldrix::app::MessageLine(error)});
   veldrix::shell::Program program(display->platform());
   veldrix::shell::ConnectOperations(program);
   if (table) program.tables = *table;
@@ -42,15 +39,9 @@ int RunInteractive(const char* argv0, bool window,
 
 int main(int argc, char** argv) {
   using namespace veldrix::app;
-  const WindowFlag taken = TakeWindowFlag(argc, argv);
-  argc = taken.argc;
-  const bool window = taken.given;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(args);
-  if (!parsed.line) {
-    std::fprintf(stderr, "veldrix2: %s (veldrix2 --help tells more)\n", parsed.error.c_str());
-    return kExitRefused;
-  }
+  if (!parsed.line) return Finish(Refused(parsed.error + " (veldrix2 --help tells more)"));
   const CommandLine& line = *parsed.line;
   switch (line.command) {
     case Command::kHelp:
@@ -75,5 +66,5 @@ int main(int argc, char** argv) {
     }
     table = std::move(imported.table);
   }
-  return RunInteractive(argv[0], window, table);
+  return RunInteractive(argv[0], line.window, table);
 }

@@ -1,16 +1,46 @@
-// Writing a command's output file safely, through platform::AtomicFile: a failure leaves an
-// existing file as it was, a link of that name is replaced rather than followed, and no file
-// gains permission bits (a replaced file keeps its own, without setuid, setgid or sticky; a new
-// one gets 0666 less the umask).
+// Where a command's output goes, decided from the name before any work is done:
+//
+//   "-"                         standard output;
+//   /dev/stdout, /dev/stderr,   the command's own descriptor, written into as the shell set it
+//   /dev/fd/N, /proc/self/fd/N  up (a pipe, a terminal, a file opened with >);
+//   a FIFO, a character device  opened and written into, never replaced (/dev/full, a terminal,
+//   or a terminal               a FIFO made with mkfifo stays what it is);
+//   a folder, a socket or a     refused: nothing is written there;
+//   block device
+//   a regular file, a symlink   written through platform::AtomicFile: a temporary file in the
+//   or a new name               same folder renamed over the name, so a failure leaves an old
+//                               file as it was; a symlink is replaced as a name, its target never
+//                               written; no file gains permission bits.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
 namespace veldrix::app {
 
-// An error message for the user, or nothing on success.
-std::optional<std::string> WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
+enum class OutputKind {
+  kDescriptor,   // an open descriptor of ours: standard output, or the one /dev/fd/N names
+  kWrittenInto,  // a FIFO or a character device
+  kReplaced,     // a file written whole and renamed over the name
+};
+
+struct OutputTarget {
+  std::string name;  // as the user gave it, for messages
+  OutputKind kind = OutputKind::kReplaced;
+  int descriptor = -1;  // kDescriptor
+};
+
+struct OutputCheck {
+  std::optional<OutputTarget> target;
+  std::string refusal;  // one line for the user (exit 2) when there is no target
+};
+
+// Which kind of output the name is; a refusal for a folder, a socket or a block device.
+OutputCheck CheckOutput(const std::string& name);
+
+// Writes the bytes to the target; an error message for the user (exit 1), or nothing.
+std::optional<std::string> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes);
 
 }  // namespace veldrix::app

@@ -8,6 +8,7 @@
 #include "charts/column_chart.h"
 #include "charts/column_selection.h"
 #include "charts/number_format.h"
+#include "charts/render_chart.h"
 #include "console/furniture.h"
 #include "console/screen_mode.h"
 
@@ -140,7 +141,10 @@ void DrawBarColumnChart(console::Console& console, const table::TableState& tabl
   console::GraphicsMode(console);
   ChartScreen screen(console);
   CanvasClear(screen);
-  DrawBarColumnChartImage(screen, table, charts, charts.TilePatterns, kind);
+  ChartRequest request;
+  request.kind = kind == BarKind::kBar ? ChartKind::kBar : ChartKind::kColumn;
+  request.column = charts.BarColumnChoice;
+  RenderChart(screen, table, request, charts.TilePatterns);
   ChartKeyLoop(console, charts);
   console::TextMode(console);
 }

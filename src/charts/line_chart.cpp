@@ -7,6 +7,7 @@
 #include "charts/chart_key_loop.h"
 #include "charts/chart_symbols.h"
 #include "charts/number_format.h"
+#include "charts/render_chart.h"
 #include "console/boxes.h"
 #include "console/dialog_layout.h"
 #include "console/screen_mode.h"
@@ -82,7 +83,9 @@ void DrawLineChart(console::Console& console, const table::TableState& table, Ch
   }
   console::GraphicsMode(console);
   ChartScreen screen(console);
-  DrawLineChartImage(screen, table);
+  ChartRequest request;
+  request.kind = ChartKind::kLine;
+  RenderChart(screen, table, request, charts.TilePatterns);
   ChartKeyLoop(console, charts);
   CanvasClear(screen);  // the view is still set: only the plot view
   console::TextMode(console);

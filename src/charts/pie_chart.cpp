@@ -7,6 +7,7 @@
 #include "charts/chart_key_loop.h"
 #include "charts/chart_keys.h"
 #include "charts/column_selection.h"
+#include "charts/render_chart.h"
 #include "console/colours.h"
 #include "console/furniture.h"
 #include "console/keys.h"
@@ -70,20 +71,18 @@ int16_t WedgeSelectionScreen(console::Console& console, const table::TableState&
 
 }  // namespace
 
-void PieFrame(console::Console& console, const table::TableState& table, ChartState& charts) {
-  console::GraphicsMode(console);
-  ChartScreen screen(console);
-  DrawPieFrame(screen, table, charts.PieColumnChoice);
-}
-
 bool DrawPie(console::Console& console, const table::TableState& table, ChartState& charts) {
   {
+    console::GraphicsMode(console);
     ChartScreen screen(console);
-    const int column = charts.PieColumnChoice;
-    if (DrawPieWedges(screen, table, column, PiePass::kPositive, charts.TilePatterns)) {
+    ChartRequest request;
+    request.kind = ChartKind::kPie;
+    request.column = charts.PieColumnChoice;
+    RenderChart(screen, table, request, charts.TilePatterns);
+    if (PieHasNegativeView(table, request.column)) {
+      // The second view is drawn over the first, whatever the key left on it.
       ChartKeyLoop(console, charts);
-      ClearForNegativeView(screen);
-      DrawPieWedges(screen, table, column, PiePass::kNegative, charts.TilePatterns);
+      RenderNegativePieView(screen, table, request.column, charts.TilePatterns);
     }
     ChartKeyLoop(console, charts);
   }
@@ -119,7 +118,11 @@ void DrawExplodedPie(console::Console& console, const table::TableState& table, 
                      int moved) {
   console::GraphicsMode(console);
   ChartScreen screen(console);
-  DrawExplodedPieImage(screen, table, charts.PieColumnChoice, moved, charts.TilePatterns);
+  ChartRequest request;
+  request.kind = ChartKind::kPie;
+  request.column = charts.PieColumnChoice;
+  request.explode = moved;
+  RenderChart(screen, table, request, charts.TilePatterns);
   ChartKeyLoop(console, charts);
   console::TextMode(console);
 }
@@ -134,7 +137,6 @@ void PieRun(console::Console& console, const table::TableState& table, ChartStat
     } else {
       charts.PieColumnChoice = 1;
     }
-    PieFrame(console, table, charts);
     const bool cancelled = DrawPie(console, table, charts);
     if (cancelled && table.ColumnCount <= 1) break;
     console::TitleFrame(console);

@@ -16,15 +16,13 @@ inline constexpr std::string_view kExplodedViewQuestion =
     "Would you like an exploded view of the pie chart [Y/N] ?";
 inline constexpr std::string_view kWedgeHeading = " Select the wedge you wish to show exploded. ";
 
-// Graphics mode and DrawPieFrame for the remembered column.
-void PieFrame(console::Console& console, const table::TableState& table, ChartState& charts);
-// Both views of the pie, each waiting for a key; then, for two or more rows, the exploded-view
-// question and the wedge selection, as often as the user asks. True when N, Esc or a cancelled
-// wedge selection ended it, and also after the pie of a single row, which has no question to
-// leave by; false when another key answered the question.
+// Graphics mode and both views of the pie, each waiting for a key; then, for two or more rows, the
+// exploded-view question and the wedge selection, as often as the user asks. True when N, Esc or a
+// cancelled wedge selection ended it, and also after the pie of a single row, which has no question
+// to leave by; false when another key answered the question.
 [[nodiscard]] bool DrawPie(console::Console& console, const table::TableState& table,
                            ChartState& charts);
-// PieFrame, the exploded view, the wait for a key, back to text mode.
+// Graphics mode, the exploded view, the wait for a key, back to text mode.
 void DrawExplodedPie(console::Console& console, const table::TableState& table, ChartState& charts,
                      int moved);
 

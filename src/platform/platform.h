@@ -152,6 +152,10 @@ class System {
   virtual std::optional<std::string> GetEnv(const std::string& name) = 0;
   // The file name of the running program's executable, without its folder.
   virtual std::string ProgramFileName() = 0;
+  // The folder of the executable (as the kernel names it) when the program was started by a
+  // path (./veldrix2, run/veldrix2, /opt/x/veldrix2) rather than found on PATH; nothing then,
+  // or when its file is gone.
+  virtual std::optional<std::string> ProgramFolder() = 0;
 };
 
 struct Platform {

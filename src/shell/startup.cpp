@@ -70,16 +70,22 @@ void ProgramFileNotFound(Console& console) {
   console.Present();
 }
 
-// Finds the program's own file, here or along PATH, and from that the home folder: "" for the
-// working directory (what the PC wrote as its drive and directory, e.g. C:\CHARTS), otherwise
-// the PATH entry exactly as PATH writes it (startup_home.h has the whole rule).
+// Finds the program's own file, here, where the path it was started by leads, or along PATH,
+// and from that the home folder: "" for the working directory (what the PC wrote as its drive
+// and directory, e.g. C:\CHARTS), otherwise that folder, a PATH entry exactly as PATH writes it
+// (startup_home.h has the whole rule).
 bool FindHomeDirectory(Console& console) {
   const std::string program = console.platform().system.ProgramFileName();
   HomeSearch search;
   FileSearch file_search;
   search.in_current_folder = !program.empty() && FindFirst(file_search, program, 0).found();
   PathSearch on_path;
-  if (!search.in_current_folder && !program.empty()) {
+  const std::optional<std::string> started_from = console.platform().system.ProgramFolder();
+  if (!search.in_current_folder && started_from) {
+    // Started by a path: its file is where the kernel says, as if PATH had named that folder.
+    on_path.code = kDiskDone;
+    on_path.directory = *started_from;
+  } else if (!search.in_current_folder && !program.empty()) {
     on_path = FINDPATH(console.platform().system, program,
                        kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive);
   }

@@ -9,8 +9,10 @@ namespace veldrix::shell {
 
 // What the self check found.
 struct HomeSearch {
-  bool in_current_folder = false;           // the program file is in the current folder
-  std::optional<std::string> path_folder;   // else the PATH entry that holds it, as PATH writes it
+  bool in_current_folder = false;  // the program file is in the current folder
+  // Else the folder that holds it: the program's own folder when it was started by a path
+  // (run/veldrix2), otherwise the PATH entry that holds it, as PATH writes it.
+  std::optional<std::string> path_folder;
   bool path_folder_writable = false;        // the user can write into that folder
   std::optional<std::string> veldrix_home;  // VELDRIX_HOME, when set and not empty
 };

@@ -1,9 +1,11 @@
 #include "table/table_file_import.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "console/disk.h"
@@ -24,6 +26,8 @@ struct FileBytes {
   std::string error;  // empty when read
 };
 
+FileBytes ReadDescriptor(int fd, std::string_view name);
+
 FileBytes ReadWholeFile(const std::string& path) {
   // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
   const console::OpenedFile file = console::OpenFileForReading(path);
@@ -36,7 +40,11 @@ FileBytes ReadWholeFile(const std::string& path) {
   if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
     return {{}, "too large for a table (more than 16 MiB)"};
   }
-  console::FileContents contents = console::ReadToEnd(fd, path, kMaxTableFileBytes);
+  return ReadDescriptor(fd, path);
+}
+
+FileBytes ReadDescriptor(int fd, std::string_view name) {
+  console::FileContents contents = console::ReadToEnd(fd, name, kMaxTableFileBytes);
   if (contents.error)
     return {{}, std::string("could not be read: ") + std::strerror(contents.error->system_error)};
   if (contents.bytes.size() > kMaxTableFileBytes)
@@ -111,20 +119,35 @@ KindRead RunReader(TableFileKind kind, const std::string& bytes) {
 }  // namespace
 
 FileImport ImportTableFileAt(const std::string& path) {
-  FileImport result;
-  const FileBytes file = ReadWholeFile(path);
+  FileBytes file = ReadWholeFile(path);
   if (!file.error.empty()) {
+    FileImport result;
     result.refusal = file.error;
     return result;
   }
-  result.kind = SniffTableKind(file.bytes, path);
-  const KindRead kind_read = RunReader(result.kind, file.bytes);
+  return ImportTableBytes(file.bytes, path);
+}
+
+FileImport ImportStandardInput() {
+  const FileBytes input = ReadDescriptor(STDIN_FILENO, "-");
+  if (!input.error.empty()) {
+    FileImport result;
+    result.refusal = input.error;
+    return result;
+  }
+  return ImportTableBytes(input.bytes, "-");
+}
+
+FileImport ImportTableBytes(const std::string& bytes, const std::string& name) {
+  FileImport result;
+  result.kind = SniffTableKind(bytes, name);
+  const KindRead kind_read = RunReader(result.kind, bytes);
   if (!kind_read.read.accepted()) {
     result.refusal = kind_read.refusal;
     return result;
   }
   TableState state;
-  state.ActiveFileName = platform::Utf8ToCp437(BaseName(path));
+  state.ActiveFileName = platform::Utf8ToCp437(BaseName(name));
   ApplyTableRead(state, kind_read.read);
   result.table = state;
   return result;

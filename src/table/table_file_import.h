@@ -1,6 +1,5 @@
-// A table file named on the command line, read as the import step reads it: the kind told from
-// its content, then the program's own reader for that kind, run on the headless platform (so
-// nothing reaches the terminal), or the CSV reader.
+// A table file named on the command line, or piped into standard input, read as the import
+// step reads it: the kind told from its content, then the program's own reader for that kind.
 #pragma once
 
 #include <optional>
@@ -24,5 +23,11 @@ struct FileImport {
 inline constexpr size_t kMaxTableFileBytes = 16u << 20;
 
 FileImport ImportTableFileAt(const std::string& path);
+
+// The same for bytes already read, under a name (its extension helps tell a CSV from a TSV).
+FileImport ImportTableBytes(const std::string& bytes, const std::string& name);
+
+// The table piped into standard input ("-" on the command line), read to its end.
+FileImport ImportStandardInput();
 
 }  // namespace veldrix::table

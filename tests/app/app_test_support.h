@@ -25,18 +25,25 @@ class WorkFolder : public ::testing::Test {
   struct Run {
     int status = -1;
     std::string err;
+    std::string out;
   };
-  // The built program with these arguments (a shell word list), in the work folder;
-  // environment (NAME=VALUE words) is set for it alone.
-  Run Program(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "env " + environment + " " + std::string(VELDRIX_BINARY_DIR) +
+  // The built program with these arguments (a shell word list), in the work folder; its
+  // standard input from `input` (a shell redirection or a pipe before it); environment
+  // (NAME=VALUE words) is set for it alone.
+  Run Program(const std::string& arguments, const std::string& input = "< /dev/null",
+              const std::string& environment = "") {
+    const std::string program = "env " + environment + " " + std::string(VELDRIX_BINARY_DIR) +
                                 "/veldrix2 " + arguments + " 2> " + (folder_ / ".stderr").string() +
-                                " < /dev/null";
+                                " > " + (folder_ / ".stdout").string();
+    const std::string command =
+        input.ends_with("|") ? input + " " + program : program + " " + input;
     const int raw = std::system(command.c_str());
     Run run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.err = Read(".stderr");
+    run.out = Read(".stdout");
     std::filesystem::remove(folder_ / ".stderr");
+    std::filesystem::remove(folder_ / ".stdout");
     return run;
   }
 

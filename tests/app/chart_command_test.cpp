@@ -1,15 +1,20 @@
-// `veldrix2 chart` draws exactly what the program draws: the snapshot it writes equals, byte for
-// byte, the file F writes in the program on the same chart, reached with the user's own keys.
+// `veldrix2 chart` as a user runs it: the chart function's picture in every format, from a
+// file or a pipe, to a file, a pipe, a FIFO or a device; refusals as one line and status 2.
 #include "app/chart_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 #include <span>
+#include <thread>
 
 #include "app_test_support.h"
-#include "platform/headless/headless_platform.h"
+#include "charts/render_chart.h"
 #include "platform/terminal/png_image.h"
-#include "shell/program.h"
+#include "platform/tile_looks.h"
 #include "table/table_file_import.h"
 
 namespace veldrix::app {
@@ -23,54 +28,18 @@ constexpr const char* kTable =
     "East,10,5,11,6\n"
     "West,3,9,2,14\n";
 
-class ChartCommand : public testing::WorkFolder {
- protected:
-  // The program started in the work folder (which holds a file of its name), the table
-  // active, the keys pressed; what F wrote.
-  std::string SnapshotByKeys(const std::string& keys) {
-    Write("veldrix2", "program");
-    const table::FileImport imported = table::ImportTableFileAt((folder_ / "t.csv").string());
-    EXPECT_TRUE(imported.table) << imported.refusal;
-    platform::headless::HeadlessPlatform machine;
-    shell::Program program(machine.platform());
-    shell::ConnectOperations(program);
-    program.tables = *imported.table;
-    machine.keyboard.Type(keys);
-    try {
-      shell::RunProgram(program);
-    } catch (const platform::KeyScriptEnded&) {
-    }
-    std::string snapshot = Read("GRAFSHOT.000");
-    std::filesystem::remove(folder_ / "GRAFSHOT.000");
-    std::filesystem::remove(folder_ / "veldrix2");
-    return snapshot;
-  }
-};
+class ChartCommand : public testing::WorkFolder {};
 
-TEST_F(ChartCommand, WritesTheSnapshotThatFWritesInTheProgram) {
-  Write("t.csv", kTable);
-  const struct {
-    const char* name;
-    const char* arguments;
-    // Graph Options Menu, N and Enter (snapshots on, GRAFSHOT.000), the chart, F.
-    const char* keys;
-  } kCases[] = {
-      {"bar of column 2", "--kind bar --column 2", "\"C\" \"N\" Enter \"B\" \"2\" \"F\""},
-      {"column", "--kind column", "\"C\" \"N\" Enter \"C\" \"F\""},
-      {"line", "--kind line", "\"C\" \"N\" Enter \"L\" \"F\""},
-      {"pie of column 1", "--kind pie --column 1", "\"C\" \"N\" Enter \"P\" \"1\" \"F\""},
-      {"exploded pie, wedge b", "--kind pie --explode b",
-       "\"C\" \"N\" Enter \"P\" \"1\" Enter \"Y\" \"b\" \"F\""},
+// The PNG's width and height, from its header.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
+  auto at = [&](size_t i) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(png[i])) << 24 |
+           static_cast<uint32_t>(static_cast<uint8_t>(png[i + 1])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(png[i + 2])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(png[i + 3]));
   };
-  for (const auto& c : kCases) {
-    const std::string by_keys = SnapshotByKeys(c.keys);
-    ASSERT_EQ(by_keys.size(), 16384u) << c.name;
-    const Run run = Program(std::string("chart t.csv ") + c.arguments + " -o OUT.SNP");
-    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
-    EXPECT_EQ(run.err, "") << c.name;
-    EXPECT_TRUE(Read("OUT.SNP") == by_keys) << c.name << ": the snapshots differ";
-    EXPECT_NE(by_keys.find_first_not_of('\0'), std::string::npos) << c.name << ": empty chart";
-  }
+  if (png.size() < 24) return {0, 0};
+  return {at(16), at(20)};
 }
 
 TEST_F(ChartCommand, PngAndPbmShowTheSameChart) {
@@ -102,25 +71,6 @@ TEST_F(ChartCommand, PngAndPbmShowTheSameChart) {
   }
 }
 
-TEST_F(ChartCommand, TheNegativeViewOfAPie) {
-  Write("n.csv", "Profit,Q1,Q2\nA,3,5\nB,-1,6\n");
-  const Run run = Program("chart n.csv --kind pie --view negative -o neg.snap");
-  ASSERT_EQ(run.status, 0) << run.err;
-  Write("veldrix2", "program");
-  const table::FileImport imported = table::ImportTableFileAt("n.csv");
-  ASSERT_TRUE(imported.table);
-  platform::headless::HeadlessPlatform machine;
-  shell::Program program(machine.platform());
-  shell::ConnectOperations(program);
-  program.tables = *imported.table;
-  machine.keyboard.Type("\"C\" \"N\" Enter \"P\" \"1\" Enter \"F\"");
-  try {
-    shell::RunProgram(program);
-  } catch (const platform::KeyScriptEnded&) {
-  }
-  EXPECT_TRUE(Read("GRAFSHOT.000") == Read("neg.snap"));
-}
-
 TEST_F(ChartCommand, RefusalsAreOneLineWithStatusTwoAndWriteNothing) {
   Write("t.csv", kTable);
   Write("neg.csv", "Profit,Q1,Q2\nA,3,5\nB,-1,6\n");
@@ -147,7 +97,17 @@ TEST_F(ChartCommand, RefusalsAreOneLineWithStatusTwoAndWriteNothing) {
       {"chart missing.csv --kind bar -o out.png",
        "veldrix2: missing.csv: No such file or directory\n"},
       {"chart t.csv --kind bar --raw -o out.pbm",
-       "veldrix2: --raw is for PNG files (OUT ending in .png)\n"},
+       "veldrix2: --raw is for PNG files (OUT ending in .png, or --format png) (veldrix2 --help "
+       "tells more)\n"},
+      {"chart t.csv --kind bar --column Spelt -o out.png",
+       "veldrix2: t.csv: no column label begins with \"Spelt\"; the columns are 1 \"Wheat\", 2 "
+       "\"Barley\", 3 \"Oats\", 4 \"Rye\"\n"},
+      {"chart t.csv --kind bar --column '' -o out.png",
+       "veldrix2: --column needs a column number or label (veldrix2 --help tells more)\n"},
+      {"chart t.csv --kind bar -o ''",
+       "veldrix2: -o needs a file name (- for standard output) (veldrix2 --help tells more)\n"},
+      {"chart t.csv --kind bar --kind pie -o out.png",
+       "veldrix2: --kind is given twice; give each option once (veldrix2 --help tells more)\n"},
       {"chart t.csv --kind radar -o out.png",
        "veldrix2: unknown chart kind \"radar\": use bar, column, line or pie (veldrix2 --help "
        "tells more)\n"},
@@ -181,6 +141,189 @@ TEST_F(ChartCommand, AnExistingOutputIsReplacedWhole) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++files;
   EXPECT_EQ(files, 2);
+}
+
+TEST_F(ChartCommand, WritesTheChartFunctionsPicture) {
+  Write("t.csv", kTable);
+  ASSERT_EQ(Program("chart t.csv --kind bar --column 2 -o OUT.SNP").status, 0);
+  const table::FileImport imported = table::ImportTableFileAt("t.csv");
+  ASSERT_TRUE(imported.table);
+  charts::ChartRequest request;
+  request.kind = charts::ChartKind::kBar;
+  request.column = 2;
+  const charts::RenderedChart chart = charts::RenderChart(*imported.table, request);
+  ASSERT_TRUE(chart.snapshot);
+  EXPECT_TRUE(Read("OUT.SNP") == std::string(chart.snapshot->begin(), chart.snapshot->end()));
+}
+
+TEST_F(ChartCommand, PipesInAndOut) {
+  Write("t.csv", kTable);
+  ASSERT_EQ(Program("chart t.csv --kind bar -o b.png").status, 0);
+  const Run piped = Program("chart - --kind bar -o -", "cat t.csv |");
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_TRUE(piped.out == Read("b.png"));
+  // --format wins over the name's extension; /dev/stdout is standard output, not a file.
+  const Run snap = Program("chart t.csv --kind bar --format snapshot -o /dev/stdout");
+  ASSERT_EQ(snap.status, 0) << snap.err;
+  EXPECT_EQ(snap.out.size(), 16384u);
+  const Run convert = Program("convert - -", "< t.csv");
+  ASSERT_EQ(convert.status, 0) << convert.err;
+  EXPECT_EQ(convert.out.substr(0, 5), "4,4\r\n");
+  const Run refused = Program("chart - --kind bar -o x.png", "< /dev/null");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "veldrix2: standard input: the file holds no table\n");
+}
+
+// 25 lines of 80 characters, as a terminal shows them.
+void ExpectChartText(const std::string& text, const std::string& what) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  EXPECT_EQ(start, text.size()) << what << ": the last line ends in a newline";
+  ASSERT_EQ(lines.size(), 25u) << what;
+  for (const std::string& line : lines) {
+    size_t characters = 0;
+    for (const char c : line) characters += (static_cast<uint8_t>(c) & 0xC0) != 0x80;
+    EXPECT_EQ(characters, 80u) << what << ": " << line;
+  }
+}
+
+TEST_F(ChartCommand, TextInAPipeAndInAFile) {
+  Write("t.csv", kTable);
+  const Run pie = Program("chart t.csv --kind pie");
+  ASSERT_EQ(pie.status, 0) << pie.err;
+  ExpectChartText(pie.out, "pie");
+  EXPECT_EQ(pie.out.find('\x1b'), std::string::npos) << "no escape sequences in a pipe";
+  EXPECT_NE(pie.out.find("Harvest"), std::string::npos) << "the chart's text as text";
+  EXPECT_NE(pie.out.find("Legend"), std::string::npos);
+  ASSERT_EQ(Program("chart t.csv --kind pie -o pie.txt").status, 0);
+  EXPECT_EQ(Read("pie.txt"), pie.out);
+  // Each series its own look: the four rows' tiles as four characters.
+  for (int tile = 1; tile <= 4; ++tile) {
+    EXPECT_NE(pie.out.find(platform::TileLook(tile).glyph), std::string::npos) << tile;
+  }
+  const Run coloured = Program("chart t.csv --kind column --color=always");
+  ASSERT_EQ(coloured.status, 0) << coloured.err;
+  EXPECT_NE(coloured.out.find("\x1b[0;31m"), std::string::npos) << "tile 1 in red";
+}
+
+TEST_F(ChartCommand, ScaleTitleAndColumnByLabel) {
+  Write("t.csv", kTable);
+  ASSERT_EQ(Program("chart t.csv --kind pie --scale 2 -o big.png").status, 0);
+  EXPECT_EQ(PngSize(Read("big.png")), std::make_pair(1280u, 960u));
+  ASSERT_EQ(Program("chart t.csv --kind pie --scale 3 --raw -o raw.png").status, 0);
+  EXPECT_EQ(PngSize(Read("raw.png")), std::make_pair(1920u, 600u));
+
+  ASSERT_EQ(Program("chart t.csv --kind bar --column 3 -o n.snap").status, 0);
+  for (const char* label : {"Oats", "oa", "OATS"}) {
+    ASSERT_EQ(
+        Program(std::string("chart t.csv --kind bar --column ") + label + " -o l.snap").status, 0)
+        << label;
+    EXPECT_EQ(Read("l.snap"), Read("n.snap")) << label;
+  }
+  Write("q.csv", "Year,Q1,Q10,Q2\nA,1,2,3\nB,4,5,6\n");
+  EXPECT_EQ(Program("chart q.csv --kind pie --column Q1 -o q1.snap").status, 0)
+      << "an exact label wins over the labels it begins";
+  const Run ambiguous = Program("chart q.csv --kind pie --column Q -o q.snap");
+  EXPECT_EQ(ambiguous.status, 2);
+  EXPECT_EQ(ambiguous.err,
+            "veldrix2: q.csv: several column labels begin with \"Q\"; the columns are 1 \"Q1\", 2 "
+            "\"Q10\", 3 \"Q2\"\n");
+
+  // The title in place of the table's, in code page 437.
+  ASSERT_EQ(Program("chart t.csv --kind column --title 'Récolte' -o t.snap").status, 0);
+  Write("r.csv",
+        "Récolte,Wheat,Barley,Oats,Rye\nNorth,12,7,3.5,9\nSouth,4,15,8,2\n"
+        "East,10,5,11,6\nWest,3,9,2,14\n");
+  ASSERT_EQ(Program("chart r.csv --kind column -o r.snap").status, 0);
+  EXPECT_EQ(Read("t.snap"), Read("r.snap"));
+}
+
+TEST_F(ChartCommand, WholeNumberChartsSayWhatTheyDrawAsZero) {
+  Write("small.csv", "T,A\nx,0.4\ny,0.2\nz,3\n");
+  const Run bar = Program("chart small.csv --kind bar -o b.png");
+  EXPECT_EQ(bar.status, 0);
+  EXPECT_EQ(bar.err,
+            "veldrix2: warning: small.csv: the bar chart counts in whole numbers: row 2, column B "
+            "(0.4) and row 3, column B (0.2) are drawn as 0\n");
+  Write("tiny.csv", "T,A,B\nx,0.4,0\n");
+  const Run line = Program("chart tiny.csv --kind line -o l.png");
+  EXPECT_EQ(line.status, 0);
+  EXPECT_EQ(line.err,
+            "veldrix2: warning: tiny.csv: the line chart counts in whole numbers: row 2, column B "
+            "(0.4) is drawn as 0\n");
+  EXPECT_EQ(Program("chart small.csv --kind pie -o p.png").err, "") << "a pie is exact";
+}
+
+TEST_F(ChartCommand, OutputsThatAreNotRegularFiles) {
+  Write("t.csv", kTable);
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder_ / "folder");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    // Devices of our own, in the work folder: the null device and a loop disk's number.
+    ASSERT_EQ(::mknod((folder_ / "null").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    ASSERT_EQ(::mknod((folder_ / "disk").c_str(), S_IFBLK | 0600, makedev(7, 0)), 0);
+  }
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = (folder_ / "sock").string();
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  Write("target.png", "kept");
+  std::filesystem::create_symlink("target.png", folder_ / "link.png");
+
+  std::string from_fifo;
+  std::thread reader([&] { from_fifo = Read("fifo"); });
+  const struct {
+    const char* out;
+    int status;
+    const char* err;
+  } kCases[] = {
+      {"fifo", 0, ""},
+      {"/dev/full", 1, "veldrix2: /dev/full: No space left on device\n"},
+      {"folder", 2, "veldrix2: folder: is a folder\n"},
+      {"sock", 2, "veldrix2: sock: is a socket\n"},
+      {"link.png", 0, ""},
+  };
+  for (const auto& c : kCases) {
+    const Run run = Program(std::string("chart t.csv --kind pie --format snapshot -o ") + c.out);
+    EXPECT_EQ(run.status, c.status) << c.out;
+    EXPECT_EQ(run.err, c.err) << c.out;
+  }
+  reader.join();
+  EXPECT_EQ(from_fifo.size(), 16384u);
+  EXPECT_EQ(std::filesystem::status(folder_ / "fifo").type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(
+      std::filesystem::is_regular_file(std::filesystem::symlink_status(folder_ / "link.png")))
+      << "the link is replaced";
+  EXPECT_EQ(Read("target.png"), "kept") << "its target is never written";
+  if (root) {
+    EXPECT_EQ(Program("chart t.csv --kind pie -o null").status, 0);
+    EXPECT_EQ(std::filesystem::status(folder_ / "null").type(),
+              std::filesystem::file_type::character);
+    const Run disk = Program("chart t.csv --kind pie -o disk");
+    EXPECT_EQ(disk.status, 2);
+    EXPECT_EQ(disk.err, "veldrix2: disk: is a block device; charts are not written onto disks\n");
+  }
+  // Refused before any work: the table is not even read.
+  EXPECT_EQ(Program("chart missing.csv --kind pie -o folder").err,
+            "veldrix2: folder: is a folder\n");
+  ::close(sock);
+}
+
+TEST_F(ChartCommand, ControlCharactersInMessagesAreEscaped) {
+  Write("evil.csv", "T,A\nx,\"\x1b]0;owned\x07\"\n");
+  const Run run = Program("chart evil.csv --kind bar -o x.png");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\\x1b]0;owned\\x07"), std::string::npos) << run.err;
+  const Run name = Program("chart \"$(printf 'a\\nb.csv')\" --kind bar -o x.png");
+  EXPECT_EQ(name.err, "veldrix2: a\\nb.csv: No such file or directory\n");
 }
 
 }  // namespace

@@ -50,15 +50,32 @@ TEST(CommandLine, ChartOptions) {
   EXPECT_EQ(parsed.line->command, Command::kChart);
   EXPECT_EQ(chart.table, "t.csv");
   EXPECT_EQ(chart.kind, ChartKind::kPie);
-  EXPECT_EQ(chart.column, 3);
+  EXPECT_EQ(chart.column, "3");
   EXPECT_EQ(chart.explode, 'b');
   EXPECT_EQ(chart.view, PieView::kPositive);
   EXPECT_TRUE(chart.raw);
   EXPECT_EQ(chart.output, "out.png");
 
+  ParsedCommandLine more =
+      Parse("chart - --kind bar --column=Oct --title Sales --scale 2 --format png -o -");
+  ASSERT_TRUE(more.line) << more.error;
+  EXPECT_EQ(more.line->chart.table, "-");
+  EXPECT_EQ(more.line->chart.column, "Oct");
+  EXPECT_EQ(more.line->chart.title, "Sales");
+  EXPECT_EQ(more.line->chart.scale, 2);
+  EXPECT_EQ(more.line->chart.format, OutputFormat::kPng);
+  EXPECT_EQ(more.line->chart.output, "-");
+
+  // No -o: the terminal, or the text rendition in a pipe.
+  ParsedCommandLine shown = Parse("chart t.csv --kind pie --color never");
+  ASSERT_TRUE(shown.line) << shown.error;
+  EXPECT_FALSE(shown.line->chart.output);
+  EXPECT_EQ(shown.line->chart.color, ColorChoice::kNever);
+
   ParsedCommandLine defaults = Parse("chart -o x.snap --kind bar t.vel");
   ASSERT_TRUE(defaults.line) << defaults.error;
-  EXPECT_EQ(defaults.line->chart.column, 1);
+  EXPECT_FALSE(defaults.line->chart.column);
+  EXPECT_EQ(defaults.line->chart.scale, 1);
   EXPECT_FALSE(defaults.line->chart.explode);
   EXPECT_EQ(defaults.line->chart.view, PieView::kPositive);
   EXPECT_FALSE(defaults.line->chart.raw);
@@ -80,13 +97,8 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"chart t.csv --kind donut -o x.png",
        "unknown chart kind \"donut\": use bar, column, line or pie"},
       {"chart t.csv -o x.png", "chart needs --kind bar, column, line or pie"},
-      {"chart t.csv --kind bar", "chart needs -o OUT (.png, .pbm or a snapshot file)"},
-      {"chart --kind bar -o x.png", "chart needs a table file"},
+      {"chart --kind bar -o x.png", "chart needs a table file (- for standard input)"},
       {"chart t.csv --kind bar -o", "-o needs a value"},
-      {"chart t.csv --kind bar --column 0 -o x.png",
-       "--column needs a column number (1 is the first column of values), not \"0\""},
-      {"chart t.csv --kind bar --column 2x -o x.png",
-       "--column needs a column number (1 is the first column of values), not \"2x\""},
       {"chart t.csv --kind line --column 2 -o x.png", "--column is for bar and pie charts"},
       {"chart t.csv --kind bar --explode a -o x.png", "--explode is for pie charts"},
       {"chart t.csv --kind pie --explode ab -o x.png",
@@ -98,6 +110,28 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"chart t.csv --kind bar --colour red -o x.png", "unknown option --colour for chart"},
       {"chart t.csv u.csv --kind bar -o x.png", "chart takes one table; \"u.csv\" is a second"},
       {"chart t.csv --kind bar --raw=yes -o x.png", "--raw takes no value"},
+      {"chart t.csv --kind bar --kind pie -o x.png",
+       "--kind is given twice; give each option once"},
+      {"chart t.csv --kind bar -o a.png --output b.png",
+       "--output is given twice; give each option once"},
+      {"chart t.csv --kind bar --raw --raw -o x.png",
+       "--raw is given twice; give each option once"},
+      {"chart t.csv --kind bar --scale 5 -o x.png",
+       "--scale needs a whole number from 1 to 4, not \"5\""},
+      {"chart t.csv --kind bar --scale 2 -o x.pbm",
+       "--scale is for PNG files and pictures in the terminal"},
+      {"chart t.csv --kind bar --format jpeg",
+       "unknown format \"jpeg\": use png, pbm, snapshot or text"},
+      {"chart t.csv --kind bar --raw -o x.txt",
+       "--raw is for PNG files (OUT ending in .png, or --format png)"},
+      {"chart t.csv --kind bar --raw", "--raw is for PNG files: give -o OUT.png or --format png"},
+      {"chart t.csv --kind bar --color always -o x.png", "--color is for the text rendition"},
+      {"chart t.csv --kind bar --window -o x.png", "unknown option --window for chart"},
+      {"--window --window", "--window is given twice; give each option once"},
+      {"--window=yes", "--window takes no value"},
+      {"-",
+       "the program takes its keys from the terminal, so its table is a file; - (standard "
+       "input) is for chart and convert"},
       {"convert in.csv", "convert needs two files: IN OUT.VEL"},
       {"convert in.csv --force OUT.VEL", "unknown option --force for convert"},
   };
@@ -106,6 +140,58 @@ TEST(CommandLine, WrongFormsSayWhy) {
     EXPECT_FALSE(parsed.line) << c.line;
     EXPECT_EQ(parsed.error, c.error) << c.line;
   }
+}
+
+TEST(CommandLine, WindowIsAnOptionInItsPlace) {
+  ParsedCommandLine before = Parse("--window t.csv");
+  ASSERT_TRUE(before.line) << before.error;
+  EXPECT_TRUE(before.line->window);
+  EXPECT_EQ(before.line->table_file, "t.csv");
+  ParsedCommandLine after = Parse("t.csv --window");
+  ASSERT_TRUE(after.line) << after.error;
+  EXPECT_TRUE(after.line->window);
+  EXPECT_FALSE(Parse("t.csv").line->window);
+  // An option's value is the value, whatever it looks like.
+  ParsedCommandLine value = Parse("chart t.csv --kind bar -o --window");
+  ASSERT_TRUE(value.line) << value.error;
+  EXPECT_EQ(value.line->chart.output, "--window");
+  // After "--" it is a file's name.
+  ParsedCommandLine file = Parse("-- --window");
+  ASSERT_TRUE(file.line) << file.error;
+  EXPECT_FALSE(file.line->window);
+  EXPECT_EQ(file.line->table_file, "--window");
+}
+
+TEST(CommandLine, EmptyWordsAreRefused) {
+  const struct {
+    std::vector<std::string_view> words;
+    const char* error;
+  } kCases[] = {
+      {{"chart", "t.csv", "--kind", "bar", "-o", ""},
+       "-o needs a file name (- for standard output)"},
+      {{"chart", "t.csv", "--kind", "bar", "--output="},
+       "-o needs a file name (- for standard output)"},
+      {{"chart", "t.csv", "--kind", "bar", "--column", ""},
+       "--column needs a column number or label"},
+      {{"convert", "in.csv", ""}, "convert needs file names, not an empty word"},
+      {{""}, "the table file's name is empty"},
+  };
+  for (const auto& c : kCases) {
+    const ParsedCommandLine parsed = ParseCommandLine(c.words);
+    EXPECT_FALSE(parsed.line) << c.error;
+    EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+TEST(CommandLine, FormatByName) {
+  EXPECT_EQ(FormatForName("-"), OutputFormat::kPng);
+  EXPECT_EQ(FormatForName("/dev/stdout"), OutputFormat::kPng);
+  EXPECT_EQ(FormatForName("/dev/fd/63"), OutputFormat::kPng);
+  EXPECT_EQ(FormatForName("a.PNG"), OutputFormat::kPng);
+  EXPECT_EQ(FormatForName("a.pbm"), OutputFormat::kPbm);
+  EXPECT_EQ(FormatForName("pie.txt"), OutputFormat::kText);
+  EXPECT_EQ(FormatForName("GRAFSHOT.000"), OutputFormat::kSnapshot);
+  EXPECT_EQ(FormatForName("/dev/full"), OutputFormat::kSnapshot);
 }
 
 }  // namespace

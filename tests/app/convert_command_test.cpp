@@ -120,7 +120,7 @@ TEST_F(Convert, AReadErrorPartWayRefusesTheTableAndWritesNothing) {
   Write("IN.VEL", table);
   const std::string failing = FailingAfter("IN.VEL", table.rfind("10") + 1);
   for (const char* arguments : {"convert IN.VEL OUT.VEL", "IN.VEL"}) {
-    const Run run = Program(arguments, failing);
+    const Run run = Program(arguments, "< /dev/null", failing);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.err, "veldrix2: IN.VEL: could not be read: Input/output error\n") << arguments;
   }

@@ -102,6 +102,33 @@ TEST_F(ShellTest, FoundOnPathTheHomeIsThatEntryAsWritten) {
   }
 }
 
+TEST_F(ShellTest, StartedByAPathTheHomeIsTheProgramsFolder) {
+  std::filesystem::remove(folder() / "veldrix2");
+  std::filesystem::create_directories(folder() / "sub");
+  std::filesystem::create_directories(folder() / "bin");
+  const struct {
+    const char* name;
+    std::string program_folder;
+    bool writable;
+    std::string home;
+  } kCases[] = {
+      {"run/veldrix2, a folder of the user's", (folder() / "sub").string(), true,
+       (folder() / "sub").string()},
+      {"/opt/x/veldrix2, installed", (folder() / "bin").string(), false, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ::chmod(c.program_folder.c_str(), c.writable ? 0755 : 0555);
+    testing::ShellRun r;
+    r.machine.system.program_folder = c.program_folder;
+    r.machine.system.env["PATH"] = "/nonexistent";
+    EXPECT_TRUE(r.RunKeys("\"Q\" Esc"));
+    EXPECT_EQ(r.status, kExitQuit);
+    EXPECT_EQ(r.con.startup().HomeDirectory, c.home);
+    ::chmod(c.program_folder.c_str(), 0755);
+  }
+}
+
 TEST_F(ShellTest, ReadOnlyProgramFileHereIsFoundThroughThePathSearch) {
   // A plain-files search does not list a file this process cannot write; the PATH search,
   // which also takes read-only files, finds it here first. (For root every file is writable,

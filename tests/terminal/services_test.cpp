@@ -82,6 +82,15 @@ TEST(ProcessSystem, ProgramFileNameAndEnvironment) {
   EXPECT_EQ(BaseName("./bin/veldrix2/"), "veldrix2");
 }
 
+TEST(ProcessSystem, TheProgramsFolderWhenStartedByAPath) {
+  // Started by a path, the folder is the one the kernel names, whatever the path said.
+  const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  EXPECT_EQ(ProcessSystem("../anywhere/terminal_tests").ProgramFolder(), folder);
+  EXPECT_EQ(ProcessSystem("./terminal_tests").ProgramFolder(), folder);
+  // Found on PATH by the shell: the self check searches PATH itself.
+  EXPECT_EQ(ProcessSystem("terminal_tests").ProgramFolder(), std::nullopt);
+}
+
 TEST(Settings, OffValues) {
   EXPECT_TRUE(SettingIsOff(std::string("off")));
   EXPECT_TRUE(SettingIsOff(std::string("OFF")));

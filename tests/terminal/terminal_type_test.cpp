@@ -63,11 +63,11 @@ TEST(TerminalType, OnlyTerminalsThatPlaceTheCursorAreTaken) {
 
 TEST(TerminalType, ControlCharactersOfTheNameAreEscaped) {
   EXPECT_EQ(EscapedTerminalName("xterm"), "xterm");
-  EXPECT_EQ(EscapedTerminalName("a\x1b[31m\\b\x7f\x9b"), "a\\x1B[31m\\\\b\\x7F\\x9B");
+  EXPECT_EQ(EscapedTerminalName("a\x1b[31m\\b\x7f\x9b"), "a\\x1b[31m\\\\b\\x7f\\x9b");
   const auto refusal = TerminalTypeRefusal("x\x1b]0;owned\x07", 1);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->find('\x1b'), std::string::npos);
-  EXPECT_NE(refusal->find("x\\x1B]0;owned\\x07"), std::string::npos) << *refusal;
+  EXPECT_NE(refusal->find("x\\x1b]0;owned\\x07"), std::string::npos) << *refusal;
 }
 
 // The real program on a pseudo-terminal: what it wrote there and its exit status.

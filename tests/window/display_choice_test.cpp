@@ -39,20 +39,5 @@ TEST(DisplayChoiceTest, FlagThenSettingThenWhatTheProcessHas) {
   }
 }
 
-TEST(DisplayChoiceTest, WindowFlagIsTakenOutOfTheArguments) {
-  std::string words[] = {"veldrix2", "--window", "TABLE.VEL", "--window"};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const WindowFlag first = TakeWindowFlag(4, argv.data());
-  EXPECT_TRUE(first.given);
-  ASSERT_EQ(first.argc, 2);
-  EXPECT_STREQ(argv[1], "TABLE.VEL");
-  EXPECT_EQ(argv[2], nullptr);
-  const WindowFlag again = TakeWindowFlag(first.argc, argv.data());
-  EXPECT_FALSE(again.given);
-  EXPECT_EQ(again.argc, 2);
-}
-
 }  // namespace
 }  // namespace veldrix::app

@@ -4,14 +4,18 @@
 // snapshot's name with ".png" added (GRAFSHOT.000 -> GRAFSHOT.000.png), since the snapshot's own
 // extension is its number.
 //
-// Exit codes: 0 written, 1 the snapshot could not be read or is not a snapshot, 2 usage,
-// 3 the PNG could not be written.
+// OUT.png may be a FIFO or a device (written into) or "-" (standard output); a folder is refused.
+//
+// Exit codes: 0 written, 1 the snapshot could not be read or is not a snapshot, 2 usage or an
+// OUT that cannot take a PNG, 3 the PNG could not be written.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/output_file.h"
+#include "platform/escaped_text.h"
 #include "platform/terminal/png_image.h"
 
 namespace {
@@ -46,6 +50,12 @@ int main(int argc, char** argv) {
   if (args.empty() || args.size() > 2) return Usage(argv[0]);
   const std::string input = args[0];
   const std::string output = args.size() == 2 ? args[1] : input + ".png";
+  // A FIFO or a device is written into, a folder or a disk refused, a file replaced whole.
+  const veldrix::app::OutputCheck check = veldrix::app::CheckOutput(output);
+  if (!check.target) {
+    std::fprintf(stderr, "veldrix2-snapshot2png: %s\n", EscapedText(check.refusal).c_str());
+    return kExitUsage;
+  }
 
   std::FILE* f = std::fopen(input.c_str(), "rb");
   if (f == nullptr) {
@@ -73,11 +83,13 @@ int main(int argc, char** argv) {
         got > static_cast<size_t>(kGraphicsBytes) ? got - 1 : got, kGraphicsBytes);
     return kExitBadSnapshot;
   }
-  const auto error = terminal::WritePngFile(
-      output, std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
-      terminal::PngInk::kWhiteOnBlack, shape);
+  const std::vector<uint8_t> png =
+      terminal::EncodePng(std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
+                          terminal::PngInk::kWhiteOnBlack, shape);
+  const auto error = png.empty() ? std::optional<std::string>(output + ": the PNG encoder failed")
+                                 : veldrix::app::WriteOutput(*check.target, png);
   if (error) {
-    std::fprintf(stderr, "veldrix2-snapshot2png: cannot write %s\n", error->c_str());
+    std::fprintf(stderr, "veldrix2-snapshot2png: cannot write %s\n", EscapedText(*error).c_str());
     return kExitWriteFailed;
   }
   return 0;

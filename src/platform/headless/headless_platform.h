@@ -110,8 +110,10 @@ class FakeSystem final : public System {
  public:
   std::optional<std::string> GetEnv(const std::string& name) override;
   std::string ProgramFileName() override { return program_file_name; }
+  std::optional<std::string> ProgramFolder() override { return program_folder; }
   std::map<std::string, std::string> env;
   std::string program_file_name = "veldrix2";
+  std::optional<std::string> program_folder;  // started by a path from there
 };
 
 // All of the above, wired into one Platform.

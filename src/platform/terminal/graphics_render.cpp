@@ -59,13 +59,18 @@ std::vector<uint8_t> ToRgb(const Bitmap& bitmap) {
   return rgb;
 }
 
+// The sixel bytes of the chart at width x height, padded with black to a whole band.
+std::string SixelAt(const Bitmap& chart, int width, int height) {
+  const Bitmap content = ScaleBitmap(chart, width, height);
+  Bitmap padded(width, (height + kSixelBand - 1) / kSixelBand * kSixelBand);
+  std::copy(content.pixels.begin(), content.pixels.end(), padded.pixels.begin());
+  return EncodeSixel(padded);
+}
+
 std::string RenderSixel(const Bitmap& chart, const TerminalGeometry& geometry) {
   const SixelLayout layout = LayoutSixel(geometry);
   if (layout.image_width <= 0 || layout.image_height <= 0) return {};
-  const Bitmap content = ScaleBitmap(chart, layout.image_width, layout.content_height);
-  Bitmap padded(layout.image_width, layout.image_height);
-  std::copy(content.pixels.begin(), content.pixels.end(), padded.pixels.begin());
-  std::string sixel = EncodeSixel(padded);
+  std::string sixel = SixelAt(chart, layout.image_width, layout.content_height);
   if (sixel.empty()) return {};
   std::string out;
   AppendCursorTo(out, layout.placement.row, layout.placement.column);
@@ -73,25 +78,40 @@ std::string RenderSixel(const Bitmap& chart, const TerminalGeometry& geometry) {
   return out;
 }
 
-std::string RenderKitty(std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry) {
-  // C=1 keeps the cursor where it is, so the image may use the last row without scrolling.
-  const Placement p = FitInCells(geometry, geometry.rows);
-  const std::string data = Base64(EncodePng(memory));
-  std::string out = kKittyDeleteAll;
-  AppendCursorTo(out, p.row, p.column);
+// The kitty graphics commands that show a PNG over columns x rows cells from the cursor, in
+// chunks of 4096 base64 bytes. keep_cursor (C=1) leaves the cursor where it is, so that the image
+// may use the last row without scrolling.
+void AppendKittyImage(std::string& out, std::span<const uint8_t> png, int columns, int rows,
+                      bool keep_cursor) {
+  const std::string data = Base64(png);
   constexpr size_t kChunk = 4096;
   for (size_t at = 0; at < data.size(); at += kChunk) {
     const bool last = at + kChunk >= data.size();
     out += "\x1b_G";
     if (at == 0) {
-      out += "a=T,f=100,q=2,C=1,c=" + std::to_string(p.cell_columns) +
-             ",r=" + std::to_string(p.cell_rows) + ",";
+      out += std::string("a=T,f=100,q=2,") + (keep_cursor ? "C=1," : "") +
+             "c=" + std::to_string(columns) + ",r=" + std::to_string(rows) + ",";
     }
     out += last ? "m=0;" : "m=1;";
     out.append(data, at, kChunk);
     out += "\x1b\\";
   }
+}
+
+void AppendItermImage(std::string& out, std::span<const uint8_t> png, const std::string& width,
+                      const std::string& height) {
+  out += "\x1b]1337;File=inline=1;size=" + std::to_string(png.size()) + ";width=" + width +
+         ";height=" + height + ";preserveAspectRatio=0:";
+  out += Base64(png);
+  out += "\a";
+}
+
+std::string RenderKitty(std::span<const uint8_t, kGraphicsBytes> memory,
+                        const TerminalGeometry& geometry) {
+  const Placement p = FitInCells(geometry, geometry.rows);
+  std::string out = kKittyDeleteAll;
+  AppendCursorTo(out, p.row, p.column);
+  AppendKittyImage(out, EncodePng(memory), p.cell_columns, p.cell_rows, true);
   return out;
 }
 
@@ -99,14 +119,10 @@ std::string RenderIterm(std::span<const uint8_t, kGraphicsBytes> memory,
                         const TerminalGeometry& geometry) {
   // The cursor moves below the image: keep the last row free so that nothing scrolls.
   const Placement p = FitInCells(geometry, geometry.rows - 1);
-  const std::vector<uint8_t> png = EncodePng(memory);
   std::string out;
   AppendCursorTo(out, p.row, p.column);
-  out += "\x1b]1337;File=inline=1;size=" + std::to_string(png.size()) +
-         ";width=" + std::to_string(p.cell_columns) + ";height=" + std::to_string(p.cell_rows) +
-         ";preserveAspectRatio=0:";
-  out += Base64(png);
-  out += "\a";
+  AppendItermImage(out, EncodePng(memory), std::to_string(p.cell_columns),
+                   std::to_string(p.cell_rows));
   return out;
 }
 
@@ -267,6 +283,42 @@ std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGra
       return RenderSymbols(memory, geometry, font, colours);
   }
   return {};
+}
+
+InlineImage FitInline(const TerminalGeometry& geometry, int scale) {
+  const auto [cw, ch] = CellSize(geometry);
+  const int area = std::max(geometry.columns, 1) * cw;
+  InlineImage image;
+  image.scale = std::clamp(scale, 1, 4);
+  image.width = std::max(std::min(kShownWidth * image.scale, area) / 8 * 8, 8);
+  image.height = image.width * kShownHeight / kShownWidth;
+  image.cell_columns = (image.width + cw - 1) / cw;
+  image.cell_rows = (image.height + ch - 1) / ch;
+  return image;
+}
+
+std::string RenderInlineImage(GraphicsProtocol protocol,
+                              std::span<const uint8_t, kGraphicsBytes> memory,
+                              const InlineImage& image) {
+  std::string out;
+  switch (protocol) {
+    case GraphicsProtocol::kKitty:
+      AppendKittyImage(out,
+                       EncodePng(memory, PngInk::kWhiteOnBlack, PngShape::kScreen4x3, image.scale),
+                       image.cell_columns, image.cell_rows, false);
+      break;
+    case GraphicsProtocol::kIterm:
+      AppendItermImage(out,
+                       EncodePng(memory, PngInk::kWhiteOnBlack, PngShape::kScreen4x3, image.scale),
+                       std::to_string(image.width) + "px", std::to_string(image.height) + "px");
+      break;
+    case GraphicsProtocol::kSixel:
+      out = SixelAt(ChartBitmap(memory), image.width, image.height);
+      break;
+    case GraphicsProtocol::kSymbols:
+      break;
+  }
+  return out;
 }
 
 }  // namespace veldrix::platform::terminal

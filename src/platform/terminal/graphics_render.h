@@ -93,6 +93,23 @@ std::string EncodeSixel(const Bitmap& bitmap);
 std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
                         const TerminalGeometry& geometry, CellFont font, bool colours = true);
 
+// A chart printed at the cursor in the flow of a shell's output: 4:3, as wide as the terminal
+// allows up to 640 x 480 pixels times the scale (1 to 4), in whole cells.
+struct InlineImage {
+  int width = 0;  // pixels
+  int height = 0;
+  int cell_columns = 0;
+  int cell_rows = 0;
+  int scale = 1;
+};
+InlineImage FitInline(const TerminalGeometry& geometry, int scale);
+
+// The image's bytes for a sixel, kitty or iTerm2 terminal, from the cursor, which the terminal
+// then moves past the image. Empty for symbols, or when sixel cannot be encoded (no libchafa).
+std::string RenderInlineImage(GraphicsProtocol protocol,
+                              std::span<const uint8_t, kGraphicsBytes> memory,
+                              const InlineImage& image);
+
 // Removes every image the kitty protocol placed (text clearing does not).
 inline constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
 

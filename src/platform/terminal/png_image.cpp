@@ -21,7 +21,7 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
 void NoFlush(png_structp) {}
 
 // Everything libpng touches is set up before setjmp, so a longjmp back skips no destructor.
-bool EncodeRows(std::span<const uint8_t> rows, int height, std::vector<uint8_t>& out) {
+bool EncodeRows(std::span<const uint8_t> rows, int width, int height, std::vector<uint8_t>& out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -34,22 +34,41 @@ bool EncodeRows(std::span<const uint8_t> rows, int height, std::vector<uint8_t>&
     return false;
   }
   png_set_write_fn(png, &out, AppendToVector, NoFlush);
-  png_set_IHDR(png, info, kGraphicsWidth, static_cast<png_uint_32>(height), 1, PNG_COLOR_TYPE_GRAY,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 1,
+               PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 9);
   png_write_info(png, info);
+  const size_t row_bytes = static_cast<size_t>(width) / 8;
   for (int y = 0; y < height; ++y) {
-    png_write_row(png, const_cast<png_bytep>(rows.data() + y * kRowBytes));
+    png_write_row(png, const_cast<png_bytep>(rows.data() + static_cast<size_t>(y) * row_bytes));
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
 }
 
+// Every pixel of the packed rows as a block of scale x scale pixels.
+std::vector<uint8_t> ScaleRows(std::span<const uint8_t> rows, int height, int scale) {
+  const size_t out_row_bytes = static_cast<size_t>(kRowBytes) * static_cast<size_t>(scale);
+  std::vector<uint8_t> out(out_row_bytes * static_cast<size_t>(height * scale));
+  for (int y = 0; y < height * scale; ++y) {
+    const uint8_t* in = rows.data() + static_cast<size_t>(y / scale) * kRowBytes;
+    uint8_t* row = out.data() + static_cast<size_t>(y) * out_row_bytes;
+    for (int x = 0; x < kGraphicsWidth * scale; ++x) {
+      const int source = x / scale;
+      if ((in[source / 8] >> (7 - source % 8) & 1) != 0) {
+        row[x / 8] = static_cast<uint8_t>(row[x / 8] | 0x80 >> (x % 8));
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, PngInk ink,
-                               PngShape shape) {
+                               PngShape shape, int scale) {
   LinearBitmap rows = Deinterleave(memory);
   // Grey level 1 is white: on paper the drawn pixels must be the dark ones.
   if (ink == PngInk::kBlackOnWhite) {
@@ -58,10 +77,14 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, 
   std::vector<uint8_t> out;
   out.reserve(4096);
   bool ok = false;
-  if (shape == PngShape::kRaw) {
-    ok = EncodeRows(rows, kGraphicsHeight, out);
+  const std::vector<uint8_t> stretched =
+      shape == PngShape::kRaw ? std::vector<uint8_t>(rows.begin(), rows.end()) : StretchTo4x3(rows);
+  const int height = shape == PngShape::kRaw ? kGraphicsHeight : kScreenHeight4x3;
+  if (scale <= 1) {
+    ok = EncodeRows(stretched, kGraphicsWidth, height, out);
   } else {
-    ok = EncodeRows(StretchTo4x3(rows), kScreenHeight4x3, out);
+    ok = EncodeRows(ScaleRows(stretched, height, scale), kGraphicsWidth * scale, height * scale,
+                    out);
   }
   if (!ok) out.clear();
   return out;

@@ -30,10 +30,11 @@ enum class PngInk { kWhiteOnBlack, kBlackOnWhite };
 // 640x480 as the screen showed it, or 640x200 pixel for pixel.
 enum class PngShape { kScreen4x3, kRaw };
 
-// The image as a complete PNG file in memory; empty only if libpng itself fails.
+// The image as a complete PNG file in memory; empty only if libpng itself fails. A scale of N
+// makes every pixel of the shape a block of N x N (1 to 4): 640N x 480N, or 640N x 200N raw.
 std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory,
                                PngInk ink = PngInk::kWhiteOnBlack,
-                               PngShape shape = PngShape::kScreen4x3);
+                               PngShape shape = PngShape::kScreen4x3, int scale = 1);
 
 // Writes bytes to path through platform::AtomicFile (replacing a file of that name as a name).
 // Returns an error message, or nothing on success.

@@ -16,6 +16,7 @@ class ProcessSystem final : public System {
   explicit ProcessSystem(std::string argv0) : argv0_(std::move(argv0)) {}
   std::optional<std::string> GetEnv(const std::string& name) override;
   std::string ProgramFileName() override;
+  std::optional<std::string> ProgramFolder() override;
 
  private:
   std::string argv0_;

@@ -3,25 +3,12 @@
 #include <curses.h>
 #include <term.h>
 
-#include <cstdio>
+#include "platform/escaped_text.h"
 
 namespace veldrix::platform::terminal {
 
 std::string EscapedTerminalName(std::string_view term) {
-  std::string shown;
-  for (const char ch : term) {
-    const auto code = static_cast<unsigned char>(ch);
-    if (ch == '\\') {
-      shown += "\\\\";
-    } else if (code < 32 || code >= 127) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", code);
-      shown += hex;
-    } else {
-      shown += ch;
-    }
-  }
-  return shown;
+  return EscapedText(term);
 }
 
 std::optional<std::string> TerminalTypeRefusal(std::string_view term, int fd) {

@@ -13,8 +13,8 @@ namespace veldrix::platform::terminal {
 // the program would draw on.
 std::optional<std::string> TerminalTypeRefusal(std::string_view term, int fd);
 
-// The name as it may be printed: control characters, DEL, bytes above 127 and the backslash as
-// \xNN or \\, so that a hostile TERM cannot send escape sequences to the terminal.
+// The name as it may be printed (EscapedText), so that a hostile TERM cannot send escape
+// sequences to the terminal.
 std::string EscapedTerminalName(std::string_view term);
 
 }  // namespace veldrix::platform::terminal

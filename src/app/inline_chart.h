@@ -1,0 +1,31 @@
+// A chart shown in the terminal the command runs in, in the flow of its output: below the
+// command line, the cursor under the chart afterwards, ready for the next prompt.
+//
+// The terminal is asked as the program asks it (device attributes, the kitty query, its size
+// in pixels), with the same bound on the wait; an image terminal gets a sixel, kitty or iTerm2
+// image, any other the text rendition. The terminal's settings are changed only for the wait
+// for its answers (no echo, no line editing) and put back exactly as they were; the signals
+// that would end or stop the command are held off meanwhile, so that no path leaves them
+// changed. A command in the background (not owning the terminal) asks nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/chart_text.h"
+#include "platform/platform.h"
+
+namespace veldrix::app {
+
+struct InlineOptions {
+  int scale = 1;
+  TextColours text_colours = TextColours::kColoured;
+};
+
+// Writes the chart to standard output, a terminal; an error message when it cannot be written.
+std::optional<std::string> ShowChartInline(
+    std::span<const uint8_t, platform::kGraphicsBytes> snapshot, const InlineOptions& options);
+
+}  // namespace veldrix::app

@@ -1,0 +1,116 @@
+#include "charts/render_chart.h"
+
+#include <algorithm>
+
+#include "charts/bar_chart.h"
+#include "charts/chart_state.h"
+#include "charts/column_selection.h"
+#include "charts/line_chart.h"
+#include "charts/pie_geometry.h"
+#include "charts/pie_picture.h"
+
+namespace veldrix::charts {
+
+namespace {
+
+std::string Count(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+char LetterOf(int wedge) {
+  return static_cast<char>('a' + std::clamp(wedge, 1, 26) - 1);
+}
+
+// The table as the chart shows it: the request's title in place of its own.
+table::TableState Titled(const table::TableState& table, const ChartRequest& request) {
+  table::TableState shown = table;
+  if (request.title) shown.ActiveTable.Cell(0, 0) = request.title->substr(0, kTitleLength);
+  return shown;
+}
+
+}  // namespace
+
+bool PieHasNegativeView(const table::TableState& table, int column) {
+  const PieValues values = ColumnValues(table, column);
+  return std::any_of(values.v.begin() + 1, values.v.begin() + 1 + values.rows,
+                     [](double v) { return v < 0; });
+}
+
+std::optional<std::string> ChartRefusal(const table::TableState& table,
+                                        const ChartRequest& request) {
+  const bool one_column = request.kind == ChartKind::kBar || request.kind == ChartKind::kPie;
+  if (one_column && (request.column < 1 || request.column > table.ColumnCount)) {
+    return "column " + std::to_string(request.column) + " is out of range: the table has " +
+           Count(table.ColumnCount, "column", "columns") + " of values";
+  }
+  if (request.kind == ChartKind::kBar && table.ActiveTable.Cell(1, 0).empty()) {
+    return std::string("the first row label is empty: the bar chart has no bars");
+  }
+  if (request.kind == ChartKind::kLine && table.TableStatistics.HasNegativeValue) {
+    return std::string(kNegativeLineChartNotice);
+  }
+  if (request.kind != ChartKind::kPie) return std::nullopt;
+  if (request.view == PieView::kNegative && !PieHasNegativeView(table, request.column)) {
+    return "column " + std::to_string(request.column) +
+           " has no negative values: its pie has no negative view";
+  }
+  if (request.explode) {
+    if (table.RowCount < 2) return std::string("a pie of one row has no exploded view");
+    const int wedge = *request.explode;
+    if (wedge < 1 || wedge > table.RowCount) {
+      return std::string("wedge ") + LetterOf(wedge) + " is out of range: the table has " +
+             Count(table.RowCount, "row", "rows") + " (wedges a to " + LetterOf(table.RowCount) +
+             ")";
+    }
+  }
+  return std::nullopt;
+}
+
+void RenderChart(ChartScreen& screen, const table::TableState& table, const ChartRequest& request,
+                 const TileSet& tiles) {
+  const table::TableState shown = Titled(table, request);
+  switch (request.kind) {
+    case ChartKind::kBar:
+    case ChartKind::kColumn: {
+      // The bar chart's lists, filled as the menu fills them from the chosen column.
+      ChartState charts;
+      charts.BarColumnChoice = static_cast<int16_t>(request.column);
+      const BarKind kind = request.kind == ChartKind::kBar ? BarKind::kBar : BarKind::kColumn;
+      if (kind == BarKind::kBar) ExtractBarValues(shown, charts);
+      DrawBarColumnChartImage(screen, shown, charts, tiles, kind);
+      break;
+    }
+    case ChartKind::kLine:
+      DrawLineChartImage(screen, shown);
+      break;
+    case ChartKind::kPie:
+      if (request.explode) {
+        DrawExplodedPieImage(screen, shown, request.column, *request.explode, tiles);
+        break;
+      }
+      DrawPieFrame(screen, shown, request.column);
+      DrawPieWedges(screen, shown, request.column, PiePass::kPositive, tiles);
+      if (request.view == PieView::kNegative) {
+        RenderNegativePieView(screen, shown, request.column, tiles);
+      }
+      break;
+  }
+}
+
+void RenderNegativePieView(ChartScreen& screen, const table::TableState& table, int column,
+                           const TileSet& tiles) {
+  ClearForNegativeView(screen);
+  DrawPieWedges(screen, table, column, PiePass::kNegative, tiles);
+}
+
+RenderedChart RenderChart(const table::TableState& table, const ChartRequest& request) {
+  if (std::optional<std::string> refusal = ChartRefusal(table, request)) {
+    return {std::nullopt, *refusal};
+  }
+  std::array<uint8_t, kScreenBytes> memory{};
+  ChartScreen screen(memory);
+  RenderChart(screen, table, request, BuildTilePatterns());
+  return {memory, {}};
+}
+
+}  // namespace veldrix::charts

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The bash completion file as bash-completion runs it: commands, options, option values and
+# table files by extension. Usage: completion_test.sh COMPLETION_FILE
+set -uo pipefail
+. /usr/share/bash-completion/bash_completion || exit 77
+. "$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" && touch sales.csv QSALES.VEL notes.md && mkdir folder
+failed=0
+# Completes the words of a command line, the last one being completed.
+check() {
+  local expected=$1
+  shift
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="$*"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _veldrix2 veldrix2 "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  local got
+  got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
+  if [ "$got" != "$expected" ]; then
+    echo "FAIL: $* -> '$got', expected '$expected'"
+    failed=1
+  fi
+}
+check "chart convert " veldrix2 c
+check "--help --version --window " veldrix2 --
+check "bar column line pie " veldrix2 chart t.csv --kind ""
+check "pbm png " veldrix2 chart t.csv --format p
+check "1 2 3 4 " veldrix2 chart t.csv --scale ""
+check "always auto " veldrix2 chart t.csv --color a
+check "--color --column " veldrix2 chart t.csv --co
+check "QSALES.VEL folder sales.csv " veldrix2 chart ""
+check "QSALES.VEL folder sales.csv " veldrix2 convert ""
+[ $failed -eq 0 ] && echo "completion: all passed"
+exit $failed
