@@ -32,7 +32,10 @@ void TerminalKeyboard::TerminalLost() {
 void TerminalKeyboard::ReadWaitingBytes() {
   int fd = screen_.InputFd();
   if (fd < 0) return;
-  for (;;) {
+  // A terminal that never stops sending must not keep the program from its keys: at most this
+  // many bytes are taken per poll, the rest on the next.
+  constexpr int kMostReads = 64;
+  for (int reads = 0; reads < kMostReads; ++reads) {
     pollfd entry{fd, POLLIN, 0};
     int ready = poll(&entry, 1, 0);
     if (ready < 0 && errno == EINTR) continue;
