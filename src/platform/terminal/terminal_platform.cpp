@@ -48,6 +48,7 @@ bool TerminalPlatform::Open(std::string& error) {
   }
   ScreenSettings settings;
   settings.blink = !SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
+  settings.charset = CharsetChoiceFrom(system_.GetEnv("VELDRIX_CHARSET").value_or(""));
   speaker_.SetEnabled(!SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
   if (!screen_.Open(settings, error)) {
     RemoveSignalHandlers();
