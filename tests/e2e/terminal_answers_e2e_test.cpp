@@ -62,5 +62,28 @@ TEST_F(TerminalAnswers, DeviceAttributesDecideSixelAndNothingWaitsForThem) {
   }
 }
 
+// What a slow link or a hostile terminal sends: answers in pieces far apart, a kitty answer
+// over 4096 bytes in two reads, an answer that never ends. None of it is typed (a 'c' of the
+// device attributes would say "No Active File - No Data to Graph", an 'M' would open the Make
+// Data Table menu), and the keys typed after it still work.
+TEST_F(TerminalAnswers, AnswersInPiecesOrWithoutEndAreNeverTyped) {
+  PtyProgram program(home_.string());
+  ASSERT_TRUE(program.ok());
+  ASSERT_TRUE(program.ReadUntil("Main Menu")) << program.Take();
+  program.Send("\x1b[?62");  // each Send waits 150 ms after its bytes
+  program.Send(";4c");
+  const std::string kitty = "\x1b_Gi=31;OK" + std::string(6000, 'M') + "\x1b\\";
+  program.Send(kitty.substr(0, 3000));
+  program.Send(kitty.substr(3000));
+  program.Send("\x1b[?62" + std::string(1 << 20, ';'));
+  program.Send("\x1b_G" + std::string(64 << 10, 'M'));
+  program.ReadUntilQuiet(1200);  // the answers' wait runs out
+  const std::string shown = program.Take();
+  EXPECT_EQ(shown.find("No Active File"), std::string::npos);
+  EXPECT_EQ(shown.find("Make Data Table Menu"), std::string::npos);
+  program.Send("v");
+  EXPECT_TRUE(program.ReadUntil("QSALES.VEL")) << "the file picker, at once";
+}
+
 }  // namespace
 }  // namespace veldrix::e2e
