@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "platform/terminal/output_charset.h"
 
 namespace veldrix::platform::terminal {
 namespace {
@@ -235,6 +237,20 @@ TEST(KeyDecoder, SeveralKeysInOneRead) {
   decoder.Feed("AB\x1b[A\r", 1000);
   EXPECT_EQ(Drain(decoder, 1000),
             (std::vector<PcKey>{PcKey{'A', 30}, PcKey{'B', 48}, PcKey{0, 72}, PcKey{13, 28}}));
+}
+
+// A terminal whose set is not UTF-8 sends a typed character as one byte of its set.
+TEST(KeyDecoder, TextTypedInTheTerminalsOwnSet) {
+  const OutputCharset latin1 = OutputCharset::Named("ISO-8859-1");
+  std::array<uint8_t, 128> codes{};
+  for (int byte = 0x80; byte < 0x100; ++byte)
+    codes[static_cast<size_t>(byte - 0x80)] = latin1.CodeForByte(static_cast<uint8_t>(byte));
+  KeyDecoder decoder;
+  decoder.UseSingleByteInput(codes);
+  // é, ¤ (not in code page 437: dropped), £, Up, a.
+  decoder.Feed("\xe9\xa4\xa3\x1b[Aa", 1000);
+  EXPECT_EQ(Drain(decoder, 1000),
+            (std::vector<PcKey>{PcKey{130, 0}, PcKey{156, 0}, PcKey{0, 72}, PcKey{'a', 30}}));
 }
 
 // The decoder's cost is linear in its input whatever the input is: an answer that never ends,

@@ -637,6 +637,16 @@ void KeyDecoder::Decode(int64_t now_ms) {
         sequence = sequence.substr(0, end);
       }
     }
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (single_byte_ && lead >= 0x80) {
+      // A character typed in the terminal's own set; it has no key of its own.
+      Consume(1);
+      const uint8_t code = single_byte_codes_[lead - 0x80];
+      if (code != 0)
+        ready_.push_back(
+            KeyPress{PcKey{code, 0}, static_cast<uint8_t>(insert_on_ ? kShiftInsert : 0)});
+      continue;
+    }
     Parsed parsed = ParseOne(sequence, timed_out);
     if (parsed.outcome == Outcome::kNeedMore) return;
     Consume(parsed.used > 0 ? parsed.used : 1);
@@ -650,6 +660,11 @@ void KeyDecoder::Decode(int64_t now_ms) {
     if (insert_on_) press.shift |= kShiftInsert;
     ready_.push_back(press);
   }
+}
+
+void KeyDecoder::UseSingleByteInput(const std::array<uint8_t, 128>& codes) {
+  single_byte_ = true;
+  single_byte_codes_ = codes;
 }
 
 int KeyDecoder::MsUntilTimeout(int64_t now_ms) const {

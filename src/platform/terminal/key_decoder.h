@@ -16,6 +16,7 @@
 // input however it is split.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -64,6 +65,9 @@ class KeyDecoder {
   int MsUntilTimeout(int64_t now_ms) const;
   // The Insert toggle, flipped by every Ins press.
   bool insert_on() const { return insert_on_; }
+  // For a terminal whose set is not UTF-8: the code page 437 code of each byte 0x80-0xFF it
+  // sends for a typed character (0: none). Without it such bytes are read as UTF-8.
+  void UseSingleByteInput(const std::array<uint8_t, 128>& codes);
 
  private:
   // A sequence over its bound, whose bytes are dropped until its end.
@@ -86,6 +90,8 @@ class KeyDecoder {
   bool dropped_esc_ = false;      // the last byte dropped of an APC was Esc
   int64_t last_byte_ms_ = 0;
   bool insert_on_ = false;
+  bool single_byte_ = false;
+  std::array<uint8_t, 128> single_byte_codes_{};
 };
 
 }  // namespace veldrix::platform::terminal

@@ -87,6 +87,14 @@ std::string OutputCharset::Bytes(uint8_t code) const {
   return std::string(1, byte != '\0' ? byte : StandInFor(code).ascii);
 }
 
+uint8_t OutputCharset::CodeForByte(uint8_t byte) const {
+  if (utf8_ || byte < 0x80) return 0;
+  for (int code = 1; code < 256; ++code)
+    if (static_cast<uint8_t>(byte_[static_cast<size_t>(code)]) == byte)
+      return static_cast<uint8_t>(code);
+  return 0;
+}
+
 ScreenGlyph GlyphOnScreen(uint8_t code, const OutputCharset& set, const LineDrawingSet& lines) {
   if (set.Holds(code)) return {code == 0 ? U' ' : Cp437ToUnicode(code), false};
   const Cp437StandIn stand_in = StandInFor(code);

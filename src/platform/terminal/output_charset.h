@@ -35,6 +35,9 @@ class OutputCharset {
   // The bytes that show a code page 437 glyph in one cell when written straight to the
   // terminal, outside curses: the glyph in the set, else its ASCII stand-in.
   std::string Bytes(uint8_t code) const;
+  // The code page 437 code of a byte 0x80-0xFF that the terminal sends in a set other than
+  // UTF-8 (a typed é in Latin-1), 0 where the glyph is not in code page 437.
+  uint8_t CodeForByte(uint8_t byte) const;
 
  private:
   bool utf8_ = false;

@@ -57,6 +57,7 @@ bool TerminalPlatform::Open(std::string& error) {
   termios modes{};
   bool have_modes = screen_.SavedModes(modes);
   SetTerminalRestore(screen_.OutputFd(), have_modes ? &modes : nullptr, screen_.ResetSequence());
+  keyboard_.UseScreenCharset();
   keyboard_.SendQueries(system_.GetEnv("TERM").value_or(""));
   return true;
 }
