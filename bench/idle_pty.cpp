@@ -9,13 +9,16 @@
 //     /proc/<pid>/status), CPU and bytes written;
 //   - the peak resident memory (VmHWM) while at the menu;
 //   - one Down key: the time to the last byte of the redraw, and its bytes;
-//   - the program's column chart of a 12 x 12 table in sixel, kitty and symbols: the time from
-//     the key to the chart's last byte, and its bytes.
+//   - the program's column chart of a 12 x 12 table in sixel, kitty and symbols (with and
+//     without colours): the time from the key to the chart's last byte, and its bytes; with
+//     --baseline, the same symbols chart of another build of the program (the one before a
+//     change) in the same runs, so that the two renditions are compared side by side.
 //
 // Each run uses a fresh temporary home folder holding a copy of the program, since the program
 // looks for its own file there. The figures are medians over the runs.
 //
-//   idle_pty [--program PATH] [--runs N] [--idle-seconds S] [--columns C --rows R]
+//   idle_pty [--program PATH] [--baseline PATH] [--runs N] [--idle-seconds S]
+//            [--columns C --rows R]
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -399,8 +402,10 @@ struct ChartFigures {
   long peak_rss_kib = -1;
 };
 
-// A 12 x 12 table, its column chart shown in the given mode: from the key to the last byte.
-ChartFigures MeasureChart(const std::string& program, const std::string& mode, int rows,
+// A 12 x 12 table, its column chart shown in the given mode (VELDRIX_GRAPHICS, and any other
+// variables in env): from the key to the last byte.
+ChartFigures MeasureChart(const std::string& program, const std::string& mode,
+                          const std::vector<std::pair<std::string, std::string>>& env, int rows,
                           int columns) {
   ChartFigures figures;
   ProgramUnderTest run(program, rows, columns);
@@ -415,7 +420,9 @@ ChartFigures MeasureChart(const std::string& program, const std::string& mode, i
       table << "\r\n";
     }
   }
-  if (!run.Start({{"./veldrix2"}, {{"VELDRIX_GRAPHICS", mode}}})) return figures;
+  std::vector<std::pair<std::string, std::string>> variables = env;
+  variables.emplace_back("VELDRIX_GRAPHICS", mode);
+  if (!run.Start({{"./veldrix2"}, variables})) return figures;
   Screen& screen = run.screen();
   auto wait = [&](const char* text) {
     return run.ReadUntil([&] { return screen.Contains(text); }, 5000);
@@ -455,11 +462,14 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   std::string program = VELDRIX_PROGRAM;
+  std::string baseline;
   int runs = 5, idle_seconds = 5, columns = 80, rows = 25;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     if (option == "--program")
       program = argv[i + 1];
+    else if (option == "--baseline")
+      baseline = argv[i + 1];
     else if (option == "--runs")
       runs = std::max(1, std::atoi(argv[i + 1]));
     else if (option == "--idle-seconds")
@@ -502,13 +512,23 @@ int main(int argc, char** argv) {
     }
   }
   struct ChartSeries {
+    std::string what;
+    std::string program;
     const char* mode;
+    std::vector<std::pair<std::string, std::string>> env;
     std::vector<double> ms, bytes, rss;
   };
-  ChartSeries charts[] = {{"sixel", {}, {}, {}}, {"kitty", {}, {}, {}}, {"symbols", {}, {}, {}}};
+  std::vector<ChartSeries> charts = {{"sixel", program, "sixel", {}, {}, {}, {}},
+                                     {"kitty", program, "kitty", {}, {}, {}, {}},
+                                     {"symbols", program, "symbols", {}, {}, {}, {}},
+                                     {"symbols, NO_COLOR", program, "symbols",
+                                      {{"NO_COLOR", "1"}}, {}, {}, {}}};
+  if (!baseline.empty()) {
+    charts.push_back({"symbols, baseline build", baseline, "symbols", {}, {}, {}, {}});
+  }
   for (int run = 1; run <= runs; ++run) {
     for (ChartSeries& c : charts) {
-      const ChartFigures f = MeasureChart(program, c.mode, rows, columns);
+      const ChartFigures f = MeasureChart(c.program, c.mode, c.env, rows, columns);
       c.ms.push_back(f.key_to_last_byte_ms);
       c.bytes.push_back(static_cast<double>(f.bytes));
       c.rss.push_back(static_cast<double>(f.peak_rss_kib) / 1024.0);
@@ -545,10 +565,11 @@ int main(int argc, char** argv) {
   row("highlight move: key to last byte (ms)", v.down_ms, d.down_ms, "%8.2f");
   row("highlight move: bytes", v.down_bytes, d.down_bytes, "%8.0f");
   for (const ChartSeries& c : charts) {
-    char what[64];
-    std::snprintf(what, sizeof what, "12x12 column chart, %s: key to last byte (ms)", c.mode);
+    char what[96];
+    std::snprintf(what, sizeof what, "12x12 column chart, %s: key to last byte (ms)",
+                  c.what.c_str());
     std::printf("| %-50s | %8.1f |    -     |   -   |\n", what, Median(c.ms));
-    std::snprintf(what, sizeof what, "12x12 column chart, %s: bytes", c.mode);
+    std::snprintf(what, sizeof what, "12x12 column chart, %s: bytes", c.what.c_str());
     std::printf("| %-50s | %8.0f |    -     |   -   |\n", what, Median(c.bytes));
   }
   std::printf("| %-50s | %8.2f |    -     |   -   |\n", "peak RSS after a sixel chart (MiB)",

@@ -19,6 +19,7 @@
 
 #include "console/console.h"
 #include "platform/platform.h"
+#include "platform/tile_patterns.h"
 
 namespace veldrix::charts {
 
@@ -29,11 +30,11 @@ inline constexpr int kOddLinesOffset = 8192;
 inline constexpr int kScreenBytes = platform::kGraphicsBytes;  // 16384
 
 // One fill pattern: 8 rows top first, the most significant bit the leftmost pixel.
-using Tile = std::array<uint8_t, 8>;
+using Tile = platform::TilePattern;
 // Tiles 1..12 (entry 0 unused), tile i for table row i.
-using TileSet = std::array<Tile, 13>;
+using TileSet = std::array<Tile, platform::kTileCount + 1>;
 
-// The twelve tile patterns of the charts.
+// The twelve tile patterns of the charts (platform/tile_patterns.h holds their bytes).
 TileSet BuildTilePatterns();
 
 // Byte offset of pixel (x, y) in the screen memory; the pixel is bit 7 - x % 8 of that byte.

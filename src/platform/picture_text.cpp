@@ -1,7 +1,5 @@
 #include "platform/picture_text.h"
 
-#include <unordered_map>
-
 namespace veldrix::platform {
 
 namespace {
@@ -12,20 +10,31 @@ uint64_t Key(const CellGlyph& glyph) {
   return key;
 }
 
+}  // namespace
+
 // Pattern -> code. Where glyphs coincide, the first code taken wins: printable ASCII, then the
 // rest of code page 437, then the control-code pictures.
-std::unordered_map<uint64_t, uint8_t> GlyphIndex(CellFont font) {
-  std::unordered_map<uint64_t, uint8_t> index;
-  auto add = [&](int code) { index.emplace(Key(font[static_cast<size_t>(code)]), code); };
-  index.emplace(0, static_cast<uint8_t>(' '));
+GlyphIndex::GlyphIndex(CellFont font) {
+  auto add = [&](int code) {
+    index_.emplace(Key(font[static_cast<size_t>(code)]), static_cast<uint8_t>(code));
+  };
+  index_.emplace(0, static_cast<uint8_t>(' '));
   for (int code = 32; code < 127; ++code) add(code);
   for (int code = 128; code < 256; ++code) add(code);
   for (int code = 1; code < 32; ++code) add(code);
   add(127);
-  return index;
 }
 
-}  // namespace
+std::optional<PictureCell> GlyphIndex::Find(const CellGlyph& cell) const {
+  const uint64_t key = Key(cell);
+  if (auto it = index_.find(key); it != index_.end()) {
+    return PictureCell{CellKind::kText, it->second, 0};
+  }
+  if (auto inverse = index_.find(~key); inverse != index_.end()) {
+    return PictureCell{CellKind::kInverseText, inverse->second, 0};
+  }
+  return std::nullopt;
+}
 
 CellGlyph CellAt(const LinearBitmap& rows, int row, int column) {
   CellGlyph glyph{};
@@ -37,16 +46,12 @@ CellGlyph CellAt(const LinearBitmap& rows, int row, int column) {
 }
 
 PictureCells FindPictureText(const LinearBitmap& rows, CellFont font) {
-  const std::unordered_map<uint64_t, uint8_t> index = GlyphIndex(font);
+  const GlyphIndex glyphs(font);
   PictureCells cells{};
   for (int row = 0; row < kPictureCellRows; ++row) {
     for (int column = 0; column < kPictureCellColumns; ++column) {
-      const uint64_t key = Key(CellAt(rows, row, column));
-      PictureCell& cell = cells[static_cast<size_t>(row * kPictureCellColumns + column)];
-      if (auto it = index.find(key); it != index.end()) {
-        cell = {CellKind::kText, it->second};
-      } else if (auto inverse = index.find(~key); inverse != index.end()) {
-        cell = {CellKind::kInverseText, inverse->second};
+      if (std::optional<PictureCell> text = glyphs.Find(CellAt(rows, row, column))) {
+        cells[static_cast<size_t>(row * kPictureCellColumns + column)] = *text;
       }
     }
   }

@@ -3,42 +3,32 @@
 // Charts write their text into the picture with an 8x8 font on the 80x25 grid of the text
 // screen. A cell whose eight rows equal a glyph of that font, light on dark or dark on light,
 // can therefore be shown by a text terminal as that character rather than as block symbols.
-// This looks at the picture only: no record of what drew it is needed.
+// This looks at the picture only: no record of what drew it is needed. ClassifyCells
+// (picture_cells.h) tells the tiles apart as well.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <span>
+#include <optional>
+#include <unordered_map>
 
-#include "platform/picture.h"
+#include "platform/picture_cells.h"
 
 namespace veldrix::platform {
 
-inline constexpr int kPictureCellRows = kGraphicsHeight / 8;    // 25
-inline constexpr int kPictureCellColumns = kGraphicsWidth / 8;  // 80
+// The glyphs of a font by their eight rows, for looking cells up.
+class GlyphIndex {
+ public:
+  explicit GlyphIndex(CellFont font);
+  // kText or kInverseText with the character whose glyph the cell holds (either way round);
+  // an empty cell is a space. Nothing when no glyph matches.
+  std::optional<PictureCell> Find(const CellGlyph& cell) const;
 
-// Eight rows, top first, leftmost pixel in bit 7.
-using CellGlyph = std::array<uint8_t, 8>;
-using CellFont = std::span<const CellGlyph, 256>;
-
-enum class CellKind {
-  kPicture,      // drawn as symbols
-  kText,         // the character, light on dark
-  kInverseText,  // the character, dark on light
+ private:
+  std::unordered_map<uint64_t, uint8_t> index_;
 };
 
-struct PictureCell {
-  CellKind kind = CellKind::kPicture;
-  uint8_t code = 0;  // the character (code page 437) of a text cell
-  bool operator==(const PictureCell&) const = default;
-};
-
-using PictureCells = std::array<PictureCell, kPictureCellRows * kPictureCellColumns>;
-
-// Every cell of the picture, row by row. An empty cell is a space, whatever the font holds.
+// Every cell of the picture, row by row: kText or kInverseText where a glyph matches, else
+// kPicture. An empty cell is a space, whatever the font holds.
 PictureCells FindPictureText(const LinearBitmap& rows, CellFont font);
-
-// The eight rows of cell (row, column), both 0-based.
-CellGlyph CellAt(const LinearBitmap& rows, int row, int column);
 
 }  // namespace veldrix::platform

@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "golden_chart.h"
 #include "platform/picture_text.h"
 #include "platform/terminal/symbol_render.h"
+#include "platform/tile_looks.h"
+#include "platform/tile_patterns.h"
 
 namespace veldrix::platform::terminal {
 namespace {
@@ -28,11 +32,14 @@ std::string TextRow(const PictureCells& cells, int row) {
   return line;
 }
 
-// A terminal just big enough for these tests: cursor moves, colours skipped, UTF-8 glyphs.
+// A terminal just big enough for these tests: cursor moves, the foreground colour and reverse
+// video of SGR, UTF-8 glyphs.
 class Screen {
  public:
   Screen(int rows, int columns)
-      : columns_(columns), cells_(static_cast<size_t>(rows * columns), U'\0') {}
+      : columns_(columns),
+        cells_(static_cast<size_t>(rows * columns), U'\0'),
+        colours_(static_cast<size_t>(rows * columns), 0) {}
   void Write(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
       if (s[i] == '\x1b') {
@@ -42,6 +49,8 @@ class Screen {
           std::sscanf(s.c_str() + i, "\x1b[%d;%dH", &row, &column);
           y_ = row - 1;
           x_ = column - 1;
+        } else {
+          Sgr(s.substr(i + 2, end - i - 2));
         }
         i = end + 1;
         continue;
@@ -52,6 +61,7 @@ class Screen {
       for (int k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
       i += static_cast<size_t>(length);
       cells_.at(static_cast<size_t>(y_ * columns_ + x_)) = c;
+      colours_.at(static_cast<size_t>(y_ * columns_ + x_)) = inverse_ ? -foreground_ : foreground_;
       ++x_;
     }
   }
@@ -65,11 +75,31 @@ class Screen {
     return out;
   }
   char32_t At(int y, int x) const { return cells_.at(static_cast<size_t>(y * columns_ + x)); }
+  // The SGR foreground the cell was written in (39 when none was set), negative in reverse
+  // video.
+  int Colour(int y, int x) const { return colours_.at(static_cast<size_t>(y * columns_ + x)); }
 
  private:
+  void Sgr(const std::string& parameters) {
+    std::stringstream in(parameters);
+    for (std::string p; std::getline(in, p, ';');) {
+      const int n = p.empty() ? 0 : std::stoi(p);
+      if (n == 0) {
+        foreground_ = 39;
+        inverse_ = false;
+      } else if (n == 7 || n == 27) {
+        inverse_ = n == 7;
+      } else if ((n >= 30 && n <= 39) || (n >= 90 && n <= 97)) {
+        foreground_ = n;
+      }
+    }
+  }
   int columns_;
   int x_ = 0, y_ = 0;
+  int foreground_ = 39;
+  bool inverse_ = false;
   std::vector<char32_t> cells_;
+  std::vector<int> colours_;
 };
 
 TEST(ChartText, TheTextOfEveryChartKindIsFoundAtItsCells) {
@@ -173,7 +203,7 @@ TEST(ChartText, SymbolsPutTheTextAtItsCellsAtEverySize) {
     }
     if (s == 1) {
       const char32_t inside = screen.At(c.top + 10, c.left + 10);  // inside a column
-      EXPECT_TRUE(inside >= U'▀' && inside <= U'▟') << static_cast<uint32_t>(inside);
+      EXPECT_EQ(inside, U'/') << "tile 5's character, not quadrant blocks";
     }
   }
   // Smaller than 80 x 25: the picture shrunk into the terminal, symbols only.
@@ -182,6 +212,53 @@ TEST(ChartText, SymbolsPutTheTextAtItsCellsAtEverySize) {
   Screen screen(20, 60);
   screen.Write(RenderSymbols(memory, small, charts::ChartFont()));
   EXPECT_NE(screen.At(19, 59), U'\0');
+}
+
+TEST(ChartText, EachTileInItsLookAtEverySizeAndCharactersAloneWithoutColours) {
+  Memory memory{};
+  auto put = [&](int row, int column, const TilePattern& tile) {
+    for (int line = 0; line < 8; ++line) {
+      const int y = row * 8 + line;
+      memory[static_cast<size_t>((y % 2) * 8192 + (y / 2) * 80 + column)] =
+          tile[static_cast<size_t>(line)];
+    }
+  };
+  for (int t = 1; t <= kTileCount; ++t) put(5, 10 + t, kTilePatterns[static_cast<size_t>(t)]);
+  auto glyph = [](int t) {
+    const std::string_view g = TileLook(t).glyph;
+    Screen one(1, 1);
+    one.Write(std::string(g));
+    return one.At(0, 0);
+  };
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const TerminalGeometry geometry{25 * scale, 80 * scale, 0, 0};
+    Screen screen(geometry.rows, geometry.columns);
+    screen.Write(RenderSymbols(memory, geometry, charts::ChartFont(), true));
+    for (int t = 1; t <= kTileCount; ++t) {
+      SCOPED_TRACE(t);
+      for (int dy = 0; dy < scale; ++dy) {
+        for (int dx = 0; dx < scale; ++dx) {
+          const int y = 5 * scale + dy, x = (10 + t) * scale + dx;
+          EXPECT_EQ(screen.At(y, x), glyph(t)) << "the whole block";
+          EXPECT_EQ(screen.Colour(y, x), ForegroundSgr(TileLook(t).colour));
+        }
+      }
+    }
+    EXPECT_EQ(screen.Colour(0, 0), 97) << "the picture's lines stay white";
+  }
+  // Colours off: the same characters, and no colour is ever set.
+  const TerminalGeometry geometry{25, 80, 0, 0};
+  const std::string plain = RenderSymbols(memory, geometry, charts::ChartFont(), false);
+  Screen screen(25, 80);
+  screen.Write(plain);
+  for (int t = 1; t <= kTileCount; ++t) EXPECT_EQ(screen.At(5, 10 + t), glyph(t)) << t;
+  const std::regex colour_parameter(R"(\x1b\[[0-9;]*(3[0-9]|4[0-9]|9[0-7]|10[0-7])[;m])");
+  EXPECT_FALSE(std::regex_search(plain, colour_parameter));
+  // Text dark on light is reverse video then.
+  Memory golden = GoldenChart("chart_pie_exploded.txt");
+  const std::string pie = RenderSymbols(golden, geometry, charts::ChartFont(), false);
+  EXPECT_FALSE(std::regex_search(pie, colour_parameter));
 }
 
 }  // namespace

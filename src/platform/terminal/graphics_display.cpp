@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/colour_switch.h"
 #include "platform/terminal/keyboard.h"
 #include "platform/terminal/terminal_screen.h"
 
@@ -22,6 +23,11 @@ TerminalGraphics::TerminalGraphics(TerminalScreen& screen, TerminalKeyboard& key
 GraphicsProtocol TerminalGraphics::Protocol() {
   if (!protocol_) protocol_ = ChooseGraphics(env_, keyboard_.AwaitAnswers());
   return *protocol_;
+}
+
+bool TerminalGraphics::ChartColours() const {
+  return ChartColoursOn(LookupEnvironment(env_, "NO_COLOR"),
+                        LookupEnvironment(env_, "VELDRIX_COLOR"));
 }
 
 TerminalGeometry TerminalGraphics::Geometry() {
@@ -69,7 +75,7 @@ void TerminalGraphics::PresentImage(std::span<const uint8_t, kGraphicsBytes> ima
   std::string out;
   // A redraw at another size must not leave parts of the old image behind.
   if (shown_valid_) out = "\x1b[0m\x1b[H\x1b[2J";
-  out += RenderChart(protocol, image, geometry, font_);
+  out += RenderChart(protocol, image, geometry, font_, ChartColours());
   Write(out);
   std::copy(image.begin(), image.end(), shown_.begin());
   shown_geometry_ = geometry;

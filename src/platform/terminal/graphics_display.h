@@ -39,6 +39,8 @@ class TerminalGraphics final : public GraphicsDisplay {
  private:
   void Write(const std::string& bytes);
   TerminalGeometry Geometry();
+  // Whether a chart in symbols gets colours (NO_COLOR, VELDRIX_COLOR).
+  bool ChartColours() const;
 
   TerminalScreen& screen_;
   TerminalKeyboard& keyboard_;

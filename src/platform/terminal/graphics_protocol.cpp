@@ -11,18 +11,8 @@ namespace veldrix::platform::terminal {
 
 namespace {
 
-std::optional<std::string> Lookup(const std::vector<std::string>& env, std::string_view name) {
-  for (const std::string& entry : env) {
-    if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
-        entry[name.size()] == '=') {
-      return entry.substr(name.size() + 1);
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<GraphicsProtocol> ForcedProtocol(const std::vector<std::string>& env) {
-  std::optional<std::string> value = Lookup(env, "VELDRIX_GRAPHICS");
+  std::optional<std::string> value = LookupEnvironment(env, "VELDRIX_GRAPHICS");
   if (!value) return std::nullopt;
   std::string v = *value;
   std::transform(v.begin(), v.end(), v.begin(),
@@ -35,13 +25,24 @@ std::optional<GraphicsProtocol> ForcedProtocol(const std::vector<std::string>& e
 }
 
 bool InsideMultiplexer(const std::vector<std::string>& env) {
-  if (auto tmux = Lookup(env, "TMUX"); tmux && !tmux->empty()) return true;
-  if (auto sty = Lookup(env, "STY"); sty && !sty->empty()) return true;
-  const std::string term = Lookup(env, "TERM").value_or("");
+  if (auto tmux = LookupEnvironment(env, "TMUX"); tmux && !tmux->empty()) return true;
+  if (auto sty = LookupEnvironment(env, "STY"); sty && !sty->empty()) return true;
+  const std::string term = LookupEnvironment(env, "TERM").value_or("");
   return term.starts_with("screen") || term.starts_with("tmux");
 }
 
 }  // namespace
+
+std::optional<std::string> LookupEnvironment(const std::vector<std::string>& env,
+                                             std::string_view name) {
+  for (const std::string& entry : env) {
+    if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+        entry[name.size()] == '=') {
+      return entry.substr(name.size() + 1);
+    }
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> ProcessEnvironment() {
   std::vector<std::string> env;
@@ -57,8 +58,8 @@ GraphicsProtocol ChooseGraphics(const std::vector<std::string>& env,
   }
   if (answers.kitty) return GraphicsProtocol::kKitty;
   if (answers.sixel) return GraphicsProtocol::kSixel;
-  const std::string term = Lookup(env, "TERM").value_or("");
-  const std::string program = Lookup(env, "TERM_PROGRAM").value_or("");
+  const std::string term = LookupEnvironment(env, "TERM").value_or("");
+  const std::string program = LookupEnvironment(env, "TERM_PROGRAM").value_or("");
   // iTerm2 answers neither query with its own protocol.
   if (program == "iTerm.app") return GraphicsProtocol::kIterm;
   if (!answers.device_attributes) {

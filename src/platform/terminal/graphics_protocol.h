@@ -6,7 +6,9 @@
 // iTerm2 images, and paint over a sixel image it does not know about).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal/graphics_render.h"
@@ -17,6 +19,10 @@ namespace veldrix::platform::terminal {
 // env: NAME=value entries.
 GraphicsProtocol ChooseGraphics(const std::vector<std::string>& env,
                                 const TerminalAnswers& answers);
+
+// The value of variable `name` in NAME=value entries; nothing when it is not there.
+std::optional<std::string> LookupEnvironment(const std::vector<std::string>& env,
+                                             std::string_view name);
 
 // The process's environment as NAME=value entries.
 std::vector<std::string> ProcessEnvironment();

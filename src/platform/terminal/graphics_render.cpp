@@ -252,7 +252,7 @@ std::string EncodeSixel(const Bitmap& bitmap) {
 }
 
 std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, CellFont font) {
+                        const TerminalGeometry& geometry, CellFont font, bool colours) {
   switch (protocol) {
     case GraphicsProtocol::kKitty:
       return RenderKitty(memory, geometry);
@@ -264,7 +264,7 @@ std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGra
       }
       [[fallthrough]];  // libchafa could not be loaded
     case GraphicsProtocol::kSymbols:
-      return RenderSymbols(memory, geometry, font);
+      return RenderSymbols(memory, geometry, font, colours);
   }
   return {};
 }

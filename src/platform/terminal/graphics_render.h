@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_text.h"
+#include "platform/picture_cells.h"
 #include "platform/platform.h"
 #include "platform/terminal/terminal_geometry.h"
 
@@ -87,10 +87,11 @@ Placement FitInCells(const TerminalGeometry& geometry, int usable_rows);
 std::string EncodeSixel(const Bitmap& bitmap);
 
 // Complete output for one chart: cursor placement and the image. font is the chart font,
-// whose characters symbols mode shows as text. A sixel terminal gets symbols when libchafa
-// is missing.
+// whose characters symbols mode shows as text; colours: whether symbols show the tiles in
+// their colours (images are the picture's two colours either way). A sixel terminal gets
+// symbols when libchafa is missing.
 std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, CellFont font);
+                        const TerminalGeometry& geometry, CellFont font, bool colours = true);
 
 // Removes every image the kitty protocol placed (text clearing does not).
 inline constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/tile_looks.h"
 
 namespace veldrix::platform::terminal {
 
@@ -14,8 +15,11 @@ namespace {
 constexpr std::string_view kQuadrants[16] = {" ", "▘", "▝", "▀", "▖", "▌", "▞", "▛",
                                              "▗", "▚", "▐", "▜", "▄", "▙", "▟", "█"};
 
-constexpr const char* kLightOnDark = "\x1b[0;97;40m";
-constexpr const char* kDarkOnLight = "\x1b[0;30;107m";
+// SGR parameters of the picture's two colours.
+constexpr int kWhiteForeground = 97;
+constexpr int kBlackForeground = 30;
+constexpr int kBlackBackground = 40;
+constexpr int kWhiteBackground = 107;
 
 void AppendCursorTo(std::string& out, int row, int column) {
   out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
@@ -29,39 +33,83 @@ std::string_view QuadrantAt(const Bitmap& quadrants, int x, int y) {
   return kQuadrants[bits];
 }
 
-// What one row of terminal cells says, colours sent only when they change.
-class RowWriter {
+// How one terminal cell is drawn.
+struct CellStyle {
+  int foreground = kWhiteForeground;  // SGR foreground
+  int background = kBlackBackground;  // SGR background
+  bool inverse = false;               // dark on light
+  bool operator==(const CellStyle&) const = default;
+};
+
+constexpr CellStyle kLightOnDark{};
+constexpr CellStyle kDarkOnLight{kBlackForeground, kWhiteBackground, true};
+
+// What the terminal cells say, each attribute sent only when it changes (the cursor moves in
+// between keep them). Without colours the picture is the terminal's own colours, and dark on
+// light is reverse video.
+class CellWriter {
  public:
-  explicit RowWriter(std::string& out) : out_(out) {}
-  void Put(const char* colours, std::string_view glyph) {
-    if (colours != colours_) {
-      out_ += colours;
-      colours_ = colours;
+  CellWriter(std::string& out, bool colours) : out_(out), colours_(colours) {}
+
+  void Put(const CellStyle& style, std::string_view glyph) {
+    // A space shows only its background.
+    const bool blank = glyph == " ";
+    if (!sent_ || (blank ? style.inverse != current_.inverse : !(style == current_))) {
+      SendStyle(style);
     }
     out_ += glyph;
   }
-  void Restart() { colours_ = nullptr; }
 
  private:
+  void SendStyle(const CellStyle& style) {
+    std::string parameters;
+    auto add = [&](int p) {
+      if (!parameters.empty()) parameters += ';';
+      parameters += std::to_string(p);
+    };
+    if (!sent_) {
+      add(0);
+      if (colours_) {
+        add(style.foreground);
+        add(style.background);
+      } else if (style.inverse) {
+        add(7);
+      }
+    } else if (colours_) {
+      if (style.foreground != current_.foreground) add(style.foreground);
+      if (style.background != current_.background) add(style.background);
+    } else if (style.inverse != current_.inverse) {
+      add(style.inverse ? 7 : 27);
+    }
+    if (!parameters.empty()) out_ += "\x1b[" + parameters + "m";
+    current_ = style;
+    sent_ = true;
+  }
+
   std::string& out_;
-  const char* colours_ = nullptr;
+  bool colours_;
+  bool sent_ = false;
+  CellStyle current_;
 };
+
+CellStyle TileStyle(int tile) {
+  return {ForegroundSgr(TileLook(tile).colour), kBlackBackground, false};
+}
 
 // A character the terminal shows in one cell.
 std::string TextGlyph(uint8_t code) {
   return code == 0 ? std::string(" ") : Cp437ToUtf8(code);
 }
 
-std::string ShrunkSymbols(const Bitmap& chart, const TerminalGeometry& g) {
+std::string ShrunkSymbols(const Bitmap& chart, const TerminalGeometry& g, bool colours) {
   const int columns = std::clamp(g.columns, 1, kPictureCellColumns);
   const int rows = std::clamp(g.rows, 1, kPictureCellRows);
   const Bitmap quadrants = ScaleBitmap(chart, 2 * columns, 2 * rows);
   std::string out;
-  RowWriter row_writer(out);
+  CellWriter writer(out, colours);
   for (int y = 0; y < rows; ++y) {
     AppendCursorTo(out, y, 0);
-    row_writer.Restart();
-    for (int x = 0; x < columns; ++x) row_writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y));
+    for (int x = 0; x < columns; ++x) writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y));
   }
   return out;
 }
@@ -74,36 +122,39 @@ int SymbolScale(const TerminalGeometry& g) {
 }
 
 std::string RenderSymbols(std::span<const uint8_t, kGraphicsBytes> memory,
-                          const TerminalGeometry& geometry, CellFont font) {
+                          const TerminalGeometry& geometry, CellFont font, bool colours) {
   const Bitmap chart = ChartBitmap(memory);
   const int scale = SymbolScale(geometry);
   std::string out;
   if (scale == 0) {
-    out = ShrunkSymbols(chart, geometry);
+    out = ShrunkSymbols(chart, geometry, colours);
   } else {
-    const LinearBitmap rows = Deinterleave(memory);
-    const PictureCells cells = FindPictureText(rows, font);
+    const PictureCells cells = ClassifyCells(Deinterleave(memory), font);
     const int top = (geometry.rows - kPictureCellRows * scale) / 2;
     const int left = (geometry.columns - kPictureCellColumns * scale) / 2;
     const Bitmap quadrants =
         ScaleBitmap(chart, 2 * kPictureCellColumns * scale, 2 * kPictureCellRows * scale);
-    RowWriter row_writer(out);
+    CellWriter writer(out, colours);
     for (int y = 0; y < kPictureCellRows * scale; ++y) {
       AppendCursorTo(out, top + y, left);
-      row_writer.Restart();
       for (int x = 0; x < kPictureCellColumns * scale; ++x) {
         const PictureCell& cell =
             cells[static_cast<size_t>(y / scale * kPictureCellColumns + x / scale)];
         const bool first = y % scale == 0 && x % scale == 0;
         switch (cell.kind) {
           case CellKind::kPicture:
-            row_writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y));
+            writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y));
             break;
           case CellKind::kText:
-            row_writer.Put(kLightOnDark, first ? TextGlyph(cell.code) : std::string(" "));
+            writer.Put(kLightOnDark, first ? TextGlyph(cell.code) : std::string(" "));
             break;
           case CellKind::kInverseText:
-            row_writer.Put(kDarkOnLight, first ? TextGlyph(cell.code) : std::string(" "));
+            writer.Put(kDarkOnLight, first ? TextGlyph(cell.code) : std::string(" "));
+            break;
+          case CellKind::kTileWhole:
+          case CellKind::kTileMost:
+            // Every cell of the block: a pattern has no place of its own to stand in.
+            writer.Put(TileStyle(cell.tile), TileLook(cell.tile).glyph);
             break;
         }
       }

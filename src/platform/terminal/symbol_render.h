@@ -1,18 +1,23 @@
 // The chart in a terminal without images: its text as characters, the rest as block symbols.
 //
-// An 8x8 cell of the picture that holds a character of the chart font (either way round) is
-// shown as that character, in white on black or black on white; every other cell as quadrant
-// blocks, a quadrant lit when any pixel under it is, so that one-pixel lines never vanish.
-// A terminal of at least 80 x 25 shows each 8x8 cell as a whole number of cells (the same
-// across and down), centred; a text cell's character takes the top left one of its block. A
-// smaller terminal gets the picture shrunk to fit, in symbols only.
+// Each 8x8 cell of the picture is shown by its kind (ClassifyCells): a character of the chart
+// font as that character, in white on black or black on white; a cell wholly or mostly one
+// tile as that tile's character in its colour (tile_looks.h), so that every series keeps its
+// own look; every other cell as quadrant blocks, a quadrant lit when any pixel under it is,
+// so that one-pixel lines never vanish. A terminal of at least 80 x 25 shows each 8x8 cell as
+// a whole number of cells (the same across and down), centred; a text cell's character takes
+// the top left one of its block, a tile's character fills its block. A smaller terminal gets
+// the picture shrunk to fit, in quadrant blocks only.
+//
+// With colours off (NO_COLOR, colour_switch.h) nothing but reverse video is sent: the
+// picture takes the terminal's own colours and the tiles' characters alone tell them apart.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "platform/picture_text.h"
+#include "platform/picture_cells.h"
 #include "platform/platform.h"
 #include "platform/terminal/graphics_render.h"
 
@@ -25,6 +30,6 @@ int SymbolScale(const TerminalGeometry& geometry);
 
 // The bytes that draw the chart: cursor placement, colours, characters; no newline.
 std::string RenderSymbols(std::span<const uint8_t, kGraphicsBytes> memory,
-                          const TerminalGeometry& geometry, CellFont font);
+                          const TerminalGeometry& geometry, CellFont font, bool colours = true);
 
 }  // namespace veldrix::platform::terminal
