@@ -23,6 +23,7 @@
 
 #include "platform/picture_cells.h"
 #include "platform/platform.h"
+#include "platform/terminal/output_charset.h"
 #include "platform/terminal/terminal_geometry.h"
 
 namespace veldrix::platform::terminal {
@@ -88,10 +89,12 @@ std::string EncodeSixel(const Bitmap& bitmap);
 
 // Complete output for one chart: cursor placement and the image. font is the chart font,
 // whose characters symbols mode shows as text; colours: whether symbols show the tiles in
-// their colours (images are the picture's two colours either way). A sixel terminal gets
-// symbols when libchafa is missing.
+// their colours (images are the picture's two colours either way); charset: the terminal's
+// character set, which symbols are written in. A sixel terminal gets symbols when libchafa is
+// missing.
 std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, CellFont font, bool colours = true);
+                        const TerminalGeometry& geometry, CellFont font, bool colours = true,
+                        const OutputCharset& charset = OutputCharset::Utf8());
 
 // Removes every image the kitty protocol placed (text clearing does not).
 inline constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
