@@ -2,7 +2,9 @@
 // byte, that many bytes fed at once, and a byte of milliseconds to wait before the next chunk.
 // The decoder must never crash, never hand out more keys than bytes came in, and, once the
 // longest timeout (a lone Esc, a terminal's answer in pieces) has passed with no new byte, hold
-// nothing back.
+// nothing back. The seeds hold answers longer than their bounds and answers in pieces far
+// apart; libFuzzer's inputs grow to the longest seed's length (-max_len follows it), and
+// key_decoder.dict gives it the answers' pieces.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -3,89 +3,14 @@
 // never answers. Each gets its Main Menu before any answer is given, and the first gets its
 // chart as a sixel image, the others as text and symbols.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "program_home.h"
+#include "pty_program.h"
 
 namespace veldrix::e2e {
 namespace {
-
-using namespace std::chrono_literals;
-
-class PtyProgram {
- public:
-  explicit PtyProgram(const std::string& home) {
-    winsize size{25, 80, 640, 400};
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) {
-      for (const char* name : {"TMUX", "STY", "TERM_PROGRAM", "VELDRIX_GRAPHICS", "KITTY_WINDOW_ID",
-                               "VELDRIX_PRINT_DIR"}) {
-        unsetenv(name);
-      }
-      setenv("TERM", "xterm-256color", 1);
-      if (chdir(home.c_str()) != 0) _exit(127);
-      execl("./veldrix2", "veldrix2", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~PtyProgram() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-  }
-  bool ok() const { return pid_ > 0; }
-  // Whether the program has a library of that name loaded now.
-  bool HasLoaded(const std::string& library) const {
-    std::ifstream maps("/proc/" + std::to_string(pid_) + "/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-      if (line.find(library) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  // Reads until `done` holds for what has come since the last Take, or 10 s have passed.
-  bool ReadUntil(const std::function<bool(const std::string&)>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done(received_)) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return false;
-      pollfd p{master_, POLLIN, 0};
-      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-      char buffer[65536];
-      const ssize_t n = read(master_, buffer, sizeof buffer);
-      if (n <= 0) return false;
-      received_.append(buffer, static_cast<size_t>(n));
-    }
-    return true;
-  }
-  bool ReadUntil(const std::string& text) {
-    return ReadUntil([&](const std::string& s) { return s.find(text) != std::string::npos; });
-  }
-  std::string Take() { return std::exchange(received_, {}); }
-  void Send(const std::string& bytes) {
-    if (write(master_, bytes.data(), bytes.size()) < 0) ADD_FAILURE() << "write failed";
-    usleep(150 * 1000);
-  }
-
- private:
-  pid_t pid_ = -1;
-  int master_ = -1;
-  std::string received_;
-};
 
 class TerminalAnswers : public ProgramHome {};
 
@@ -135,6 +60,29 @@ TEST_F(TerminalAnswers, DeviceAttributesDecideSixelAndNothingWaitsForThem) {
       EXPECT_FALSE(program.HasLoaded("libchafa"));
     }
   }
+}
+
+// What a slow link or a hostile terminal sends: answers in pieces far apart, a kitty answer
+// over 4096 bytes in two reads, an answer that never ends. None of it is typed (a 'c' of the
+// device attributes would say "No Active File - No Data to Graph", an 'M' would open the Make
+// Data Table menu), and the keys typed after it still work.
+TEST_F(TerminalAnswers, AnswersInPiecesOrWithoutEndAreNeverTyped) {
+  PtyProgram program(home_.string());
+  ASSERT_TRUE(program.ok());
+  ASSERT_TRUE(program.ReadUntil("Main Menu")) << program.Take();
+  program.Send("\x1b[?62");  // each Send waits 150 ms after its bytes
+  program.Send(";4c");
+  const std::string kitty = "\x1b_Gi=31;OK" + std::string(6000, 'M') + "\x1b\\";
+  program.Send(kitty.substr(0, 3000));
+  program.Send(kitty.substr(3000));
+  program.Send("\x1b[?62" + std::string(1 << 20, ';'));
+  program.Send("\x1b_G" + std::string(64 << 10, 'M'));
+  program.ReadUntilQuiet(1200);  // the answers' wait runs out
+  const std::string shown = program.Take();
+  EXPECT_EQ(shown.find("No Active File"), std::string::npos);
+  EXPECT_EQ(shown.find("Make Data Table Menu"), std::string::npos);
+  program.Send("v");
+  EXPECT_TRUE(program.ReadUntil("QSALES.VEL")) << "the file picker, at once";
 }
 
 }  // namespace

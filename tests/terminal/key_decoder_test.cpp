@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "platform/terminal/output_charset.h"
 
 namespace veldrix::platform::terminal {
 namespace {
@@ -232,6 +237,69 @@ TEST(KeyDecoder, SeveralKeysInOneRead) {
   decoder.Feed("AB\x1b[A\r", 1000);
   EXPECT_EQ(Drain(decoder, 1000),
             (std::vector<PcKey>{PcKey{'A', 30}, PcKey{'B', 48}, PcKey{0, 72}, PcKey{13, 28}}));
+}
+
+// A terminal whose set is not UTF-8 sends a typed character as one byte of its set.
+TEST(KeyDecoder, TextTypedInTheTerminalsOwnSet) {
+  const OutputCharset latin1 = OutputCharset::Named("ISO-8859-1");
+  std::array<uint8_t, 128> codes{};
+  for (int byte = 0x80; byte < 0x100; ++byte)
+    codes[static_cast<size_t>(byte - 0x80)] = latin1.CodeForByte(static_cast<uint8_t>(byte));
+  KeyDecoder decoder;
+  decoder.UseSingleByteInput(codes);
+  // é, ¤ (not in code page 437: dropped), £, Up, a.
+  decoder.Feed("\xe9\xa4\xa3\x1b[Aa", 1000);
+  EXPECT_EQ(Drain(decoder, 1000),
+            (std::vector<PcKey>{PcKey{130, 0}, PcKey{156, 0}, PcKey{0, 72}, PcKey{'a', 30}}));
+}
+
+// The decoder's cost is linear in its input whatever the input is: an answer that never ends,
+// an APC over its bound, a key's sequence that never ends, and a long burst of keys in one read
+// each cost about what the same number of typed bytes in ordinary reads does, side by side in
+// one run (a decoder that parses its waiting bytes again on every read takes hundreds of times
+// as long).
+TEST(KeyDecoder, CostIsLinearWhateverTheInput) {
+  constexpr size_t kBytes = 512 * 1024;
+  constexpr size_t kRead = 256;  // what the keyboard reads at once
+  const auto fill = [](std::string start, std::string_view unit) {
+    while (start.size() < kBytes) start += unit;
+    return start;
+  };
+  const auto seconds = [](const std::string& stream, size_t read_size) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      KeyDecoder decoder;
+      int64_t now = 0;
+      size_t keys = 0;
+      for (size_t at = 0; at < stream.size(); at += read_size) {
+        decoder.Feed(std::string_view(stream).substr(at, read_size), now++);
+        while (decoder.Next(now)) ++keys;
+      }
+      EXPECT_LE(keys, stream.size());
+      best = std::min(
+          best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  };
+  const std::string typed = fill("", "the quick brown fox jumps ");
+  const double plain = seconds(typed, kRead);
+  struct Case {
+    const char* what;
+    std::string stream;
+    size_t read_size;
+  };
+  const Case cases[] = {
+      {"an endless device attributes answer", fill("\x1b[?62", ";4"), kRead},
+      {"an endless APC", fill("\x1b_Gi=31;", "M"), kRead},
+      {"a key's sequence that never ends", fill("\x1b[1", ";1"), kRead},
+      {"keys in one read", typed, kBytes},
+  };
+  for (const Case& c : cases) {
+    const double ratio = seconds(c.stream, c.read_size) / plain;
+    EXPECT_LT(ratio, 3.0) << c.what;
+    std::printf("%-40s %6.2f x typed bytes\n", c.what, ratio);
+  }
 }
 
 }  // namespace

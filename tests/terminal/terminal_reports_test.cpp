@@ -105,6 +105,76 @@ TEST(TerminalReports, AnAnswerInPiecesFarApartIsStillOneReport) {
   EXPECT_EQ(d.keys, "x");
 }
 
+// Answers as a slow link or a hostile terminal sends them: in pieces with gaps, longer than
+// any answer, or without an end. Each row feeds its pieces at their times and reads at the
+// end; an answer never becomes keys, and the keys around it are kept.
+TEST(TerminalReports, AnswersInPiecesAndOverTheirBound) {
+  struct Piece {
+    std::string bytes;
+    int64_t at_ms;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Piece> pieces;
+    std::vector<TerminalReport> reports;
+    std::string keys;
+  };
+  const std::string kitty_long = "\x1b_Gi=31;OK" + std::string(5000, 'M') + "\x1b\\";
+  const std::string apc_over = "\x1b_Gi=31;" + std::string(kLongestApcBytes, 'M');
+  const std::string da_over = "\x1b[?62" + std::string(kLongestCsiBytes, ';') + "4c";
+  std::string csi_key_over = "\x1b[1";
+  while (csi_key_over.size() <= kLongestCsiBytes) csi_key_over += ";1";
+  const TerminalReport da{Kind::kDeviceAttributes, {62, 4}, true};
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"device attributes split by 60 ms", {{"\x1b[?62", 0}, {";4c", 60}}, {da}, ""},
+      {"device attributes split by 900 ms", {{"\x1b[?62", 0}, {";4cx", 900}}, {da}, "x"},
+      {"split right after its marker", {{"x\x1b[?", 0}, {"62;4c", 500}}, {da}, "x"},
+      {"cell size split by 200 ms", {{"\x1b[6;1", 0}, {"6;8t", 200}},
+       {{Kind::kCellPixels, {16, 8}, true}}, ""},
+      {"text area split by 200 ms", {{"\x1b[4;", 0}, {"400;640t", 200}},
+       {{Kind::kTextAreaPixels, {400, 640}, true}}, ""},
+      {"kitty answer over 4096 bytes in two reads",
+       {{kitty_long.substr(0, 4100), 0}, {kitty_long.substr(4100) + "a", 10}},
+       {{Kind::kKittyGraphics, {}, true}}, "a"},
+      {"a cut-off answer past the bound is dropped, later keys kept",
+       {{"\x1b[?62", 0}, {"x", 1500}}, {}, "x"},
+      {"a cut-off kitty answer is dropped, not typed", {{"\x1b_Gi=31;OK", 0}}, {}, ""},
+      {"APC over its bound, then its end and a key",
+       {{apc_over.substr(0, 5000), 0}, {apc_over.substr(5000), 5}, {"MMM\x1b", 10},
+        {"\\a", 20}}, {}, "a"},
+      {"APC over its bound that never ends, a key after the wait",
+       {{apc_over, 0}, {"a", 10 + kAnswerTimeoutMs}}, {}, "a"},
+      {"device attributes over 256 bytes: dropped whole", {{da_over + "b", 0}}, {}, "b"},
+      {"the same in pieces", {{da_over.substr(0, 200), 0}, {da_over.substr(200), 300},
+                              {"b", 400}}, {}, "b"},
+      {"a key's CSI over 256 bytes: dropped whole", {{csi_key_over + "Ab", 0}}, {}, "b"},
+      {"an endless CSI, a key after the wait",
+       {{csi_key_over, 0}, {";1;1", 20}, {"a", 20 + kEscapeTimeoutMs}}, {}, "a"},
+      {"a private reply with '$' in it is not a key", {{"\x1b[?2026;2$yb", 0}}, {}, "b"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyDecoder decoder;
+    Decoded all;
+    int64_t now = 0;
+    for (const Piece& piece : c.pieces) {
+      now = 1000 + piece.at_ms;
+      decoder.Feed(piece.bytes, now);
+      Decoded part = DecodeAll(decoder, now);
+      all.reports.insert(all.reports.end(), part.reports.begin(), part.reports.end());
+      all.keys += part.keys;
+    }
+    Decoded rest = DecodeAll(decoder, now + kAnswerTimeoutMs);
+    all.reports.insert(all.reports.end(), rest.reports.begin(), rest.reports.end());
+    all.keys += rest.keys;
+    EXPECT_EQ(all.reports, c.reports);
+    EXPECT_EQ(all.keys, c.keys);
+    EXPECT_EQ(decoder.MsUntilTimeout(now + kAnswerTimeoutMs), -1) << "nothing held back";
+  }
+}
+
 TEST(TerminalReports, TheAnswersSayWhatTheTerminalShows) {
   TerminalAnswers a;
   a.Take({Kind::kKittyGraphics, {}, true});

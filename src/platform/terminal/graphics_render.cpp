@@ -268,7 +268,8 @@ std::string EncodeSixel(const Bitmap& bitmap) {
 }
 
 std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, CellFont font, bool colours) {
+                        const TerminalGeometry& geometry, CellFont font, bool colours,
+                        const OutputCharset& charset) {
   switch (protocol) {
     case GraphicsProtocol::kKitty:
       return RenderKitty(memory, geometry);
@@ -280,7 +281,7 @@ std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGra
       }
       [[fallthrough]];  // libchafa could not be loaded
     case GraphicsProtocol::kSymbols:
-      return RenderSymbols(memory, geometry, font, colours);
+      return RenderSymbols(memory, geometry, font, colours, charset);
   }
   return {};
 }

@@ -23,6 +23,7 @@
 
 #include "platform/picture_cells.h"
 #include "platform/platform.h"
+#include "platform/terminal/output_charset.h"
 #include "platform/terminal/terminal_geometry.h"
 
 namespace veldrix::platform::terminal {
@@ -88,10 +89,12 @@ std::string EncodeSixel(const Bitmap& bitmap);
 
 // Complete output for one chart: cursor placement and the image. font is the chart font,
 // whose characters symbols mode shows as text; colours: whether symbols show the tiles in
-// their colours (images are the picture's two colours either way). A sixel terminal gets
-// symbols when libchafa is missing.
+// their colours (images are the picture's two colours either way); charset: the terminal's
+// character set, which symbols are written in. A sixel terminal gets symbols when libchafa is
+// missing.
 std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, CellFont font, bool colours = true);
+                        const TerminalGeometry& geometry, CellFont font, bool colours = true,
+                        const OutputCharset& charset = OutputCharset::Utf8());
 
 // A chart printed at the cursor in the flow of a shell's output: 4:3, as wide as the terminal
 // allows up to 640 x 480 pixels times the scale (1 to 4), in whole cells.

@@ -1,5 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -329,12 +330,16 @@ std::optional<TerminalReport> WindowReport(const std::vector<int>& params) {
 }
 
 // "ESC _ G <keys> ; <message> ESC \": the kitty graphics protocol's answer. Anything else in
-// an APC string is skipped whole. Cut off without its end, the bytes were keys (Alt+_ ...).
+// an APC string is skipped whole. Cut off by the wait without its end, it was keys (Alt+_, G,
+// ...) only while a person could have typed it: short, and without the ';' that parts an
+// answer's keys from its message; otherwise it is dropped.
 Parsed ParseApc(std::string_view buf, bool forced) {
-  constexpr size_t kLongestAnswer = 4096;
+  constexpr size_t kLongestTyped = 16;
   const size_t end = buf.find("\x1b\\", 2);
   if (end == std::string_view::npos) {
-    if (!forced && buf.size() < kLongestAnswer) return Parsed{Outcome::kNeedMore, 0, {}, {}};
+    if (!forced) return Parsed{Outcome::kNeedMore, 0, {}, {}};
+    if (buf.size() > kLongestTyped || buf.find(';') != std::string_view::npos)
+      return Parsed{Outcome::kSkip, buf.size(), std::nullopt, {}};
     return Parsed{Outcome::kKey, 2, CharacterKey('_', kModAlt), {}};
   }
   const std::string_view body = buf.substr(2, end - 2);
@@ -382,7 +387,7 @@ Parsed ParseCsi(std::string_view buf, bool forced) {
       // Private markers (the device attributes, mouse reports and other replies): not keys.
       if (i == 2) marker = static_cast<char>(c);
       params.push_back(-1000);
-    } else if (c == '$' && value >= 0) {
+    } else if (c == '$' && value >= 0 && marker == '\0') {
       params.push_back(value);
       return Key(i + 1, CsiKey(params, '$'));
     } else if (c >= 0x20 && c <= 0x2F) {
@@ -457,21 +462,74 @@ Parsed ParseOne(std::string_view buf, bool forced) {
   return Key(2, CharacterKey(code, mods));
 }
 
-// How long the bytes waiting may wait for more.
-int TimeoutFor(std::string_view pending) {
-  return pending.starts_with("\x1b_G") ? kAnswerTimeoutMs : kEscapeTimeoutMs;
+// Whether the sequence at the start of buf is an answer of the terminal rather than a key, as
+// far as its first bytes tell: an APC string, a CSI with a private marker (the device
+// attributes), or "CSI 4 ;" and "CSI 6 ;", the pixel sizes' answers, which no key sends.
+bool IsAnswer(std::string_view buf) {
+  if (buf.size() < 2 || buf[0] != '\x1b') return false;
+  if (buf[1] == '_') return true;
+  if (buf[1] != '[' || buf.size() < 3) return false;
+  const unsigned char first = static_cast<unsigned char>(buf[2]);
+  if (first >= 0x3C && first <= 0x3F) return true;
+  return (first == '4' || first == '6') && buf.size() >= 4 && buf[3] == ';';
+}
+
+// How long the sequence at the start of buf may wait for more bytes: a key's bytes come
+// together, an answer's may come in pieces over a slow link.
+int TimeoutFor(std::string_view buf) {
+  return IsAnswer(buf) ? kAnswerTimeoutMs : kEscapeTimeoutMs;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The kinds of sequence that may run long, and so are framed before they are parsed.
+enum class LongKind { kNone, kCsi, kSs3, kApc };
+
+LongKind LongKindOf(std::string_view buf) {
+  if (buf.size() < 2 || buf[0] != '\x1b') return LongKind::kNone;
+  if (buf[1] == '[') return buf.size() > 2 && buf[2] == '[' ? LongKind::kNone : LongKind::kCsi;
+  if (buf[1] == 'O') return LongKind::kSs3;
+  if (buf[1] == '_') return LongKind::kApc;
+  return LongKind::kNone;
+}
+
+size_t LongestOf(LongKind kind) {
+  return kind == LongKind::kApc ? kLongestApcBytes : kLongestCsiBytes;
+}
+
+// Where a long sequence at the start of buf ends: one past its last byte, or at a control byte
+// that cuts it off. Searches from `from` (what an earlier call already searched); npos while
+// it has not ended.
+size_t SequenceEnd(LongKind kind, std::string_view buf, size_t from) {
+  const size_t start = std::max<size_t>(from, 2);
+  if (kind == LongKind::kApc) {
+    const size_t end = buf.find("\x1b\\", start);
+    return end == std::string_view::npos ? end : end + 2;
+  }
+  if (kind == LongKind::kSs3) {
+    for (size_t i = start; i < buf.size(); ++i)
+      if (!IsDigit(buf[i])) return i + 1;
+    return std::string_view::npos;
+  }
+  const bool marker = buf.size() > 2 && buf[2] >= 0x3C && buf[2] <= 0x3F;
+  for (size_t i = start; i < buf.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(buf[i]);
+    if (c >= 0x40 && c <= 0x7E) return i + 1;
+    if (c == '$' && !marker && IsDigit(buf[i - 1])) return i + 1;  // rxvt's Shift keys
+    if (c < 0x20 || c > 0x7E) return i;
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes, int64_t now_ms) {
   if (bytes.empty()) return;
-  // Bytes left waiting past the timeout were complete as they stood (a lone Esc): they must not
-  // join the new ones.
-  if (!pending_.empty() && now_ms - last_byte_ms_ >= TimeoutFor(pending_)) {
-    Decode(now_ms);
-    pending_.clear();
-  }
+  // Bytes left waiting past their timeout were complete as they stood (a lone Esc): they must
+  // not join the new ones.
+  Decode(now_ms);
   pending_.append(bytes);
   last_byte_ms_ = now_ms;
 }
@@ -492,12 +550,106 @@ std::optional<TerminalReport> KeyDecoder::NextReport(int64_t now_ms) {
   return report;
 }
 
+std::string_view KeyDecoder::Waiting() const {
+  return std::string_view(pending_).substr(head_);
+}
+
+void KeyDecoder::Consume(size_t count) {
+  head_ += count;
+  searched_ = 0;
+  if (head_ >= pending_.size()) {
+    pending_.clear();
+    head_ = 0;
+  } else if (head_ >= 4096 && head_ >= pending_.size() / 2) {
+    // Each byte is moved a bounded number of times: the decoder stays linear.
+    pending_.erase(0, head_);
+    head_ = 0;
+  }
+}
+
+bool KeyDecoder::SkipDropped() {
+  const std::string_view waiting = Waiting();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(waiting[i]);
+    bool ends = false;
+    size_t used = i + 1;
+    switch (dropping_) {
+      case Dropping::kNone:
+        return true;
+      case Dropping::kCsi:
+        ends = c >= 0x40 && c <= 0x7E;
+        if (c < 0x20 || c > 0x7E) ends = true, used = i;  // cut off: the byte is kept
+        break;
+      case Dropping::kSs3:
+        ends = !IsDigit(static_cast<char>(c));
+        if (c < 0x20 || c > 0x7E) used = i;
+        break;
+      case Dropping::kApc:
+        ends = dropped_esc_ && c == '\\';
+        dropped_esc_ = c == 0x1B;
+        break;
+    }
+    if (ends) {
+      dropping_ = Dropping::kNone;
+      Consume(used);
+      return true;
+    }
+  }
+  Consume(waiting.size());
+  return false;
+}
+
 void KeyDecoder::Decode(int64_t now_ms) {
-  const bool forced = now_ms - last_byte_ms_ >= TimeoutFor(pending_);
-  while (!pending_.empty()) {
-    Parsed parsed = ParseOne(pending_, forced);
+  while (dropping_ != Dropping::kNone || head_ < pending_.size()) {
+    const bool timed_out = now_ms - last_byte_ms_ >= TimeoutFor(Waiting());
+    if (dropping_ != Dropping::kNone) {
+      if (SkipDropped()) continue;
+      // All dropped so far; the sequence ends at its end or once its bytes stop coming.
+      const int timeout = dropping_answer_ ? kAnswerTimeoutMs : kEscapeTimeoutMs;
+      if (now_ms - last_byte_ms_ >= timeout) dropping_ = Dropping::kNone;
+      return;
+    }
+    std::string_view sequence = Waiting();
+    const LongKind kind = LongKindOf(sequence);
+    if (kind != LongKind::kNone) {
+      const size_t end = SequenceEnd(kind, sequence, searched_);
+      if (end != std::string_view::npos && end > LongestOf(kind)) {
+        Consume(end);  // longer than any answer or key: dropped whole
+        continue;
+      }
+      if (end == std::string_view::npos) {
+        if (sequence.size() > LongestOf(kind)) {
+          // Too long to be an answer or a key: dropped whole, its end included, when it comes.
+          dropping_ = kind == LongKind::kCsi   ? Dropping::kCsi
+                      : kind == LongKind::kSs3 ? Dropping::kSs3
+                                               : Dropping::kApc;
+          dropping_answer_ = IsAnswer(sequence);
+          dropped_esc_ = false;
+          Consume(sequence.size());
+          continue;
+        }
+        if (!timed_out) {
+          // The next search goes on from here; an APC's terminator may begin at its last byte.
+          searched_ = kind == LongKind::kApc ? sequence.size() - 1 : sequence.size();
+          return;
+        }
+      } else {
+        sequence = sequence.substr(0, end);
+      }
+    }
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (single_byte_ && lead >= 0x80) {
+      // A character typed in the terminal's own set; it has no key of its own.
+      Consume(1);
+      const uint8_t code = single_byte_codes_[lead - 0x80];
+      if (code != 0)
+        ready_.push_back(
+            KeyPress{PcKey{code, 0}, static_cast<uint8_t>(insert_on_ ? kShiftInsert : 0)});
+      continue;
+    }
+    Parsed parsed = ParseOne(sequence, timed_out);
     if (parsed.outcome == Outcome::kNeedMore) return;
-    pending_.erase(0, parsed.used > 0 ? parsed.used : 1);
+    Consume(parsed.used > 0 ? parsed.used : 1);
     if (parsed.outcome == Outcome::kReport) {
       reports_.push_back(std::move(parsed.report));
       continue;
@@ -510,10 +662,15 @@ void KeyDecoder::Decode(int64_t now_ms) {
   }
 }
 
+void KeyDecoder::UseSingleByteInput(const std::array<uint8_t, 128>& codes) {
+  single_byte_ = true;
+  single_byte_codes_ = codes;
+}
+
 int KeyDecoder::MsUntilTimeout(int64_t now_ms) const {
   if (!ready_.empty()) return 0;
-  if (pending_.empty()) return -1;
-  int64_t left = last_byte_ms_ + TimeoutFor(pending_) - now_ms;
+  if (head_ >= pending_.size()) return -1;  // nothing held back, even while dropping
+  int64_t left = last_byte_ms_ + TimeoutFor(Waiting()) - now_ms;
   return left > 0 ? static_cast<int>(left) : 0;
 }
 

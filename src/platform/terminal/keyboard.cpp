@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -32,7 +33,10 @@ void TerminalKeyboard::TerminalLost() {
 void TerminalKeyboard::ReadWaitingBytes() {
   int fd = screen_.InputFd();
   if (fd < 0) return;
-  for (;;) {
+  // A terminal that never stops sending must not keep the program from its keys: at most this
+  // many bytes are taken per poll, the rest on the next.
+  constexpr int kMostReads = 64;
+  for (int reads = 0; reads < kMostReads; ++reads) {
     pollfd entry{fd, POLLIN, 0};
     int ready = poll(&entry, 1, 0);
     if (ready < 0 && errno == EINTR) continue;
@@ -63,6 +67,15 @@ std::optional<KeyPress> TerminalKeyboard::Poll() {
   TakeResize();
   ReadWaitingBytes();
   return decoder_.Next(NowMs());
+}
+
+void TerminalKeyboard::UseScreenCharset() {
+  const OutputCharset& set = screen_.Charset();
+  if (set.utf8()) return;
+  std::array<uint8_t, 128> codes{};
+  for (int byte = 0x80; byte < 0x100; ++byte)
+    codes[static_cast<size_t>(byte - 0x80)] = set.CodeForByte(static_cast<uint8_t>(byte));
+  decoder_.UseSingleByteInput(codes);
 }
 
 void TerminalKeyboard::SendQueries(std::string_view term) {

@@ -27,6 +27,8 @@ class TerminalKeyboard final : public Keyboard {
   // input, a resize or a signal comes, or until a lone Esc has waited long enough.
   void WaitForInput(int timeout_ms) override;
 
+  // Reads typed characters in the screen's character set (once the screen is open).
+  void UseScreenCharset();
   // Sends the start-up queries (StartupQueries); returns at once.
   void SendQueries(std::string_view term);
   // What the terminal answered, once its answers are all in or kAnswerWaitMs have passed since

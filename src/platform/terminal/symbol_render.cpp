@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "platform/cp437_stand_ins.h"
 #include "platform/tile_looks.h"
 
 namespace veldrix::platform::terminal {
@@ -25,12 +25,14 @@ void AppendCursorTo(std::string& out, int row, int column) {
   out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
 }
 
-// The quadrant glyph of terminal cell (x, y) of a picture shrunk to quadrants.
-std::string_view QuadrantAt(const Bitmap& quadrants, int x, int y) {
+// The quadrant glyph of terminal cell (x, y) of a picture shrunk to quadrants; its ASCII
+// shape outside UTF-8.
+std::string QuadrantAt(const Bitmap& quadrants, int x, int y, const OutputCharset& charset) {
   const int qx = 2 * x, qy = 2 * y;
   const int bits = quadrants.At(qx, qy) | quadrants.At(qx + 1, qy) << 1 |
                    quadrants.At(qx, qy + 1) << 2 | quadrants.At(qx + 1, qy + 1) << 3;
-  return kQuadrants[bits];
+  if (!charset.utf8()) return std::string(1, QuadrantStandIn(bits));
+  return std::string(kQuadrants[bits]);
 }
 
 // How one terminal cell is drawn.
@@ -96,12 +98,14 @@ CellStyle TileStyle(int tile) {
   return {ForegroundSgr(TileLook(tile).colour), kBlackBackground, false};
 }
 
-// A character the terminal shows in one cell.
-std::string TextGlyph(uint8_t code) {
-  return code == 0 ? std::string(" ") : Cp437ToUtf8(code);
+// A tile's character in the terminal's set.
+std::string_view TileGlyph(int tile, const OutputCharset& charset) {
+  const TileLookEntry& look = TileLook(tile);
+  return charset.utf8() ? look.glyph : std::string_view(&look.ascii, 1);
 }
 
-std::string ShrunkSymbols(const Bitmap& chart, const TerminalGeometry& g, bool colours) {
+std::string ShrunkSymbols(const Bitmap& chart, const TerminalGeometry& g, bool colours,
+                          const OutputCharset& charset) {
   const int columns = std::clamp(g.columns, 1, kPictureCellColumns);
   const int rows = std::clamp(g.rows, 1, kPictureCellRows);
   const Bitmap quadrants = ScaleBitmap(chart, 2 * columns, 2 * rows);
@@ -109,7 +113,8 @@ std::string ShrunkSymbols(const Bitmap& chart, const TerminalGeometry& g, bool c
   CellWriter writer(out, colours);
   for (int y = 0; y < rows; ++y) {
     AppendCursorTo(out, y, 0);
-    for (int x = 0; x < columns; ++x) writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y));
+    for (int x = 0; x < columns; ++x)
+      writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y, charset));
   }
   return out;
 }
@@ -122,12 +127,13 @@ int SymbolScale(const TerminalGeometry& g) {
 }
 
 std::string RenderSymbols(std::span<const uint8_t, kGraphicsBytes> memory,
-                          const TerminalGeometry& geometry, CellFont font, bool colours) {
+                          const TerminalGeometry& geometry, CellFont font, bool colours,
+                          const OutputCharset& charset) {
   const Bitmap chart = ChartBitmap(memory);
   const int scale = SymbolScale(geometry);
   std::string out;
   if (scale == 0) {
-    out = ShrunkSymbols(chart, geometry, colours);
+    out = ShrunkSymbols(chart, geometry, colours, charset);
   } else {
     const PictureCells cells = ClassifyCells(Deinterleave(memory), font);
     const int top = (geometry.rows - kPictureCellRows * scale) / 2;
@@ -143,18 +149,18 @@ std::string RenderSymbols(std::span<const uint8_t, kGraphicsBytes> memory,
         const bool first = y % scale == 0 && x % scale == 0;
         switch (cell.kind) {
           case CellKind::kPicture:
-            writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y));
+            writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y, charset));
             break;
           case CellKind::kText:
-            writer.Put(kLightOnDark, first ? TextGlyph(cell.code) : std::string(" "));
+            writer.Put(kLightOnDark, first ? charset.Bytes(cell.code) : std::string(" "));
             break;
           case CellKind::kInverseText:
-            writer.Put(kDarkOnLight, first ? TextGlyph(cell.code) : std::string(" "));
+            writer.Put(kDarkOnLight, first ? charset.Bytes(cell.code) : std::string(" "));
             break;
           case CellKind::kTileWhole:
           case CellKind::kTileMost:
             // Every cell of the block: a pattern has no place of its own to stand in.
-            writer.Put(TileStyle(cell.tile), TileLook(cell.tile).glyph);
+            writer.Put(TileStyle(cell.tile), TileGlyph(cell.tile, charset));
             break;
         }
       }

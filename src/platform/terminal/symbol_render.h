@@ -11,6 +11,10 @@
 //
 // With colours off (NO_COLOR, colour_switch.h) nothing but reverse video is sent: the
 // picture takes the terminal's own colours and the tiles' characters alone tell them apart.
+//
+// In a character set other than UTF-8 (output_charset.h) the picture is drawn in ASCII
+// shapes (QuadrantStandIn), the text in the set's characters or their stand-ins, and each
+// tile as its ASCII stand-in.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +34,7 @@ int SymbolScale(const TerminalGeometry& geometry);
 
 // The bytes that draw the chart: cursor placement, colours, characters; no newline.
 std::string RenderSymbols(std::span<const uint8_t, kGraphicsBytes> memory,
-                          const TerminalGeometry& geometry, CellFont font, bool colours = true);
+                          const TerminalGeometry& geometry, CellFont font, bool colours = true,
+                          const OutputCharset& charset = OutputCharset::Utf8());
 
 }  // namespace veldrix::platform::terminal

@@ -48,6 +48,7 @@ bool TerminalPlatform::Open(std::string& error) {
   }
   ScreenSettings settings;
   settings.blink = !SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
+  settings.charset = CharsetChoiceFrom(system_.GetEnv("VELDRIX_CHARSET").value_or(""));
   speaker_.SetEnabled(!SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
   if (!screen_.Open(settings, error)) {
     RemoveSignalHandlers();
@@ -56,6 +57,7 @@ bool TerminalPlatform::Open(std::string& error) {
   termios modes{};
   bool have_modes = screen_.SavedModes(modes);
   SetTerminalRestore(screen_.OutputFd(), have_modes ? &modes : nullptr, screen_.ResetSequence());
+  keyboard_.UseScreenCharset();
   keyboard_.SendQueries(system_.GetEnv("TERM").value_or(""));
   return true;
 }

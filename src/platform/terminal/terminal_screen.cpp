@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/terminal/colour_map.h"
@@ -34,11 +36,51 @@ bool UsesUtf8() {
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
-// Only the character type is taken from the environment: the number format must stay "C", the
-// program writes and reads numbers in its own files.
-bool ChooseUtf8Locale() {
-  if (std::setlocale(LC_CTYPE, "") != nullptr && UsesUtf8()) return true;
+bool UseUtf8Locale() {
+  if (UsesUtf8()) return true;
   return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && UsesUtf8();
+}
+
+// The locale the environment names for characters, "" when it names none.
+std::string LocaleName() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+bool NameSaysUtf8(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
+}
+
+// Sets the character type of the locale and says which set the screen writes in. Only the
+// character type is taken from the environment: the number format must stay "C", the program
+// writes and reads numbers in its own files. An environment that names no locale at all gets
+// UTF-8, as terminals today have; one that names a locale this system lacks gets UTF-8 when
+// the name says so, else ASCII, which every set holds.
+std::optional<OutputCharset> ChooseCharset(CharsetChoice choice) {
+  if (choice == CharsetChoice::kAscii) {
+    std::setlocale(LC_CTYPE, "C");
+    return OutputCharset::Ascii();
+  }
+  if (choice == CharsetChoice::kLocale) {
+    const std::string name = LocaleName();
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+      if (UsesUtf8()) return OutputCharset::Utf8();
+      if (!name.empty()) return OutputCharset::Named(nl_langinfo(CODESET));
+    } else if (!NameSaysUtf8(name)) {
+      std::setlocale(LC_CTYPE, "C");
+      return OutputCharset::Ascii();
+    }
+  } else {
+    std::setlocale(LC_CTYPE, "");
+  }
+  if (UseUtf8Locale()) return OutputCharset::Utf8();
+  if (choice == CharsetChoice::kUtf8) return std::nullopt;
+  std::setlocale(LC_CTYPE, "C");
+  return OutputCharset::Ascii();
 }
 
 // A terminfo string capability, or "" when the terminal lacks it.
@@ -57,8 +99,8 @@ void WriteAll(int fd, const char* data, size_t size) {
   }
 }
 
-// The glyph of a code; a stand-in where the locale gives the glyph no single cell.
-wchar_t GlyphFor(uint8_t code) {
+// The glyph of a code in a UTF-8 locale; a stand-in where the locale gives it no single cell.
+wchar_t Utf8GlyphFor(uint8_t code) {
   wchar_t glyph = static_cast<wchar_t>(Cp437ToUnicode(code));
   return wcwidth(glyph) == 1 ? glyph : L'?';
 }
@@ -87,8 +129,9 @@ bool TerminalScreen::Open(const ScreenSettings& settings, std::string& error) {
 bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
                             const ScreenSettings& settings, std::string& error) {
   if (screen_ != nullptr) return true;
-  if (!ChooseUtf8Locale()) {
-    error = "This program needs a UTF-8 locale (C.UTF-8 was not found).";
+  std::optional<OutputCharset> charset = ChooseCharset(settings.charset);
+  if (!charset) {
+    error = "VELDRIX_CHARSET=utf-8 needs a UTF-8 locale (C.UTF-8 was not found).";
     return false;
   }
   if (term_type == nullptr) {
@@ -135,6 +178,8 @@ bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
   input_fd_ = input_fd;
   output_fd_ = output_fd;
   settings_ = settings;
+  charset_ = *charset;
+  SetUpGlyphs();
   raw();
   noecho();
   nonl();
@@ -176,6 +221,20 @@ void TerminalScreen::SetUpColours() {
     if (style.pair <= pairs)
       init_pair(static_cast<short>(style.pair), static_cast<short>(style.foreground),
                 static_cast<short>(style.background));
+  }
+}
+
+void TerminalScreen::SetUpGlyphs() {
+  LineDrawingSet lines;
+  // ncurses marks the letters that terminfo's acsc gives the terminal.
+  for (size_t letter = 0; letter < lines.size(); ++letter)
+    lines.set(letter, (acs_map[letter] & A_ALTCHARSET) != 0);
+  for (int code = 0; code < 256; ++code) {
+    const auto index = static_cast<size_t>(code);
+    glyphs_[index] = GlyphOnScreen(static_cast<uint8_t>(code), charset_, lines);
+    if (charset_.utf8())
+      glyphs_[index].character =
+          code == 0 ? U' ' : static_cast<char32_t>(Utf8GlyphFor(static_cast<uint8_t>(code)));
   }
 }
 
@@ -273,8 +332,10 @@ void TerminalScreen::Bell() {
 
 void TerminalScreen::DrawCell(int row, int column, uint8_t code, uint8_t attribute) {
   CellStyle style = StyleForAttribute(attribute, sixteen_colours_, COLOR_PAIRS, settings_.blink);
-  wchar_t glyph[2] = {style.blank ? L' ' : GlyphFor(code), L'\0'};
+  const ScreenGlyph& shown = glyphs_[code];
+  wchar_t glyph[2] = {style.blank ? L' ' : static_cast<wchar_t>(shown.character), L'\0'};
   attr_t attrs = A_NORMAL;
+  if (shown.line_drawing && !style.blank) attrs |= A_ALTCHARSET;
   if (style.bold) attrs |= A_BOLD;
   if (style.blink) attrs |= A_BLINK;
   short pair = colour_count_ > 0 ? static_cast<short>(style.pair) : 0;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/terminal/output_charset.h"
 #include "platform/terminal/terminal_geometry.h"
 
 // ncurses' SCREEN, kept out of this header so that its macros do not leak into users.
@@ -27,7 +28,8 @@ namespace veldrix::platform::terminal {
 
 // How the screen shows blink and colour; read from the environment by TerminalPlatform.
 struct ScreenSettings {
-  bool blink = true;  // VELDRIX_BLINK=off turns A_BLINK off
+  bool blink = true;                               // VELDRIX_BLINK=off turns A_BLINK off
+  CharsetChoice charset = CharsetChoice::kLocale;  // VELDRIX_CHARSET
 };
 
 class TerminalScreen final : public TextDisplay {
@@ -38,7 +40,8 @@ class TerminalScreen final : public TextDisplay {
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
   // Opens the controlling terminal (/dev/tty, else stdin/stdout when they are a terminal) in
-  // a UTF-8 locale. On failure returns false with a message for the user; nothing is changed.
+  // the locale's character set (output_charset.h). On failure returns false with a message for
+  // the user; nothing is changed.
   bool Open(const ScreenSettings& settings, std::string& error);
   // Opens the given file descriptors as the terminal (tests use a pseudo-terminal).
   // term_type nullptr means $TERM. The descriptors stay owned by the caller.
@@ -47,6 +50,8 @@ class TerminalScreen final : public TextDisplay {
   // Puts the terminal back as it was. Safe to call more than once.
   void Close();
   bool IsOpen() const { return screen_ != nullptr; }
+  // The character set the screen writes in; what else writes to the terminal follows it.
+  const OutputCharset& Charset() const { return charset_; }
 
   void Present(std::span<const uint8_t, kTextPageBytes> page0, const Cursor& cursor,
                int border_colour) override;
@@ -77,6 +82,7 @@ class TerminalScreen final : public TextDisplay {
 
  private:
   void SetUpColours();
+  void SetUpGlyphs();
   void RepaintAll();
   void DrawCell(int row, int column, uint8_t code, uint8_t attribute);
   void DrawMargin(int border_colour);
@@ -92,6 +98,8 @@ class TerminalScreen final : public TextDisplay {
   int output_fd_ = -1;
   int owned_tty_fd_ = -1;  // /dev/tty when this object opened it
   ScreenSettings settings_;
+  OutputCharset charset_ = OutputCharset::Utf8();
+  std::array<ScreenGlyph, 256> glyphs_{};  // how each code page 437 code is drawn
   std::string reset_sequence_;
   bool graphics_ = false;
 
