@@ -3,10 +3,10 @@
 set -euo pipefail
 
 build_pkgs=(g++ clang cmake make pkg-config git libncurses-dev libchafa-dev libglib2.0-dev libcsv-dev scdoc
-  libpng-dev zlib1g-dev libcups2-dev libsdl2-dev console-data libgtest-dev googletest libgmock-dev
+  libpng-dev zlib1g-dev libcups2-dev libsdl2-dev libx11-dev console-data libgtest-dev googletest libgmock-dev
   libbenchmark-dev libclang-rt-14-dev)
 test_pkgs=(libvterm-dev tmux dialog cups-daemon cups-client cups-filters printer-driver-cups-pdf
-  poppler-utils clang-tidy)
+  poppler-utils clang-tidy xvfb xdotool)
 
 want=("${build_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then
