@@ -27,10 +27,13 @@ TEST_F(WindowWithoutDisplay, SaysSoAndEndsWithStatusOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // timeout(1) ends a program that runs on unseen (status 124).
+    // timeout(1) ends a program that runs on unseen (status 124). SDL's D-Bus buffer is no
+    // leak of ours (the sanitizer build).
     const std::string command =
         std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VELDRIX_DISPLAY ") +
-        c.environment + " timeout 20 " + VELDRIX_BINARY_DIR + "/veldrix2 " + c.arguments +
+        "LSAN_OPTIONS=suppressions=" + VELDRIX_SOURCE_DIR +
+        "/tests/support/third_party_leaks.supp:print_suppressions=0 " + c.environment +
+        " timeout 20 " + VELDRIX_BINARY_DIR + "/veldrix2 " + c.arguments +
         " 2> .stderr < /dev/null > /dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));

@@ -43,6 +43,8 @@ bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
   if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = settings_.video_drivers.empty() ? SdlError(*sdl_, "The window could not be opened")
                                             : kNoDisplayMessage;
+    // What SDL set up while it tried (its D-Bus connection) goes too.
+    sdl_->SDL_Quit();
     return false;
   }
   // X11 (and the offscreen driver of the tests) show a window's pixels themselves, X11
