@@ -12,7 +12,9 @@
 //   - the program's column chart of a 12 x 12 table in sixel, kitty and symbols (with and
 //     without colours): the time from the key to the chart's last byte, and its bytes; with
 //     --baseline, the same symbols chart of another build of the program (the one before a
-//     change) in the same runs, so that the two renditions are compared side by side.
+//     change) in the same runs, so that the two renditions are compared side by side;
+//   - with Xvfb installed, the program in its window (idle_window.h): wake-ups and CPU at the
+//     Main Menu, and wake-ups while a cursor blinks, beside the terminal's figures.
 //
 // Each run uses a fresh temporary home folder holding a copy of the program, since the program
 // looks for its own file there. The figures are medians over the runs.
@@ -41,6 +43,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "idle_window.h"
 
 namespace {
 
@@ -535,6 +539,26 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The window, under its own X server.
+  std::vector<double> window_wakeups, window_cpu, window_blink;
+  if (HaveXvfb()) {
+    for (int run = 1; run <= runs; ++run) {
+      const auto f = MeasureWindowIdle(program, idle_seconds);
+      if (!f) {
+        std::fprintf(stderr, "idle_pty: the window did not come up under Xvfb\n");
+        continue;
+      }
+      std::printf(
+          "run %d window   idle %.1f wake-ups/s %.2f %% CPU, cursor blinking %.1f "
+          "wake-ups/s\n",
+          run, f->menu_wakeups_per_s, f->menu_cpu_percent, f->blink_wakeups_per_s);
+      std::fflush(stdout);
+      window_wakeups.push_back(f->menu_wakeups_per_s);
+      window_cpu.push_back(f->menu_cpu_percent);
+      window_blink.push_back(f->blink_wakeups_per_s);
+    }
+  }
+
   const Series& v = series[0];
   const Series& d = series[1];
   auto row = [&](const char* what, const std::vector<double>& mine,
@@ -574,7 +598,16 @@ int main(int argc, char** argv) {
   }
   std::printf("| %-50s | %8.2f |    -     |   -   |\n", "peak RSS after a sixel chart (MiB)",
               Median(charts[0].rss));
-  const bool ok = v.clean == runs && Median(v.cpu) < 1.0;
+  if (!window_wakeups.empty()) {
+    std::printf("| %-50s | %8.1f |    -     |   -   |\n",
+                "window (Xvfb): wake-ups a second idle at the menu", Median(window_wakeups));
+    std::printf("| %-50s | %8.2f |    -     |   -   |\n",
+                "window (Xvfb): CPU idle at the menu (% of a core)", Median(window_cpu));
+    std::printf("| %-50s | %8.1f |    -     |   -   |\n",
+                "window (Xvfb): wake-ups a second, cursor blinking", Median(window_blink));
+  }
+  const bool ok =
+      v.clean == runs && Median(v.cpu) < 1.0 && (window_cpu.empty() || Median(window_cpu) < 1.0);
   if (!ok) std::printf("FAILED: idle CPU must stay under 1 %% and every run must quit cleanly\n");
   return ok ? 0 : 1;
 }

@@ -7,26 +7,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <iterator>
 
-#include "platform/temp_file_registry.h"
+#include "platform/fatal_signals.h"
 
 namespace veldrix::platform::terminal {
 
 namespace {
-
-// Ended with 128 + the signal number, as a shell reports a program that stopped on it.
-constexpr int kTerminateSignals[] = {SIGINT, SIGTERM, SIGHUP};
-// Every other signal whose default action ends the process or dumps its core: after the
-// terminal is put back the default action happens, so whoever waits sees the real cause.
-// SIGKILL and SIGSTOP cannot be caught; SIGTSTP, SIGCONT and SIGWINCH keep their own ways.
-constexpr int kFatalSignals[] = {SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,  SIGILL,   SIGTRAP, SIGSYS,
-                                 SIGQUIT,   SIGXCPU, SIGXFSZ, SIGUSR1, SIGUSR2,  SIGALRM, SIGPIPE,
-                                 SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
-constexpr size_t kTerminateCount = std::size(kTerminateSignals);
-constexpr size_t kFatalCount = std::size(kFatalSignals);
-// The real-time signals end the process by default too; their numbers are known at run time.
-constexpr size_t kMaxRealTimeSignals = 64;
 
 // What the handlers may touch: fixed storage, written only while the signals are blocked.
 struct RestoreState {
@@ -40,16 +26,9 @@ RestoreState g_restore;
 volatile sig_atomic_t g_resize_requested = 0;
 int g_wake_pipe[2] = {-1, -1};
 bool g_installed = false;
+bool g_installed_fatal = false;  // the fatal-signal handlers are ours to remove again
 
 struct sigaction g_previous_winch;
-struct sigaction g_previous_terminate[kTerminateCount];
-struct sigaction g_previous_fatal[kFatalCount];
-struct sigaction g_previous_real_time[kMaxRealTimeSignals];
-
-int RealTimeSignalCount() {
-  const int count = SIGRTMAX - SIGRTMIN + 1;
-  return std::clamp(count, 0, static_cast<int>(kMaxRealTimeSignals));
-}
 
 void RestoreTerminal() {
   const RestoreState& state = g_restore;
@@ -63,19 +42,6 @@ void RestoreTerminal() {
   if (state.have_modes) tcsetattr(state.fd, TCSANOW, &state.modes);
 }
 
-void OnTerminate(int sig) {
-  RestoreTerminal();
-  RemoveRegisteredTempFiles();
-  _exit(128 + sig);
-}
-
-void OnFatal(int sig) {
-  RestoreTerminal();
-  RemoveRegisteredTempFiles();
-  // SA_RESETHAND has put the default action back; SA_NODEFER lets it happen now.
-  raise(sig);
-}
-
 void OnResize(int) {
   int saved_errno = errno;
   g_resize_requested = 1;
@@ -84,14 +50,6 @@ void OnResize(int) {
     [[maybe_unused]] ssize_t n = write(g_wake_pipe[1], &byte, 1);
   }
   errno = saved_errno;
-}
-
-// A signal the program was started with ignored (a broken pipe under some shells, for example)
-// stays ignored: it would not have ended the program.
-void CatchUnlessIgnored(int sig, const struct sigaction& action, struct sigaction& previous) {
-  sigaction(sig, nullptr, &previous);
-  if (previous.sa_handler == SIG_IGN) return;
-  sigaction(sig, &action, nullptr);
 }
 
 void BlockAll(sigset_t& old) {
@@ -114,19 +72,9 @@ bool InstallSignalHandlers() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, &g_previous_winch);
 
-  action.sa_handler = OnTerminate;
-  action.sa_flags = 0;
-  sigfillset(&action.sa_mask);
-  for (size_t i = 0; i < kTerminateCount; ++i)
-    sigaction(kTerminateSignals[i], &action, &g_previous_terminate[i]);
-
-  action.sa_handler = OnFatal;
-  action.sa_flags = SA_RESETHAND | SA_NODEFER;
-  sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < kFatalCount; ++i)
-    CatchUnlessIgnored(kFatalSignals[i], action, g_previous_fatal[i]);
-  for (int i = 0; i < RealTimeSignalCount(); ++i)
-    CatchUnlessIgnored(SIGRTMIN + i, action, g_previous_real_time[i]);
+  g_installed_fatal = !FatalSignalHandlersInstalled();
+  InstallFatalSignalHandlers();
+  SetFatalSignalHook(RestoreTerminal);
   g_installed = true;
   return true;
 }
@@ -153,13 +101,9 @@ void ClearTerminalRestore() {
 
 void RemoveSignalHandlers() {
   if (!g_installed) return;
+  SetFatalSignalHook(nullptr);
   sigaction(SIGWINCH, &g_previous_winch, nullptr);
-  for (size_t i = 0; i < kTerminateCount; ++i)
-    sigaction(kTerminateSignals[i], &g_previous_terminate[i], nullptr);
-  for (size_t i = 0; i < kFatalCount; ++i)
-    sigaction(kFatalSignals[i], &g_previous_fatal[i], nullptr);
-  for (int i = 0; i < RealTimeSignalCount(); ++i)
-    sigaction(SIGRTMIN + i, &g_previous_real_time[i], nullptr);
+  if (g_installed_fatal) RemoveFatalSignalHandlers();
   close(g_wake_pipe[0]);
   close(g_wake_pipe[1]);
   g_wake_pipe[0] = g_wake_pipe[1] = -1;

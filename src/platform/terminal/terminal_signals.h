@@ -1,13 +1,10 @@
 // Putting the terminal back on every way out, and noticing resizes.
 //
 // The handlers are installed before curses opens the terminal, so that curses leaves these
-// signals to us. Interrupt, terminate and hang-up put the terminal back and end the program
-// with 128 + the signal number; every other signal whose default action ends the process or
-// dumps its core (crashes, quit, the user and alarm signals, a broken pipe, the limits, the
-// real-time signals) puts it back and then takes its default action. All of them also remove
-// the temporary files of writes in progress. They use only async-signal-safe calls: the saved
-// reset bytes are written as they stand, the saved terminal modes set again, the registered
-// temporary files unlinked.
+// signals to us. Every signal that ends the program goes through the shared handlers of
+// platform/fatal_signals.h (the same in every mode; they also remove the temporary files of
+// writes in progress); the terminal adds its restore to them: the saved reset bytes are
+// written as they stand and the saved terminal modes set again, both async-signal-safe.
 //
 // A resize only sets a flag and wakes whoever sleeps on ResizeWakeFd(); the keyboard takes the
 // flag and has the screen redrawn outside the handler.

@@ -1,6 +1,7 @@
 #include "platform/window/blink_clock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace veldrix::platform::window {
 
@@ -36,6 +37,17 @@ int64_t NextBlinkChange(int64_t ms, bool cursor, bool characters) {
   const int64_t next = cursor ? NextMultiple(frame, kCursorFrames)
                               : NextMultiple(frame, characters ? kCharacterFrames : 1 << 30);
   return std::max(ms + 1, MsOfFrame(next));
+}
+
+int EventWaitMs(int64_t ms, std::optional<int64_t> deadline, bool cursor, bool characters) {
+  std::optional<int64_t> wake = deadline;
+  if (cursor || characters) {
+    const int64_t change = NextBlinkChange(ms, cursor, characters);
+    wake = wake ? std::min(*wake, change) : change;
+  }
+  if (!wake) return kUntilEvent;
+  const int64_t left = std::clamp<int64_t>(*wake - ms, 0, std::numeric_limits<int>::max());
+  return static_cast<int>(left);
 }
 
 }  // namespace veldrix::platform::window

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace veldrix::platform::window {
 
@@ -18,5 +19,11 @@ BlinkPhase BlinkPhaseAt(int64_t ms);
 // The first millisecond after `ms` at which the cursor's phase (or, with `characters`, the
 // blinking characters' phase) changes.
 int64_t NextBlinkChange(int64_t ms, bool cursor, bool characters);
+
+// How long the event wait may sleep at `ms`: until the deadline (none: until an event) or the
+// next change of whatever blinks on the screen, whichever comes first. -1 means until an event,
+// so that a window with nothing blinking wakes for nothing but its events.
+inline constexpr int kUntilEvent = -1;
+int EventWaitMs(int64_t ms, std::optional<int64_t> deadline, bool cursor, bool characters);
 
 }  // namespace veldrix::platform::window

@@ -36,6 +36,7 @@ const SdlLibrary* LoadSdl(std::string& error) {
   if (ok && (ok = Resolve(handle, #name, slot, load_error))) \
     library.name = reinterpret_cast<decltype(library.name)>(slot);
       VELDRIX_SDL_FUNCTIONS(VELDRIX_SDL_RESOLVE)
+      VELDRIX_SDL_RESOLVE(SDL_GetWindowWMInfo)
 #undef VELDRIX_SDL_RESOLVE
       loaded = ok;
     }

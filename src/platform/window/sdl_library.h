@@ -11,6 +11,8 @@
 
 #include <string>
 
+struct SDL_SysWMinfo;  // SDL_syswm.h
+
 namespace veldrix::platform::window {
 
 // Every SDL function the window back end and its tests call.
@@ -41,6 +43,7 @@ namespace veldrix::platform::window {
   X(SDL_WaitEventTimeout)         \
   X(SDL_PollEvent)                \
   X(SDL_PushEvent)                \
+  X(SDL_EventState)               \
   X(SDL_RegisterEvents)           \
   X(SDL_GetModState)              \
   X(SDL_SetModState)              \
@@ -54,6 +57,9 @@ struct SdlLibrary {
 #define VELDRIX_SDL_POINTER(name) decltype(&::name) name = nullptr;
   VELDRIX_SDL_FUNCTIONS(VELDRIX_SDL_POINTER)
 #undef VELDRIX_SDL_POINTER
+  // Declared in SDL_syswm.h, which brings X11's headers (and their macros) with it; its one
+  // user checks this type against SDL's declaration.
+  SDL_bool(SDLCALL* SDL_GetWindowWMInfo)(SDL_Window* window, ::SDL_SysWMinfo* info) = nullptr;
 };
 
 // Opens libSDL2 once per process and returns its functions, or nullptr with a message for the

@@ -1,8 +1,11 @@
 #include "platform/window/window_platform.h"
 
+#include <csignal>
+
+#include "platform/fatal_signals.h"
 #include "platform/terminal/printer_factory.h"
 #include "platform/terminal/terminal_platform.h"
-#include "platform/terminal/terminal_signals.h"
+#include "platform/window/video_driver_choice.h"
 
 namespace veldrix::platform::window {
 
@@ -29,17 +32,25 @@ WindowPlatform::~WindowPlatform() {
 
 bool WindowPlatform::Open(std::string& error) {
   if (session_.IsOpen()) return true;
-  // Interrupt, terminate and hang-up (closing the window is one) end the program as they do
-  // in a terminal; there is just no terminal to put back.
-  if (!terminal::InstallSignalHandlers()) {
-    error = "The program could not set up its signal handling.";
+  const VideoDriverChoice video =
+      ChooseVideoDrivers({system_.GetEnv("DISPLAY"), system_.GetEnv("WAYLAND_DISPLAY"),
+                          system_.GetEnv("SDL_VIDEODRIVER")});
+  if (video.source == VideoDriverSource::kNoDisplay) {
+    error = kNoDisplayMessage;
     return false;
   }
+  // Interrupt, terminate and hang-up end the program as they do in a terminal; there is just
+  // no terminal to put back.
+  installed_signals_ = !FatalSignalHandlersInstalled();
+  InstallFatalSignalHandlers();
   SessionSettings settings;
+  // Closing the window, or losing it from outside, is the window's hang-up.
+  settings.on_close = [] { EndAsOnSignal(SIGHUP); };
+  settings.video_drivers = video.drivers;
   settings.blink = !terminal::SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
   speaker_.SetEnabled(!terminal::SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
   if (!session_.Open(settings, error)) {
-    terminal::RemoveSignalHandlers();
+    if (installed_signals_) RemoveFatalSignalHandlers();
     return false;
   }
   return true;
@@ -49,7 +60,7 @@ void WindowPlatform::HoldScreen() {
   if (!session_.IsOpen()) return;
   bool closed = false;
   session_.SetOnClose([&closed] { closed = true; });
-  while (!closed && !session_.TakeKey()) session_.Wait(60000, true);
+  while (!closed && !session_.TakeKey()) session_.Wait(Keyboard::kUntilInput, true);
 }
 
 void WindowPlatform::Shutdown() {
@@ -57,7 +68,7 @@ void WindowPlatform::Shutdown() {
   speaker_.Shutdown();
   session_.Close();
   session_.sdl().SDL_Quit();
-  terminal::RemoveSignalHandlers();
+  if (installed_signals_) RemoveFatalSignalHandlers();
 }
 
 }  // namespace veldrix::platform::window

@@ -55,6 +55,7 @@ class WindowPlatform {
   terminal::ShellCommands commands_;
   std::unique_ptr<Printer> printer_;
   Platform platform_;
+  bool installed_signals_ = false;  // the fatal-signal handlers are ours to remove again
 };
 
 }  // namespace veldrix::platform::window

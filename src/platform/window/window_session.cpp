@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "platform/picture.h"
+#include "platform/window/blink_clock.h"
 #include "platform/window/vga_palette.h"
+#include "platform/window/video_driver_choice.h"
+#include "platform/window/x11_lost_window.h"
 
 namespace veldrix::platform::window {
 
@@ -35,8 +38,13 @@ bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
   // The program's own signal handling stays in charge; SDL would turn Ctrl+C into a quit event.
   sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl_->SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (!settings_.video_drivers.empty())
+    sdl_->SDL_SetHint(SDL_HINT_VIDEODRIVER, settings_.video_drivers.c_str());
   if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SdlError(*sdl_, "The window could not be opened");
+    error = settings_.video_drivers.empty() ? SdlError(*sdl_, "The window could not be opened")
+                                            : kNoDisplayMessage;
+    // What SDL set up while it tried (its D-Bus connection) goes too.
+    sdl_->SDL_Quit();
     return false;
   }
   // X11 (and the offscreen driver of the tests) show a window's pixels themselves, X11
@@ -61,6 +69,8 @@ bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
     sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  WatchForLostWindow(
+      *sdl_, window_, [](void* self) { static_cast<WindowSession*>(self)->WindowLost(); }, this);
   sdl_->SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   sdl_->SDL_StartTextInput();
   opened_ = std::chrono::steady_clock::now();
@@ -75,6 +85,7 @@ bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
 
 void WindowSession::Close() {
   if (window_ == nullptr) return;
+  StopWatchingForLostWindow();
   sdl_->SDL_DestroyWindow(window_);
   window_ = nullptr;
   sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -230,6 +241,9 @@ void WindowSession::HandleEvent(const SDL_Event& event) {
       closed_ = true;
       settings_.on_close();
       return;
+    case SDL_SYSWMEVENT:
+      if (IsLostWindowEvent(event)) WindowLost();
+      return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -250,6 +264,13 @@ void WindowSession::HandleEvent(const SDL_Event& event) {
   }
 }
 
+void WindowSession::WindowLost() {
+  if (lost_) return;
+  lost_ = true;
+  closed_ = true;
+  settings_.on_close();
+}
+
 void WindowSession::PumpEvents() {
   if (window_ == nullptr) return;
   SDL_Event event;
@@ -259,18 +280,17 @@ void WindowSession::PumpEvents() {
 
 void WindowSession::Wait(int timeout_ms, bool until_key) {
   if (window_ == nullptr) return;
-  const int64_t deadline = NowMs() + std::max(timeout_ms, 0);
+  // A negative timeout waits for input alone (Keyboard::kUntilInput).
+  std::optional<int64_t> deadline;
+  if (timeout_ms >= 0) deadline = NowMs() + timeout_ms;
   for (;;) {
     PumpEvents();
     if ((until_key && !keys_.empty()) || closed_) return;
     const int64_t now = NowMs();
-    if (now >= deadline) return;
-    int64_t wake = deadline;
-    if (CursorMatters() || BlinkMatters())
-      wake = std::min(wake, NextBlinkChange(now, CursorMatters(), BlinkMatters()));
+    if (deadline && now >= *deadline) return;
     SDL_Event event;
-    if (sdl_->SDL_WaitEventTimeout(&event, static_cast<int>(std::max<int64_t>(1, wake - now))))
-      HandleEvent(event);
+    const int wait_ms = EventWaitMs(now, deadline, CursorMatters(), BlinkMatters());
+    if (sdl_->SDL_WaitEventTimeout(&event, wait_ms)) HandleEvent(event);
   }
 }
 

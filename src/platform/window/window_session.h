@@ -33,7 +33,11 @@ inline constexpr int kBaseWindowHeight = 576;
 
 struct SessionSettings {
   bool blink = true;  // VELDRIX_BLINK=off shows blinking characters steady
-  // What closing the window does; by default a hang-up (SIGHUP), as a terminal's closing.
+  // SDL's video drivers to try (SDL_HINT_VIDEODRIVER); empty: SDL's own choice. When none of
+  // them opens, Open fails with kNoDisplayMessage.
+  std::string video_drivers;
+  // What closing the window (or losing it from outside) does; by default a hang-up (SIGHUP),
+  // as a terminal's closing.
   std::function<void()> on_close;
 };
 
@@ -87,6 +91,8 @@ class WindowSession {
 
  private:
   void HandleEvent(const SDL_Event& event);
+  // The window was destroyed from outside, or its display went away: as closing it, once.
+  void WindowLost();
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void ToggleFullScreen();
   int64_t NowMs() const;
@@ -126,6 +132,7 @@ class WindowSession {
   std::deque<KeyPress> keys_;
   bool insert_on_ = false;
   bool closed_ = false;  // the window was closed: waits end at once
+  bool lost_ = false;    // the window is gone (WindowLost)
   std::vector<std::pair<uint32_t, std::function<void()>>> user_events_;
 };
 
