@@ -35,7 +35,7 @@ set(CPACK_PACKAGE_CONTACT "Veldrix2 developers <veldrix2@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The shared libraries the binaries link (ncursesw, libpng, libcsv, ...) become the package's
+# The shared libraries the binaries link (ncursesw, libpng, ...) become the package's
 # dependencies, with the versions this system has. libcups and libchafa are loaded only when
 # printing or a sixel chart needs them, and the program runs without them: recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work"/out/veldrix2_*.deb)
 info=$(dpkg-deb -f "$deb" Package Version Depends)
 echo "$info"
-for dep in libncursesw6 libpng16-16 libcsv3; do
+for dep in libncursesw6 libpng16-16; do
   grep -q "$dep" <<< "$info" || { echo "the package does not declare $dep"; exit 1; }
 done
 dpkg-deb -f "$deb" Recommends | grep -q libsdl2-2.0-0 || { echo "the package does not recommend libsdl2-2.0-0 (--window)"; exit 1; }

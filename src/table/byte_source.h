@@ -48,4 +48,15 @@ class MemoryByteSource final : public ByteSource {
   size_t position_ = 0;
 };
 
+// Over bytes that outlive it (no copy).
+class ViewByteSource final : public ByteSource {
+ public:
+  explicit ViewByteSource(std::string_view bytes) : bytes_(bytes) {}
+  size_t Read(uint8_t* buffer, size_t capacity) override;
+
+ private:
+  std::string_view bytes_;
+  size_t position_ = 0;
+};
+
 }  // namespace veldrix::table

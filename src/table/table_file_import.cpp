@@ -1,7 +1,5 @@
 #include "table/table_file_import.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -12,6 +10,7 @@
 #include "table/csv_import.h"
 #include "table/dif_import.h"
 #include "table/sylk_import.h"
+#include "table/table_bytes.h"
 #include "table/table_file.h"
 #include "table/table_read.h"
 
@@ -19,36 +18,15 @@ namespace veldrix::table {
 
 namespace {
 
-struct FileBytes {
-  std::string bytes;
-  std::string error;  // empty when read
-};
-
-FileBytes ReadWholeFile(const std::string& path) {
+// Opens the file and reads it whole; the error for the user when that fails.
+TableBytes ReadFileAt(const std::string& path) {
   // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
   const console::OpenedFile file = console::OpenFileForReading(path);
   if (file.error) {
     if (file.error->system_error == 0) return {{}, "not a plain file"};
     return {{}, std::strerror(file.error->system_error)};
   }
-  const int fd = file.fd.get();
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
-    return {{}, "too large for a table (more than 16 MiB)"};
-  }
-  FileBytes result;
-  DescriptorByteSource source(fd);
-  uint8_t buffer[65536];
-  for (;;) {
-    const size_t got = source.Read(buffer, sizeof buffer);
-    if (got == 0) break;
-    result.bytes.append(reinterpret_cast<const char*>(buffer), got);
-    if (result.bytes.size() > kMaxTableFileBytes) {
-      result.error = "too large for a table (more than 16 MiB)";
-      break;
-    }
-  }
-  return result;
+  return ReadTableBytes(file.fd.get());
 }
 
 std::string BaseName(const std::string& path) {
@@ -56,22 +34,31 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Why the readers refuse a file, as they say it on the screen: a size bound they met, or the
-// reason for the kind.
+// Why the readers refuse a file: a size bound they met, or the kind's own refusal with the
+// requirement the file fails.
 std::string ReaderRefusal(TableFileKind kind, const TableRead& read) {
-  if (!read.limit_message.empty()) return read.limit_message;
+  std::string said = "Cannot use this data file.";
   switch (kind) {
     case TableFileKind::kSylk:
-      return read.verdict == ReadVerdict::kNotThisKind
+      said = read.verdict == ReadVerdict::kNotThisKind
                  ? "This is not a SYLK file."
                  : "This SYLK file does not match the requirements of the program";
+      break;
     case TableFileKind::kDif:
-      return "This DIF file does not match the requirements of the program";
+      said = "This DIF file does not match the requirements of the program";
+      break;
     case TableFileKind::kTable:
     case TableFileKind::kCsv:
       break;
   }
-  return "Cannot use this data file.";
+  // A size bound says all; a layout's requirement follows the reader's own words.
+  if (read.reason.empty()) return said;
+  const bool bound = read.reason == FileTooLargeMessage() || read.reason == ItemTooLongMessage();
+  if (!bound && (kind == TableFileKind::kSylk || kind == TableFileKind::kDif)) {
+    if (said.back() == '.') said.pop_back();
+    return said + ": " + read.reason;
+  }
+  return read.reason;
 }
 
 struct KindRead {
@@ -79,22 +66,12 @@ struct KindRead {
   std::string refusal;  // why, when the reader refused the file
 };
 
-TableRead FromCsv(CsvImport csv) {
-  TableRead read;
-  if (!csv.accepted) return read;
-  read.verdict = ReadVerdict::kAccepted;
-  read.rows = static_cast<int16_t>(csv.rows);
-  read.columns = static_cast<int16_t>(csv.columns);
-  read.grid = std::move(csv.grid);
-  return read;
-}
-
 // Runs the kind's reader over the bytes, as the import step would.
 KindRead RunReader(TableFileKind kind, const std::string& bytes) {
   if (kind == TableFileKind::kCsv) {
-    CsvImport csv = ReadCsvTable(bytes);
-    std::string refusal = csv.refusal;
-    return {FromCsv(std::move(csv)), std::move(refusal)};
+    TableRead read = CsvTableRead(bytes);
+    std::string refusal = read.reason;
+    return {std::move(read), std::move(refusal)};
   }
   MemoryByteSource source(bytes);
   KindRead result;
@@ -119,9 +96,13 @@ KindRead RunReader(TableFileKind kind, const std::string& bytes) {
 
 FileImport ImportTableFileAt(const std::string& path) {
   FileImport result;
-  const FileBytes file = ReadWholeFile(path);
+  const TableBytes file = ReadFileAt(path);
   if (!file.error.empty()) {
     result.refusal = file.error;
+    return result;
+  }
+  if (HoldsBinaryData(file.bytes)) {
+    result.refusal = kBinaryDataRefusal;
     return result;
   }
   result.kind = SniffTableKind(file.bytes, path);
@@ -130,6 +111,7 @@ FileImport ImportTableFileAt(const std::string& path) {
     result.refusal = kind_read.refusal;
     return result;
   }
+  result.notes = kind_read.read.notes;
   TableState state;
   state.ActiveFileName = platform::Utf8ToCp437(BaseName(path));
   ApplyTableRead(state, kind_read.read);

@@ -2,6 +2,7 @@
 
 #include "console/sound.h"
 #include "console/video.h"
+#include "platform/utf8_to_cp437.h"
 
 namespace veldrix::table {
 
@@ -40,11 +41,23 @@ void ShowRefusalBox(console::Console& console, std::string_view first_line) {
   console::BEEP(console);
 }
 
-void ShowLimitMessage(console::Console& console, std::string_view text) {
-  if (text.empty()) return;
-  const std::string shown(text.substr(0, 78));
+void ShowReason(console::Console& console, std::string_view text) {
+  constexpr size_t kWidth = 78;
+  constexpr int kFirstRow = 23;
+  constexpr int kLastRow = 25;
+  std::string rest = platform::Utf8ToCp437(text);
   console::Color(console, 14, 0);
-  PrintAt(console, 23, static_cast<int>(1 + (80 - shown.size()) / 2), shown);
+  for (int row = kFirstRow; row <= kLastRow && !rest.empty(); ++row) {
+    size_t cut = rest.size();
+    if (cut > kWidth) {
+      const size_t blank = row == kLastRow ? std::string::npos : rest.rfind(' ', kWidth);
+      cut = blank == std::string::npos || blank == 0 ? kWidth : blank;
+    }
+    const std::string shown = rest.substr(0, cut);
+    rest.erase(0, cut);
+    if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+    PrintAt(console, row, static_cast<int>(1 + (80 - shown.size()) / 2), shown);
+  }
 }
 
 }  // namespace veldrix::table

@@ -19,8 +19,11 @@ void ShowAnalyzing(console::Console& console, std::string_view file_name);
 // and " the requirements of the program ", then BEEP.
 void ShowRefusalBox(console::Console& console, std::string_view first_line);
 
-// Why a file was refused for a size bound (TableRead::limit_message), centred on row 23 in
-// yellow on black; nothing for an empty text.
-void ShowLimitMessage(console::Console& console, std::string_view text);
+// Why a file was refused (TableRead::reason: a size bound, the requirement of its layout), or
+// what the user should know about an accepted one (its notes), under the reader's own words:
+// from row 23 in yellow on black, centred, wrapped at blanks onto rows 24 and 25 when longer
+// than a line. The text is UTF-8 or code page 437 (it may quote a file's cell); nothing for an
+// empty text.
+void ShowReason(console::Console& console, std::string_view text);
 
 }  // namespace veldrix::table

@@ -8,7 +8,9 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/byte_source.h"
+#include "table/table_bytes.h"
 #include "table/table_file.h"
+#include "table/table_kind_sniff.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/import_messages.h"
 #include "table_dialogs/table_readers.h"
@@ -57,6 +59,18 @@ void ShowOpenFailure(console::Console& console, std::string_view name, std::stri
   ContinuePrompt(console, 22, 28);
 }
 
+TableFileKind ReaderFor(FileKind kind, std::string_view bytes, std::string_view path) {
+  switch (kind) {
+    case FileKind::kSylk:
+      return TableFileKind::kSylk;
+    case FileKind::kDif:
+      return TableFileKind::kDif;
+    case FileKind::kTable:
+      break;
+  }
+  return SniffTableKind(bytes, path);
+}
+
 }  // namespace
 
 PickedFileOpen OpenPickedFile(const std::string& path) {
@@ -90,16 +104,31 @@ void ImportTableFile(console::Console& console, TableState& state, FileKind kind
     state.ActiveFileName = remembered;
     return;
   }
-  DescriptorByteSource source(file.fd.get());
-  switch (kind) {
-    case FileKind::kTable:
+  // Read whole, within the bound every reader keeps, so that V takes what the command line
+  // takes. V reads each file by its content, as the command line does; S and D read theirs.
+  const TableBytes bytes = ReadTableBytes(file.fd.get());
+  const TableFileKind reader = ReaderFor(kind, bytes.bytes, picked.path);
+  if (!bytes.error.empty()) {
+    RefuseTableFile(console, state, reader, bytes.error);
+    return;
+  }
+  if (HoldsBinaryData(bytes.bytes)) {
+    RefuseTableFile(console, state, reader, kBinaryDataRefusal);
+    return;
+  }
+  ViewByteSource source(bytes.bytes);
+  switch (reader) {
+    case TableFileKind::kTable:
       ReadTableFile(console, state, source);
       break;
-    case FileKind::kSylk:
+    case TableFileKind::kSylk:
       ImportSylk(console, state, source);
       break;
-    case FileKind::kDif:
+    case TableFileKind::kDif:
       ImportDif(console, state, source);
+      break;
+    case TableFileKind::kCsv:
+      ImportCsv(console, state, bytes.bytes);
       break;
   }
 }

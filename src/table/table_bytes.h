@@ -1,0 +1,25 @@
+// A table file's bytes read whole, within the one file-size bound, and the check that they are
+// text at all; the command line and the import screen use both.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veldrix::table {
+
+struct TableBytes {
+  std::string bytes;
+  std::string error;  // why the file could not be taken, for the user; empty when read
+};
+
+// Reads the open file `fd` (not closed) to its end; a file over kMaxTableFileBytes is refused
+// (by its size before reading, or when it goes on past the bound).
+TableBytes ReadTableBytes(int fd);
+
+inline constexpr std::string_view kBinaryDataRefusal = "not a table file: it holds binary data";
+
+// A NUL byte, or mostly bytes that are text in no encoding the readers take (control codes
+// other than tab, line ends, form feed and Ctrl+Z), in the file's first 64 KiB.
+bool HoldsBinaryData(std::string_view bytes);
+
+}  // namespace veldrix::table
