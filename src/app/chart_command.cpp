@@ -7,6 +7,7 @@
 #include <cctype>
 #include <span>
 
+#include "app/import_notes.h"
 #include "app/output_file.h"
 #include "charts/line_chart.h"
 #include "charts/pie_geometry.h"
@@ -183,15 +184,16 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
   }
   const table::FileImport imported = table::ImportTableFileAt(request.table);
   if (!imported.table) return Refused(request.table + ": " + imported.refusal);
+  const std::string notes = ImportNoteLines(request.table, imported);
   const ChartImage image = DrawChart(*imported.table, request);
   if (!image.snapshot) return Refused(request.table + ": " + image.error);
   const std::vector<uint8_t> bytes = ChartFileBytes(*image.snapshot, request.output, request.raw);
   if (bytes.empty())
-    return CommandStatus{1, MessageLine(request.output + ": the PNG encoder failed")};
+    return CommandStatus{1, notes + MessageLine(request.output + ": the PNG encoder failed")};
   if (std::optional<std::string> error = WriteOutputFile(request.output, bytes)) {
-    return CommandStatus{1, MessageLine(*error)};
+    return CommandStatus{1, notes + MessageLine(*error)};
   }
-  return {};
+  return CommandStatus{0, notes};
 }
 
 }  // namespace veldrix::app

@@ -1,5 +1,6 @@
 #include "app/convert_command.h"
 
+#include "app/import_notes.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/table_file.h"
 #include "table/table_file_import.h"
@@ -45,7 +46,7 @@ std::vector<std::string> CellsTableFileLoses(const table::TableState& table) {
 CommandStatus RunConvertCommand(const ConvertRequest& request) {
   const table::FileImport imported = table::ImportTableFileAt(request.input);
   if (!imported.table) return Refused(request.input + ": " + imported.refusal);
-  CommandStatus status;
+  CommandStatus status{0, ImportNoteLines(request.input, imported)};
   for (const std::string& warning : CellsTableFileLoses(*imported.table)) {
     status.messages += MessageLine("warning: " + request.output + ": " + warning);
   }
