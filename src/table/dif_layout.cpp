@@ -37,6 +37,7 @@ long CountAfterComma(std::string_view line) {
 struct Tuple {
   long values = 0;
   bool first_is_text = false;
+  bool first_quoted = false;          // the first value's line begins with a double quote
   bool text_after_first = false;      // a value after the first that is not empty
   int first_number_after_first = -1;  // index of the first number after the first value
 };
@@ -84,6 +85,7 @@ std::string DifLayoutProblem(std::string_view bytes) {
     const bool text = BeginsWith(type, "1,");
     if (tuple.values == 0) {
       tuple.first_is_text = text;
+      tuple.first_quoted = BeginsWith(value, "\"");
     } else if (!text) {
       if (tuple.first_number_after_first < 0)
         tuple.first_number_after_first = static_cast<int>(tuple.values);
@@ -95,7 +97,8 @@ std::string DifLayoutProblem(std::string_view bytes) {
   if (tuples.empty()) return "the file holds no rows (no BOT tuple after the header)";
 
   const Tuple& title = tuples.front();
-  if (!title.first_is_text) return "the first row must begin with the title, a text";
+  if (!title.first_is_text || !title.first_quoted)
+    return "the first row must begin with the title, a quoted text";
   if (title.text_after_first || title.first_number_after_first >= 0)
     return "the first row must hold only the title; the column labels go in the second row";
 
@@ -125,8 +128,8 @@ std::string DifLayoutProblem(std::string_view bytes) {
            ColumnLetters(tuples[1].first_number_after_first) + " holds a number";
   }
   for (size_t i = 2; i < tuples.size(); ++i) {
-    if (!tuples[i].first_is_text)
-      return "row " + std::to_string(i + 1) + " must begin with its label, a text";
+    if (!tuples[i].first_is_text || !tuples[i].first_quoted)
+      return "row " + std::to_string(i + 1) + " must begin with its label, a quoted text";
   }
   return {};
 }

@@ -69,8 +69,7 @@ std::string SizeProblem(const std::string& record, int rows, int columns) {
     what = "says " + std::to_string(columns) + " columns of values";
   }
   return "the bounds record " + QuotedForMessage(record) + " " + what +
-         " beside the labels; a table holds 1 to 12 (Y is the rows, X the columns, each with "
-         "its label)";
+         "; a table holds 1 to 12 (Y and X count the label row and column too)";
 }
 
 // A file that broke a size bound is refused, and says which; a file refused for its layout
@@ -133,6 +132,8 @@ TableRead ParseSylk(ByteSource& source) {
   // The first cell record whose own Y and X say it belongs elsewhere than its place in the
   // reading order: what a sheet written without its empty cells shows.
   std::string out_of_place;
+  // The first item that begins with C but is no record: the rest of a text cut at a comma.
+  std::string cut_piece;
   long sheet_row = 1;
   long sheet_column = 1;
   int64_t cell_count = 0;
@@ -147,6 +148,7 @@ TableRead ParseSylk(ByteSource& source) {
     }
     if (!BeginsWith(record, "C")) continue;
     ++cell_count;
+    if (cut_piece.empty() && !BeginsWith(record, "C;")) cut_piece = record;
     sheet_row = FieldNumber(record, 'Y').value_or(sheet_row);
     sheet_column = FieldNumber(record, 'X').value_or(sheet_column);
     const size_t k = record.find('K');
@@ -157,8 +159,7 @@ TableRead ParseSylk(ByteSource& source) {
     const int r = static_cast<int>(index / (columns + 1));
     const int c = static_cast<int>(index % (columns + 1));
     if (out_of_place.empty() && (sheet_row != r + 1 || sheet_column != c + 1)) {
-      out_of_place = "; the first out of place: " + QuotedForMessage(record) + " stands where " +
-                     CellName(r, c) + " belongs";
+      out_of_place = QuotedForMessage(record) + " stands where " + CellName(r, c) + " belongs";
     }
     if (r <= rows) {
       grid.Cell(r, c) = text ? WithoutEnds(value) : value;
@@ -174,7 +175,16 @@ TableRead ParseSylk(ByteSource& source) {
     accepted = false;
     why = QuotedForMessage(bounds_record) + " asks for " + std::to_string(wanted) +
           " cell records, row by row with the empty cells too, but the file holds " +
-          std::to_string(cell_count) + out_of_place;
+          std::to_string(cell_count);
+  }
+  // A record out of its place explains both a count that does not fit and a text that lands
+  // among the numbers: a sheet written without its empty cells.
+  if (!accepted && !cut_piece.empty()) {
+    why = "a comma cuts a text in two, and its rest " + QuotedForMessage(cut_piece) +
+          " counts as a cell record (a text may hold no comma)";
+  } else if (!accepted && !out_of_place.empty() && why != "the file ends without its E record") {
+    why = "the cell records must come row by row, every cell with its own, empty ones too: " +
+          out_of_place;
   }
   if (accepted) read.verdict = ReadVerdict::kAccepted;
   return WithLimits(read, reader, why);

@@ -43,19 +43,25 @@ void ShowRefusalBox(console::Console& console, std::string_view first_line) {
 
 void ShowReason(console::Console& console, std::string_view text) {
   constexpr size_t kWidth = 78;
+  // Row 23, and row 24 for the rest of a long text; row 25 is the backdrop's frame.
   constexpr int kFirstRow = 23;
-  constexpr int kLastRow = 25;
+  constexpr int kLastRow = 24;
   std::string rest = platform::Utf8ToCp437(text);
   console::Color(console, 14, 0);
   for (int row = kFirstRow; row <= kLastRow && !rest.empty(); ++row) {
-    size_t cut = rest.size();
-    if (cut > kWidth) {
-      const size_t blank = row == kLastRow ? std::string::npos : rest.rfind(' ', kWidth);
-      cut = blank == std::string::npos || blank == 0 ? kWidth : blank;
+    std::string shown;
+    if (rest.size() <= kWidth) {
+      shown = std::move(rest);
+      rest.clear();
+    } else if (row == kLastRow) {
+      shown = rest.substr(0, kWidth - 3) + "...";
+      rest.clear();
+    } else {
+      const size_t blank = rest.rfind(' ', kWidth);
+      const size_t cut = blank == std::string::npos || blank == 0 ? kWidth : blank;
+      shown = rest.substr(0, cut);
+      rest.erase(0, cut == blank ? cut + 1 : cut);
     }
-    const std::string shown = rest.substr(0, cut);
-    rest.erase(0, cut);
-    if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
     PrintAt(console, row, static_cast<int>(1 + (80 - shown.size()) / 2), shown);
   }
 }

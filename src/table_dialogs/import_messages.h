@@ -21,8 +21,8 @@ void ShowRefusalBox(console::Console& console, std::string_view first_line);
 
 // Why a file was refused (TableRead::reason: a size bound, the requirement of its layout), or
 // what the user should know about an accepted one (its notes), under the reader's own words:
-// from row 23 in yellow on black, centred, wrapped at blanks onto rows 24 and 25 when longer
-// than a line. The text is UTF-8 or code page 437 (it may quote a file's cell); nothing for an
+// on row 23 in yellow on black, centred; a longer text goes on at a blank on row 24 (and is cut
+// with "..." after that). The text is UTF-8 or code page 437 (it may quote a file's cell); nothing for an
 // empty text.
 void ShowReason(console::Console& console, std::string_view text);
 
