@@ -248,7 +248,7 @@ CsvImport ReadCsvTable(std::string_view bytes) {
   if (line_break_count > 0) {
     if (line_break_count > 4)
       line_breaks += "; and " + std::to_string(line_break_count - 4) + " more";
-    result.notes.push_back("a line break inside a cell became a blank (a label is one line): " +
+    result.notes.push_back("a line break in a cell became a blank (a label is one line): " +
                            line_breaks);
   }
   if (auto note = replaced.Note()) result.notes.push_back(std::move(*note));

@@ -27,7 +27,7 @@ struct CsvImport {
   // row 4, column C: "n/a" is not a number
   std::string refusal;
   // What the user should know about an accepted file, one line each: for example
-  // a line break inside a cell became a blank (a label is one line): row 2, column A
+  // a line break in a cell became a blank (a label is one line): row 2, column A
   std::vector<std::string> notes;
 };
 

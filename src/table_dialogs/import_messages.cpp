@@ -66,4 +66,19 @@ void ShowReason(console::Console& console, std::string_view text) {
   }
 }
 
+void ShowNotes(console::Console& console, const std::vector<std::string>& notes) {
+  if (notes.size() == 1) {
+    ShowReason(console, notes.front());
+    return;
+  }
+  constexpr size_t kWidth = 78;
+  console::Color(console, 14, 0);
+  for (size_t i = 0; i < notes.size() && i < 2; ++i) {
+    std::string shown = platform::Utf8ToCp437(notes[i]);
+    if (shown.size() > kWidth) shown = shown.substr(0, kWidth - 3) + "...";
+    PrintAt(console, 23 + static_cast<int>(i), static_cast<int>(1 + (80 - shown.size()) / 2),
+            shown);
+  }
+}
+
 }  // namespace veldrix::table

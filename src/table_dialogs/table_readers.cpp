@@ -28,12 +28,6 @@ TableRead ReadWithMessages(console::Console& console, TableState& state, Parse p
   return read;
 }
 
-std::string JoinedNotes(const TableRead& read) {
-  std::string text;
-  for (const std::string& note : read.notes) text += (text.empty() ? "" : " ") + note;
-  return text;
-}
-
 // The closing steps of the table file's and CSV's reader.
 void EndTableFile(console::Console& console, const TableRead& read) {
   if (!read.accepted()) {
@@ -48,7 +42,7 @@ void EndTableFile(console::Console& console, const TableRead& read) {
     ContinuePrompt(console, 17, 46);
     return;
   }
-  ShowReason(console, JoinedNotes(read));
+  ShowNotes(console, read.notes);
   ContinuePrompt(console, 22, 27);
   console::ClearScreen(console);
 }
@@ -64,7 +58,7 @@ void EndImport(console::Console& console, const TableRead& read, std::string_vie
     ShowRefusalBox(console, refusal);
     ShowReason(console, read.reason);
   } else {
-    ShowReason(console, JoinedNotes(read));
+    ShowNotes(console, read.notes);
   }
   ContinuePrompt(console, 22, 28);
 }

@@ -40,8 +40,8 @@ TEST(CsvImport, ReadsAsItsPeersDo) {
       {"commas, LF", "T,A,B\nr1,1,2\nr2,3,4\n", "T|A|B\nr1|1|2\nr2|3|4\n", "", ""},
       {"CR LF, no line end at the end", "T,A\r\nr1,5\r\nr2,-6", "T|A\nr1|5\nr2|-6\n", "", ""},
       {"byte-order mark", "\xEF\xBB\xBFT,A\nr,1e3\n", "T|A\nr|1e3\n", "", ""},
-      {"RFC 4180 quoting", "\"T, x\",\"say \"\"hi\"\"\"\nr,\" 7 \"\n", "T, x|say \"hi\"\nr|7\n",
-       "", ""},
+      {"RFC 4180 quoting", "\"T, x\",\"say \"\"hi\"\"\"\nr,\" 7 \"\n", "T, x|say \"hi\"\nr|7\n", "",
+       ""},
       {"a quote inside a cell that is not quoted is a character of it",
        "Height,5'11\",37\xC2\xB0"
        "36'37.8\"N\nr,1,2\n",
@@ -50,10 +50,9 @@ TEST(CsvImport, ReadsAsItsPeersDo) {
        "", ""},
       {"a line break inside a quoted label is a blank, and said",
        "T,\"two\nlines\",\"C\r\nR\"\n\"x\ny\",1,2\n", "T|two lines|C R\nx y|1|2\n", "",
-       "a line break inside a cell became a blank (a label is one line): row 1, column B; row "
+       "a line break in a cell became a blank (a label is one line): row 1, column B; row "
        "1, column C; row 2, column A"},
-      {"tabs keep blanks inside cells", "My title\tA b\n r \t 2 \n", "My title|A b\nr|2\n", "",
-       ""},
+      {"tabs keep blanks inside cells", "My title\tA b\n r \t 2 \n", "My title|A b\nr|2\n", "", ""},
       {"semicolons and decimal commas", "T;A;B\nr;1,5;-0,25\n", "T|A|B\nr|1.5|-0.25\n", "", ""},
       {"empty cells count 0", "T,A,B\nr1,,2\nr2,3\n", "T|A|B\nr1||2\nr2|3|\n", "", ""},
       {"many empty rows among the rows", "T,A\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\nr,1\nx,2\n,\n",
@@ -97,8 +96,7 @@ TEST(CsvImport, ReadsAsItsPeersDo) {
       {"a value no number holds", "T,A,B\nr,1,1e309\n", "",
        "row 2, column C: \"1e309\" is too large to be a number", ""},
       {"a value beyond what a chart draws", "T,A\nr,-2147483648\n", "",
-       "row 2, column B: \"-2147483648\" is beyond what a chart can draw (at most 2147483647)",
-       ""},
+       "row 2, column B: \"-2147483648\" is beyond what a chart can draw (at most 2147483647)", ""},
       {"an escape sequence in a refused cell is shown escaped", "T,A\nr,\x1B[2J\n", "",
        "row 2, column B: \"\\x1B[2J\" is not a number", ""},
       {"an empty file", "", "", "the file holds no table", ""},
