@@ -139,12 +139,12 @@ TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view byt
 
 }  // namespace
 
-TableRead ParseDif(ByteSource& whole_file) {
+TableRead ParseDif(ByteSource& source) {
   // Held whole, so that a refusal can look at the file's structure on its own.
-  const std::string bytes = ReadAll(whole_file);
-  ViewByteSource source(bytes);
+  const std::string bytes = ReadAll(source);
+  ViewByteSource held(bytes);
   TableRead read;
-  ItemReader reader(source);
+  ItemReader reader(held);
   const std::string first = reader.ReadItem();
   if (!BeginsWith(first, "TABLE")) {
     Finish(read, reader, bytes);

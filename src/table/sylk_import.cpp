@@ -52,7 +52,7 @@ std::optional<long> FieldNumber(const std::string& record, char letter) {
   const std::string field = std::string(";") + letter;
   const size_t at = record.find(field);
   if (at == std::string::npos) return std::nullopt;
-  return static_cast<long>(NumericValue(record.substr(at + 2, record.find(';', at + 2) - at - 2)));
+  return RoundToInt32(NumericValue(record.substr(at + 2, record.find(';', at + 2) - at - 2)));
 }
 
 // Names a table cell by where it stands in a sheet of this layout.

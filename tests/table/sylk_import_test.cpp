@@ -82,6 +82,18 @@ TEST(SylkImportTest, NumberLabelsAndCellsWithoutKAreKeptAsText) {
   EXPECT_EQ(state2.ActiveTable.Cell(1, 1), "C;Y2;X2");
 }
 
+TEST(SylkImportTest, TheCellsOwnFieldsNeverMatterHoweverLarge) {
+  // Y and X of a cell record are read only to name a record out of place in a refusal.
+  testing::HeadlessConsole hc;
+  TableState state = PreviousTable();
+  ASSERT_TRUE(Import(hc, state,
+                     "ID;P\r\nB;Y2;X2\r\nC;Y1e30;X-9e99;K\"T\"\r\nC;K\"A\"\r\nC;Y2;K\"r\"\r\n"
+                     "C;X2;K1\r\nE\r\n"));
+  EXPECT_TRUE(state.TableActive);
+  EXPECT_EQ(state.ActiveTable.Cell(0, 0), "T");
+  EXPECT_EQ(state.ActiveTable.Cell(1, 1), "1");
+}
+
 struct RefusalCase {
   const char* file;
   bool not_sylk;       // the identification message rather than the refusal box
