@@ -70,30 +70,52 @@ std::string DifLayoutProblem(std::string_view bytes) {
   if (!vectors) return "the header has no VECTORS entry (the number of columns)";
   if (!tuples_said) return "the header has no TUPLES entry (the number of rows)";
 
-  // The data: pairs of a type line and a value line.
+  // The data: pairs of a type line and a value line. The first few rows are kept; of the rest
+  // only what the checks below need is counted.
+  constexpr size_t kKept = MaxTableSize + 3;
   std::vector<Tuple> tuples;
+  Tuple current;
+  size_t row_count = 0;
+  size_t first_misfit = 0;  // 1-based row whose count of values is not VECTORS; 0 for none
+  long misfit_values = 0;
+  bool all_alike = true;
+  long first_values = -1;
+  const auto end_row = [&] {
+    if (row_count == 0) return;
+    if (first_values < 0) first_values = current.values;
+    all_alike = all_alike && current.values == first_values;
+    if (first_misfit == 0 && current.values != *vectors) {
+      first_misfit = row_count;
+      misfit_values = current.values;
+    }
+    if (tuples.size() < kKept) tuples.push_back(current);
+  };
   for (; line && next; line = NextLine(bytes, at), next = NextLine(bytes, at)) {
     const std::string_view type = *line;
     const std::string_view value = *next;
     if (BeginsWith(type, "-1")) {
       if (value == "EOD") break;
-      if (value == "BOT") tuples.emplace_back();
+      if (value == "BOT") {
+        end_row();
+        ++row_count;
+        current = Tuple{};
+      }
       continue;
     }
-    if (tuples.empty()) continue;
-    Tuple& tuple = tuples.back();
+    if (row_count == 0) continue;
     const bool text = BeginsWith(type, "1,");
-    if (tuple.values == 0) {
-      tuple.first_is_text = text;
-      tuple.first_quoted = BeginsWith(value, "\"");
+    if (current.values == 0) {
+      current.first_is_text = text;
+      current.first_quoted = BeginsWith(value, "\"");
     } else if (!text) {
-      if (tuple.first_number_after_first < 0)
-        tuple.first_number_after_first = static_cast<int>(tuple.values);
+      if (current.first_number_after_first < 0)
+        current.first_number_after_first = static_cast<int>(current.values);
     } else if (value != "\"\"" && !value.empty()) {
-      tuple.text_after_first = true;
+      current.text_after_first = true;
     }
-    ++tuple.values;
+    ++current.values;
   }
+  end_row();
   if (tuples.empty()) return "the file holds no rows (no BOT tuple after the header)";
 
   const Tuple& title = tuples.front();
@@ -102,18 +124,15 @@ std::string DifLayoutProblem(std::string_view bytes) {
   if (title.text_after_first || title.first_number_after_first >= 0)
     return "the first row must hold only the title; the column labels go in the second row";
 
-  bool all_alike = true;
-  for (const Tuple& tuple : tuples) all_alike = all_alike && tuple.values == tuples[0].values;
-  for (size_t i = 0; i < tuples.size(); ++i) {
-    if (tuples[i].values == *vectors) continue;
+  if (first_misfit != 0) {
     return "VECTORS says " + Plural(*vectors, "column", "columns") + " but " +
-           (all_alike
-                ? "the rows hold " + std::to_string(tuples[i].values)
-                : "row " + std::to_string(i + 1) + " holds " + std::to_string(tuples[i].values));
+           (all_alike ? "the rows hold " + std::to_string(misfit_values)
+                      : "row " + std::to_string(first_misfit) + " holds " +
+                            std::to_string(misfit_values));
   }
-  if (static_cast<long>(tuples.size()) != *tuples_said) {
+  if (static_cast<long>(row_count) != *tuples_said) {
     return "TUPLES says " + Plural(*tuples_said, "row", "rows") + " but the file holds " +
-           std::to_string(tuples.size());
+           std::to_string(row_count);
   }
   if (*vectors < 2 || *vectors > MaxTableSize + 1) {
     return "VECTORS says " + Plural(*vectors, "column", "columns") +
