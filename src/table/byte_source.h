@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ class ByteSource {
   // Reads up to `capacity` bytes into `buffer`. 0 means the end of the file (or a read error,
   // which the readers treat the same way).
   virtual size_t Read(uint8_t* buffer, size_t capacity) = 0;
+  // All the bytes at once, for a source that holds them in memory (and has not been read yet);
+  // nothing for a stream.
+  virtual std::optional<std::string_view> Whole() const { return std::nullopt; }
 };
 
 // Over an open stdio stream; does not close it (whoever opened the file closes it).
@@ -42,6 +46,10 @@ class MemoryByteSource final : public ByteSource {
  public:
   explicit MemoryByteSource(std::string_view bytes) : bytes_(bytes) {}
   size_t Read(uint8_t* buffer, size_t capacity) override;
+  std::optional<std::string_view> Whole() const override {
+    if (position_ != 0) return std::nullopt;
+    return std::string_view(bytes_);
+  }
 
  private:
   std::string bytes_;
@@ -53,6 +61,10 @@ class ViewByteSource final : public ByteSource {
  public:
   explicit ViewByteSource(std::string_view bytes) : bytes_(bytes) {}
   size_t Read(uint8_t* buffer, size_t capacity) override;
+  std::optional<std::string_view> Whole() const override {
+    if (position_ != 0) return std::nullopt;
+    return bytes_;
+  }
 
  private:
   std::string_view bytes_;

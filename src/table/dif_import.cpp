@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "table/cell_text.h"
@@ -140,14 +141,18 @@ TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view byt
 }  // namespace
 
 TableRead ParseDif(ByteSource& source) {
-  // Held whole, so that a refusal can look at the file's structure on its own.
-  const std::string bytes = ReadAll(source);
+  // Held whole, so that a refusal can look at the file's structure on its own; a file already
+  // in memory is not copied.
+  std::string copy;
+  const std::optional<std::string_view> whole = source.Whole();
+  if (!whole) copy = ReadAll(source);
+  const std::string_view bytes = whole ? *whole : std::string_view(copy);
   ViewByteSource held(bytes);
   TableRead read;
   ItemReader reader(held);
   const std::string first = reader.ReadItem();
   if (!BeginsWith(first, "TABLE")) {
-    Finish(read, reader, bytes);
+    Finish(read, reader, {});
     if (reader.LimitMessage().empty()) read.reason = "the first line must be TABLE";
     return read;
   }
@@ -169,7 +174,17 @@ TableRead ParseDif(ByteSource& source) {
     }
   }
   // Without VECTORS before TUPLES the column count would be a leftover of an earlier table.
-  if (!have_vectors || !have_tuples) return Finish(read, reader, bytes);
+  if (!have_vectors || !have_tuples) {
+    Finish(read, reader, {});
+    if (!reader.LimitMessage().empty()) return read;
+    if (!have_vectors) {
+      read.reason = "the header has no VECTORS entry (the number of columns)";
+      if (have_tuples) read.reason += " before its TUPLES entry";
+    } else {
+      read.reason = "the header has no TUPLES entry (the number of rows)";
+    }
+    return read;
+  }
   const int rows = *read.rows;
   const int columns = *read.columns;
   if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize)

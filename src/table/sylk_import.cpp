@@ -48,7 +48,7 @@ Bounds ReadBounds(const std::string& record) {
 }
 
 // The number after a field letter of a record (";Y12" gives 12), if the record has the field.
-std::optional<long> FieldNumber(const std::string& record, char letter) {
+std::optional<int32_t> FieldNumber(const std::string& record, char letter) {
   const std::string field = std::string(";") + letter;
   const size_t at = record.find(field);
   if (at == std::string::npos) return std::nullopt;
@@ -74,7 +74,7 @@ std::string SizeProblem(const std::string& record, int rows, int columns) {
 
 // A file that broke a size bound is refused, and says which; a file refused for its layout
 // says why; an accepted file's text becomes code page 437 and its values must be chartable.
-TableRead WithLimits(TableRead& read, const ItemReader& reader, std::string reason = {}) {
+TableRead Finish(TableRead& read, const ItemReader& reader, std::string reason = {}) {
   const std::string limit = reader.LimitMessage();
   if (!limit.empty()) {
     read.verdict = ReadVerdict::kRefused;
@@ -98,7 +98,7 @@ TableRead ParseSylk(ByteSource& source) {
   const std::string identification = reader.ReadItem();
   if (!BeginsWith(identification, "ID;P")) {
     read.verdict = ReadVerdict::kNotThisKind;
-    return WithLimits(read, reader, "the first record must begin with ID;P");
+    return Finish(read, reader, "the first record must begin with ID;P");
   }
 
   std::string record;
@@ -115,14 +115,14 @@ TableRead ParseSylk(ByteSource& source) {
     std::string why = bounds.problem;
     if (!found) why = "no bounds record (B;Y<rows>;X<columns>) before the cells";
     if (found && reader.AtEnd()) why = "the file ends after its bounds record";
-    return WithLimits(read, reader, why);
+    return Finish(read, reader, why);
   }
   read.rows = bounds.rows;
   read.columns = bounds.columns;
   const int rows = bounds.rows;
   const int columns = bounds.columns;
   if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize)
-    return WithLimits(read, reader, SizeProblem(record, rows, columns));
+    return Finish(read, reader, SizeProblem(record, rows, columns));
   const std::string bounds_record = record;
 
   TableGrid& grid = read.grid;
@@ -134,8 +134,8 @@ TableRead ParseSylk(ByteSource& source) {
   std::string out_of_place;
   // The first item that begins with C but is no record: the rest of a text cut at a comma.
   std::string cut_piece;
-  long sheet_row = 1;
-  long sheet_column = 1;
+  int32_t sheet_row = 1;
+  int32_t sheet_column = 1;
   int64_t cell_count = 0;
   for (;;) {
     reader.SkipEmptyItems();
@@ -187,7 +187,7 @@ TableRead ParseSylk(ByteSource& source) {
           out_of_place;
   }
   if (accepted) read.verdict = ReadVerdict::kAccepted;
-  return WithLimits(read, reader, why);
+  return Finish(read, reader, why);
 }
 
 }  // namespace veldrix::table
