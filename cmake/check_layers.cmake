@@ -3,11 +3,12 @@
 #
 # Each folder lists the header prefixes its files may include (besides system headers). The
 # table model shows nothing, so of the console it may use only console/console.h and the disk
-# services (and of the platform only its text conversion and its file writing).
+# services (and of the platform only its text conversion, its escaping of text for messages and
+# its file writing).
 set(allowed_platform "platform/")
 set(allowed_console "console/;platform/")
 set(allowed_table "table/;console/console.h;console/disk.h;platform/atomic_file.h;\
-platform/unique_fd.h;platform/utf8_to_cp437.h")
+platform/unique_fd.h;platform/utf8_to_cp437.h;platform/escaped_text.h")
 set(allowed_table_dialogs "table_dialogs/;table/;console/;platform/")
 set(allowed_charts "charts/;table/;console/;platform/")
 set(allowed_keyboard_table "keyboard_table/;table/;console/;platform/")

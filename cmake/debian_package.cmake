@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# The shared libraries the binaries link (ncursesw, libpng, libcsv, ...) become the package's
+# The shared libraries the binaries link (ncursesw, libpng, ...) become the package's
 # dependencies, with the versions this system has. libcups and libchafa are loaded only when
 # printing or a sixel chart needs them, and the program runs without them: recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
 
-build_pkgs=(g++ clang cmake make pkg-config git libncurses-dev libchafa-dev libglib2.0-dev libcsv-dev scdoc
+build_pkgs=(g++ clang cmake make pkg-config git libncurses-dev libchafa-dev libglib2.0-dev scdoc
   libpng-dev zlib1g-dev libcups2-dev libsdl2-dev libx11-dev console-data libgtest-dev googletest libgmock-dev
   libbenchmark-dev libclang-rt-14-dev)
 test_pkgs=(libvterm-dev tmux dialog cups-daemon cups-client cups-filters printer-driver-cups-pdf

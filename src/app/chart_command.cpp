@@ -8,6 +8,7 @@
 
 #include "app/cell_name.h"
 #include "app/inline_chart.h"
+#include "app/import_notes.h"
 #include "app/output_file.h"
 #include "charts/number_format.h"
 #include "platform/colour_switch.h"
@@ -175,7 +176,7 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
   const charts::RenderedChart chart = charts::RenderChart(*imported.table, *resolved.request);
   if (!chart.snapshot) return Refused(name + ": " + chart.refusal);
 
-  CommandStatus status;
+  CommandStatus status{0, ImportNoteLines(name, imported)};
   if (std::optional<std::string> warning = WholeNumberWarning(*imported.table, *resolved.request)) {
     status.messages += MessageLine("warning: " + name + ": " + *warning);
   }

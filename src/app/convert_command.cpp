@@ -2,6 +2,7 @@
 
 #include "app/cell_name.h"
 #include "app/output_file.h"
+#include "app/import_notes.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/table_file.h"
 #include "table/table_file_import.h"
@@ -49,7 +50,7 @@ CommandStatus RunConvertCommand(const ConvertRequest& request) {
   const table::FileImport imported =
       from_input ? table::ImportStandardInput() : table::ImportTableFileAt(request.input);
   if (!imported.table) return Refused(input_name + ": " + imported.refusal);
-  CommandStatus status;
+  CommandStatus status{0, ImportNoteLines(input_name, imported)};
   for (const std::string& warning : CellsTableFileLoses(*imported.table)) {
     status.messages += MessageLine("warning: " + request.output + ": " + warning);
   }

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/convert_command.h"
 #include "app/display_choice.h"
+#include "app/import_notes.h"
 #include "app/usage_text.h"
 #include "platform/fatal_signals.h"
 #include "shell/program.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     if (!imported.table) {
       return Finish(Refused(*line.table_file + ": " + imported.refusal));
     }
+    std::fputs(ImportNoteLines(*line.table_file, imported).c_str(), stderr);
     table = std::move(imported.table);
   }
   return RunInteractive(argv[0], line.window, table);

@@ -75,9 +75,6 @@ std::string EscapedText(std::string_view text, TextBytes bytes) {
       case '\r':
         out += "\\r";
         break;
-      case '\\':
-        out += "\\\\";
-        break;
       default:
         if (byte < 32 || byte == 127) {
           AppendHex(out, byte);

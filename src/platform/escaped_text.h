@@ -15,8 +15,10 @@ enum class TextBytes {
   kCp437,  // the program's screens: every byte from 128 up is a character of code page 437
 };
 
-// Control characters (0-31 and 127) as \0, \t, \n, \r or \xNN, the backslash
-// as \\, and in UTF-8 the C1 controls (U+0080-U+009F) and stray bytes as \xNN.
+// Control characters (0-31 and 127) as \0, \t, \n, \r or \xNN, and in UTF-8 the C1 controls
+// (U+0080-U+009F) and stray bytes as \xNN. A backslash stays itself: the point is that nothing
+// reaches the terminal raw, and a text the readers escaped already (a cell quoted in a refusal)
+// is not escaped twice.
 std::string EscapedText(std::string_view text, TextBytes bytes = TextBytes::kUtf8);
 
 }  // namespace veldrix::platform

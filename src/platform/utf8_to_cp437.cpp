@@ -1,5 +1,8 @@
 #include "platform/utf8_to_cp437.h"
 
+#include <iconv.h>
+#include <locale.h>
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -20,6 +23,19 @@ const std::map<char32_t, uint8_t>& UpperHalf() {
     return map;
   }();
   return table;
+}
+
+// Windows-1252 bytes 0x80-0x9F (0xA0-0xFF are Latin-1's, the same code points); 0 where the
+// code page defines no character.
+constexpr std::array<char32_t, 32> kWindows1252Low = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88-8F
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
+};
+
+char32_t Windows1252(uint8_t byte) {
+  return byte < 0xA0 ? kWindows1252Low[byte - 0x80] : byte;
 }
 
 // One UTF-8 sequence from text[at]; the code point and its length, or length 0 when the bytes
@@ -59,30 +75,95 @@ Decoded DecodeAt(std::string_view text, size_t at) {
   return {code, length};
 }
 
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// glibc's transliteration of one character into code page 437. Its tables for accented
+// letters (ã as a) come with the locale, and the C locale has none, so the conversion runs in
+// C.UTF-8 whatever the program's locale is. "?" when there is no form.
+std::string TransliteratedUncached(char32_t code) {
+  static const locale_t kUtf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  const locale_t previous = kUtf8Locale != locale_t{} ? uselocale(kUtf8Locale) : locale_t{};
+  std::string result = "?";
+  const iconv_t convert = iconv_open("CP437//TRANSLIT", "UTF-8");
+  if (convert != reinterpret_cast<iconv_t>(-1)) {
+    std::string in;
+    AppendUtf8(in, code);
+    std::array<char, 32> out{};
+    char* in_at = in.data();
+    size_t in_left = in.size();
+    char* out_at = out.data();
+    size_t out_left = out.size();
+    if (iconv(convert, &in_at, &in_left, &out_at, &out_left) != static_cast<size_t>(-1) &&
+        in_left == 0 && out_at != out.data()) {
+      result.assign(out.data(), out_at);
+    }
+    iconv_close(convert);
+  }
+  if (previous != locale_t{}) uselocale(previous);
+  return result;
+}
+
+const std::string& Transliterated(char32_t code) {
+  thread_local std::map<char32_t, std::string> cache;
+  auto found = cache.find(code);
+  if (found == cache.end()) found = cache.emplace(code, TransliteratedUncached(code)).first;
+  return found->second;
+}
+
 }  // namespace
 
-std::string Utf8ToCp437(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+Cp437Conversion ConvertToCp437(std::string_view text) {
+  Cp437Conversion result;
+  result.text.reserve(text.size());
+  std::string original;
   size_t at = 0;
   while (at < text.size()) {
     const auto lead = static_cast<uint8_t>(text[at]);
+    char32_t code = lead;
     if (lead < 0x80) {
-      out += static_cast<char>(lead);
       ++at;
+    } else if (const Decoded decoded = DecodeAt(text, at); decoded.length != 0) {
+      code = decoded.code;
+      at += decoded.length;
+    } else {
+      code = Windows1252(lead);
+      ++at;
+    }
+    AppendUtf8(original, code == 0 ? U'?' : code);
+    if (code < 0x80 && (code != 0 || lead == 0)) {
+      result.text += static_cast<char>(code);
       continue;
     }
-    const Decoded decoded = DecodeAt(text, at);
-    if (decoded.length == 0) {
-      out += '?';
-      ++at;
+    const auto found = UpperHalf().find(code);
+    if (found != UpperHalf().end()) {
+      result.text += static_cast<char>(found->second);
       continue;
     }
-    const auto found = UpperHalf().find(decoded.code);
-    out += found == UpperHalf().end() ? '?' : static_cast<char>(found->second);
-    at += decoded.length;
+    result.replaced = true;
+    result.text += code == 0 || (code >= 0x80 && code < 0xA0) ? "?" : Transliterated(code);
   }
-  return out;
+  if (result.replaced) result.original = std::move(original);
+  return result;
+}
+
+std::string Utf8ToCp437(std::string_view text) {
+  return ConvertToCp437(text).text;
 }
 
 std::string Cp437NameToUtf8(std::string_view text) {

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@ class ByteSource {
   virtual ~ByteSource() = default;
   // Reads up to `capacity` bytes into `buffer`. 0 means the end of the bytes.
   virtual size_t Read(uint8_t* buffer, size_t capacity) = 0;
+  // All the bytes at once, for a source that holds them in memory (and has not been read yet);
+  // nothing for a stream.
+  virtual std::optional<std::string_view> Whole() const { return std::nullopt; }
 };
 
 // Over bytes held in memory (a copy is kept).
@@ -22,9 +27,28 @@ class MemoryByteSource final : public ByteSource {
  public:
   explicit MemoryByteSource(std::string_view bytes) : bytes_(bytes) {}
   size_t Read(uint8_t* buffer, size_t capacity) override;
+  std::optional<std::string_view> Whole() const override {
+    if (position_ != 0) return std::nullopt;
+    return std::string_view(bytes_);
+  }
 
  private:
   std::string bytes_;
+  size_t position_ = 0;
+};
+
+// Over bytes that outlive it (no copy).
+class ViewByteSource final : public ByteSource {
+ public:
+  explicit ViewByteSource(std::string_view bytes) : bytes_(bytes) {}
+  size_t Read(uint8_t* buffer, size_t capacity) override;
+  std::optional<std::string_view> Whole() const override {
+    if (position_ != 0) return std::nullopt;
+    return bytes_;
+  }
+
+ private:
+  std::string_view bytes_;
   size_t position_ = 0;
 };
 

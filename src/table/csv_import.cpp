@@ -1,12 +1,13 @@
 #include "table/csv_import.h"
 
-#include <csv.h>
-
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
 #include "platform/utf8_to_cp437.h"
+#include "table/cell_text.h"
+#include "table/csv_fields.h"
+#include "table/table_bounds.h"
 
 namespace veldrix::table {
 
@@ -33,50 +34,40 @@ struct Record {
 
 // Empty cells at the ends of rows and rows of empty cells are what spreadsheets leave around a
 // table; they are not part of it, so they are left out as the records arrive.
-struct Collector {
+class Collector final : public CsvSink {
+ public:
   std::vector<Record> records;  // the first kKeptRecords that are not empty
-  Record current;
-  size_t fields_seen = 0;
-  size_t record_count = 0;  // records that are not empty
-  size_t records_seen = 0;  // all records, empty lines included: the spreadsheet's row number
-  bool after_cr = false;
+  size_t record_count = 0;      // records that are not empty
+  size_t records_seen = 0;      // all records, empty lines included: the spreadsheet's row number
+  // The first field over the item bound, as "row 3, column B"; empty when none.
+  std::string too_long;
 
-  void Field(const char* data, size_t length) {
-    const std::string_view field(data == nullptr ? "" : data, data == nullptr ? 0 : length);
-    if (current.fields.size() < kKeptFields) current.fields.emplace_back(field);
-    ++fields_seen;
-    if (!Trimmed(field).empty()) current.field_count = fields_seen;
-  }
-  // Every line end outside quotes ends a record (libcsv reports them all); the LF of a CR LF
-  // is no record of its own.
-  void EndRecord(int terminator) {
-    const bool lf_of_cr_lf = terminator == '\n' && after_cr && fields_seen == 0;
-    after_cr = terminator == '\r';
-    if (lf_of_cr_lf) return;
-    ++records_seen;
-    if (current.field_count > 0) {
-      ++record_count;
-      current.number = static_cast<int>(std::min<size_t>(records_seen, 1u << 30));
-      if (current.fields.size() > current.field_count) current.fields.resize(current.field_count);
-      if (records.size() < kKeptRecords) records.push_back(std::move(current));
+  void Field(std::string_view field, bool /*quoted*/) override {
+    if (field.size() > kMaxItemBytes && too_long.empty()) {
+      too_long = SpreadsheetCellName(static_cast<int>(std::min<size_t>(records_seen + 1, 1u << 30)),
+                                     static_cast<int>(std::min<size_t>(fields_seen_, 1u << 20)));
     }
-    current = Record{};
-    fields_seen = 0;
+    if (current_.fields.size() < kKeptFields) current_.fields.emplace_back(field);
+    ++fields_seen_;
+    if (!Trimmed(field).empty()) current_.field_count = fields_seen_;
   }
+  void EndRecord() override {
+    ++records_seen;
+    if (current_.field_count > 0) {
+      ++record_count;
+      current_.number = static_cast<int>(std::min<size_t>(records_seen, 1u << 30));
+      if (current_.fields.size() > current_.field_count)
+        current_.fields.resize(current_.field_count);
+      if (records.size() < kKeptRecords) records.push_back(std::move(current_));
+    }
+    current_ = Record{};
+    fields_seen_ = 0;
+  }
+
+ private:
+  Record current_;
+  size_t fields_seen_ = 0;
 };
-
-void OnField(void* data, size_t length, void* collector) {
-  static_cast<Collector*>(collector)->Field(static_cast<const char*>(data), length);
-}
-
-void OnRecordEnd(int terminator, void* collector) {
-  static_cast<Collector*>(collector)->EndRecord(terminator);
-}
-
-// Only the blank is trimmed around unquoted fields: a tab may be the delimiter.
-int IsBlank(unsigned char c) {
-  return c == ' ' ? 1 : 0;
-}
 
 // Optional sign, digits with at most one decimal point (at least one digit), optional
 // exponent.
@@ -110,23 +101,26 @@ bool IsNumber(std::string_view text) {
 }
 
 // A label or title as a cell: code page 437, line ends and other control characters as blanks
-// (a table file could not keep them).
-std::string TextCell(std::string_view text) {
-  std::string cell = platform::Utf8ToCp437(text);
-  for (char& c : cell) {
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  }
-  return cell;
-}
+// (a label is one line, and a table file could not keep them); a CR LF is one blank.
+struct TextCell {
+  platform::Cp437Conversion converted;
+  bool had_line_break = false;
+};
 
-std::string ColumnName(int field_index) {
-  std::string name;
-  int n = field_index + 1;
-  while (n > 0) {
-    name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
-    n = (n - 1) / 26;
+TextCell ToTextCell(std::string_view text) {
+  TextCell cell;
+  std::string one_line;
+  one_line.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      cell.had_line_break = true;
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    one_line += static_cast<unsigned char>(c) < 32 ? ' ' : c;
   }
-  return name;
+  cell.converted = platform::ConvertToCp437(one_line);
+  return cell;
 }
 
 CsvImport Refuse(std::string reason) {
@@ -146,9 +140,16 @@ char CsvDelimiter(std::string_view text) {
   size_t semicolons = 0;
   size_t tabs = 0;
   bool quoted = false;
+  // Where a quote would open a quoted cell: the start of a cell (after blanks).
+  bool cell_start = true;
   for (const char c : text) {
-    if (c == '"') quoted = !quoted;
+    if (c == '"' && (quoted || cell_start)) {
+      quoted = !quoted;
+      cell_start = false;
+      continue;
+    }
     if (quoted) continue;
+    cell_start = c == ',' || c == ';' || c == '\t' || (cell_start && c == ' ');
     if (c == '\r' || c == '\n') break;
     commas += c == ',' ? 1 : 0;
     semicolons += c == ';' ? 1 : 0;
@@ -165,25 +166,24 @@ CsvImport ReadCsvTable(std::string_view bytes) {
   }
   const char delimiter = CsvDelimiter(bytes);
 
-  csv_parser parser{};
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0)
-    return Refuse("out of memory");
-  csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
-  csv_set_space_func(&parser, IsBlank);
   Collector collector;
-  const size_t parsed =
-      csv_parse(&parser, bytes.data(), bytes.size(), OnField, OnRecordEnd, &collector);
-  int error = parsed == bytes.size() ? CSV_SUCCESS : csv_error(&parser);
-  if (error == CSV_SUCCESS && csv_fini(&parser, OnField, OnRecordEnd, &collector) != 0) {
-    error = csv_error(&parser);
+  const CsvSplit split = SplitCsv(bytes, delimiter, collector);
+  switch (split.error) {
+    case CsvSplitError::kNone:
+      break;
+    case CsvSplitError::kUnclosedQuote:
+      return Refuse("row " + std::to_string(split.record) +
+                    ": a quoted cell is not closed (a cell that begins with a double quote "
+                    "ends at the next one; a quote inside it is written twice)");
+    case CsvSplitError::kTextAfterQuote:
+      return Refuse("row " + std::to_string(split.record) +
+                    ": text follows the closing quote of a quoted cell (a quote inside a "
+                    "quoted cell is written twice)");
   }
-  csv_free(&parser);
-  if (error == CSV_EPARSE) {
-    return Refuse("row " + std::to_string(collector.records_seen + 1) +
-                  ": a quoted cell is not closed, or a quote stands inside a cell that is not "
-                  "quoted");
+  if (!collector.too_long.empty()) {
+    return Refuse(collector.too_long + ": the cell is longer than " +
+                  std::to_string(kMaxItemBytes) + " characters");
   }
-  if (error != CSV_SUCCESS) return Refuse(csv_strerror(error));
 
   const size_t record_count = collector.record_count;
   if (record_count == 0) return Refuse("the file holds no table");
@@ -211,6 +211,9 @@ CsvImport ReadCsvTable(std::string_view bytes) {
   }
 
   CsvImport result;
+  ReplacedCharacters replaced;
+  std::string line_breaks;  // the cells named
+  size_t line_break_count = 0;
   result.rows = static_cast<int>(rows);
   result.columns = static_cast<int>(columns);
   result.grid.Replace(result.rows, result.columns);
@@ -221,20 +224,51 @@ CsvImport ReadCsvTable(std::string_view bytes) {
       const std::string_view field =
           index < record.fields.size() ? std::string_view(record.fields[index]) : "";
       if (r == 0 || c == 0) {
-        result.grid.Cell(r, c) = TextCell(field);
+        TextCell cell = ToTextCell(field);
+        const std::string name = SpreadsheetCellName(record.number, c);
+        replaced.Add(name, cell.converted);
+        if (cell.had_line_break && line_break_count++ < 4)
+          line_breaks += (line_breaks.empty() ? "" : "; ") + name;
+        result.grid.Cell(r, c) = std::move(cell.converted.text);
         continue;
       }
       std::string value(Trimmed(field));
       if (delimiter == ';') std::replace(value.begin(), value.end(), ',', '.');
       if (!value.empty() && !IsNumber(value)) {
-        return Refuse("row " + std::to_string(record.number) + ", column " + ColumnName(c) +
-                      ": \"" + std::string(field) + "\" is not a number");
+        return Refuse(SpreadsheetCellName(record.number, c) + ": " + QuotedForMessage(field) +
+                      " is not a number");
       }
       result.grid.Cell(r, c) = value;
     }
   }
+  const CellNamer name = [&records](int r, int c) {
+    return SpreadsheetCellName(records[static_cast<size_t>(r)].number, c);
+  };
+  if (auto why = UnchartableValue(result.grid, name)) return Refuse(std::move(*why));
+  if (line_break_count > 0) {
+    if (line_break_count > 4)
+      line_breaks += "; and " + std::to_string(line_break_count - 4) + " more";
+    result.notes.push_back("a line break in a cell became a blank (a label is one line): " +
+                           line_breaks);
+  }
+  if (auto note = replaced.Note()) result.notes.push_back(std::move(*note));
   result.accepted = true;
   return result;
+}
+
+TableRead CsvTableRead(std::string_view bytes) {
+  CsvImport csv = ReadCsvTable(bytes);
+  TableRead read;
+  read.notes = std::move(csv.notes);
+  if (!csv.accepted) {
+    read.reason = std::move(csv.refusal);
+    return read;
+  }
+  read.verdict = ReadVerdict::kAccepted;
+  read.rows = static_cast<int16_t>(csv.rows);
+  read.columns = static_cast<int16_t>(csv.columns);
+  read.grid = std::move(csv.grid);
+  return read;
 }
 
 }  // namespace veldrix::table

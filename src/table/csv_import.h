@@ -1,16 +1,20 @@
 // Reading a table from a CSV or TSV file: cell (0,0) the title, the first row the column
 // labels, the first column the row labels, numbers everywhere else.
 //
-// Quoting is RFC 4180's (through libcsv); lines end in CR LF or LF; a UTF-8 byte-order mark is
+// Quoted cells are read by RFC 4180 and a quote inside a cell that is not quoted is a
+// character of it (table/csv_fields.h); lines end in CR LF, LF or CR; a UTF-8 byte-order mark is
 // skipped; the delimiter (comma, semicolon or tab) is the one the first line uses most. Text
-// cells become code page 437 (platform/utf8_to_cp437.h). Rows and columns are named as a
-// spreadsheet shows the file: row 1 is the first line, column A the first field.
+// cells become code page 437 (platform/utf8_to_cp437.h); a line break inside a cell becomes a
+// blank. Cells over kMaxItemBytes and values a chart cannot draw refuse the file. Rows and columns
+// are named as a spreadsheet shows the file: row 1 is the first line, column A the first field.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "table/active_table.h"
+#include "table/table_read.h"
 
 namespace veldrix::table {
 
@@ -22,6 +26,9 @@ struct CsvImport {
   // Why the file was refused, for the user: for example
   // row 4, column C: "n/a" is not a number
   std::string refusal;
+  // What the user should know about an accepted file, one line each: for example
+  // a line break in a cell became a blank (a label is one line): row 2, column A
+  std::vector<std::string> notes;
 };
 
 // The delimiter the first line (up to its first line end outside quotes) uses most: ',', ';'
@@ -33,5 +40,8 @@ char CsvDelimiter(std::string_view text);
 // decimal point. Rows whose cells are all empty are left out, and so are empty cells at the end
 // of a row.
 CsvImport ReadCsvTable(std::string_view bytes);
+
+// The same as the other readers give it: accepted, or refused with the refusal as the reason.
+TableRead CsvTableRead(std::string_view bytes);
 
 }  // namespace veldrix::table

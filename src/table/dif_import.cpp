@@ -1,9 +1,15 @@
 #include "table/dif_import.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "table/cell_text.h"
+#include "table/dif_layout.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"
+#include "table/table_bounds.h"
 
 namespace veldrix::table {
 
@@ -90,20 +96,66 @@ bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns)
   }
 }
 
-// A file that broke a size bound is refused, and says which.
-TableRead WithLimits(TableRead& read, const ItemReader& reader) {
-  read.limit_message = reader.LimitMessage();
-  if (!read.limit_message.empty()) read.verdict = ReadVerdict::kRefused;
+// Names a table cell by where it stands in the file's sheet: the title in row 1, the column
+// labels in row 2, table row r in row r + 2.
+std::string CellName(int row, int column) {
+  return SpreadsheetCellName(row == 0 && column == 0 ? 1 : row + 2, column);
+}
+
+// The whole file, up to one byte past the size bound (so that the bound can be told).
+std::string ReadAll(ByteSource& source) {
+  std::string bytes;
+  uint8_t buffer[65536];
+  while (bytes.size() <= kMaxTableFileBytes) {
+    const size_t got =
+        source.Read(buffer, std::min(sizeof buffer, kMaxTableFileBytes + 1 - bytes.size()));
+    if (got == 0) break;
+    bytes.append(reinterpret_cast<const char*>(buffer), got);
+  }
+  return bytes;
+}
+
+// A file that broke a size bound is refused, and says which; a file refused for its layout
+// says which requirement it fails; an accepted file's text becomes code page 437 and its values
+// must be chartable.
+TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view bytes) {
+  read.reason = reader.LimitMessage();
+  if (!read.reason.empty()) {
+    read.verdict = ReadVerdict::kRefused;
+    return read;
+  }
+  if (!read.accepted()) {
+    read.reason = DifLayoutProblem(bytes);
+    if (read.reason.empty()) {
+      read.reason =
+          "the rows must be a title row, a row of column labels, then one row per table row, "
+          "each beginning with its label";
+    }
+    return read;
+  }
+  ConvertCellsToCp437(read.grid, CellName, read.notes);
+  RefuseUnchartable(read, CellName);
   return read;
 }
 
 }  // namespace
 
 TableRead ParseDif(ByteSource& source) {
+  // Held whole, so that a refusal can look at the file's structure on its own; a file already
+  // in memory is not copied.
+  std::string copy;
+  const std::optional<std::string_view> whole = source.Whole();
+  if (!whole) copy = ReadAll(source);
+  const std::string_view bytes = whole ? *whole : std::string_view(copy);
+  ViewByteSource held(bytes);
   TableRead read;
-  ItemReader reader(source);
+  ItemReader reader(held);
   const std::string first = reader.ReadItem();
-  if (!BeginsWith(first, "TABLE")) return WithLimits(read, reader);
+  if (!BeginsWith(first, "TABLE")) {
+    Finish(read, reader, {});
+    if (reader.LimitMessage().empty()) read.reason = "the first line must be TABLE";
+    return read;
+  }
 
   // Header scan: up to "EOD", the end of the file, or the line after TUPLES.
   bool have_vectors = false;
@@ -122,16 +174,25 @@ TableRead ParseDif(ByteSource& source) {
     }
   }
   // Without VECTORS before TUPLES the column count would be a leftover of an earlier table.
-  if (!have_vectors || !have_tuples) return WithLimits(read, reader);
+  if (!have_vectors || !have_tuples) {
+    Finish(read, reader, {});
+    if (!reader.LimitMessage().empty()) return read;
+    if (!have_vectors) {
+      read.reason = "the header has no VECTORS entry (the number of columns)";
+      if (have_tuples) read.reason += " before its TUPLES entry";
+    } else {
+      read.reason = "the header has no TUPLES entry (the number of rows)";
+    }
+    return read;
+  }
   const int rows = *read.rows;
   const int columns = *read.columns;
   if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize)
-    return WithLimits(read, reader);
+    return Finish(read, reader, bytes);
   read.grid.Replace(rows, columns);
   const bool complete = ReadDataSection(reader, read.grid, rows, columns);
-  read.limit_message = reader.LimitMessage();
-  if (complete && read.limit_message.empty()) read.verdict = ReadVerdict::kAccepted;
-  return WithLimits(read, reader);
+  if (complete) read.verdict = ReadVerdict::kAccepted;
+  return Finish(read, reader, bytes);
 }
 
 }  // namespace veldrix::table

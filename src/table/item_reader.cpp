@@ -53,10 +53,8 @@ void ItemReader::SkipWhile(const char* skipped) {
 }
 
 std::string ItemReader::LimitMessage() const {
-  if (file_too_big_)
-    return "The file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB.";
-  if (item_too_long_)
-    return "An item is longer than " + std::to_string(kMaxItemBytes) + " characters.";
+  if (file_too_big_) return FileTooLargeMessage();
+  if (item_too_long_) return ItemTooLongMessage();
   return {};
 }
 

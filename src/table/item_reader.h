@@ -20,15 +20,14 @@
 #include <string_view>
 
 #include "table/byte_source.h"
+#include "table/table_bounds.h"
 
 namespace veldrix::table {
 
 class ItemReader {
  public:
-  // The longest string the PC program could hold.
-  static constexpr size_t kMaxItemBytes = 32767;
-  // Far beyond any table file; a device or endless stream picked by mistake ends here.
-  static constexpr size_t kMaxFileBytes = 16u << 20;
+  static constexpr size_t kMaxItemBytes = table::kMaxItemBytes;
+  static constexpr size_t kMaxFileBytes = kMaxTableFileBytes;
 
   explicit ItemReader(ByteSource& source) : source_(source) {}
 

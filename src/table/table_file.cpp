@@ -5,10 +5,16 @@
 #include "platform/atomic_file.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"
+#include "table/table_bounds.h"
 
 namespace veldrix::table {
 
 namespace {
+
+// A table file names no rows or columns of its own: a cell is named by its place in the table.
+std::string TableCellName(int row, int column) {
+  return "row " + std::to_string(row) + ", column " + std::to_string(column) + " of the table";
+}
 
 int16_t Saturate16(int32_t value) {
   if (value > 32767) return 32767;
@@ -33,6 +39,19 @@ std::string TableFileText(const TableState& state) {
 
 TableFileWriteResult WriteTableFile(const TableState& state, const std::string& file_name) {
   if (file_name.empty()) return {false, "No file name given"};
+  // Nothing is written that the readers would refuse: the same bounds hold both ways.
+  const CellNamer name = TableCellName;
+  for (int r = 0; r <= state.RowCount; ++r) {
+    for (int c = 0; c <= state.ColumnCount; ++c) {
+      if (state.ActiveTable.Cell(r, c).size() > kMaxItemBytes) {
+        return {false, name(r, c) + " is longer than " + std::to_string(kMaxItemBytes) +
+                           " characters: the table file could not be read back"};
+      }
+    }
+  }
+  if (auto why = UnchartableValue(state.ActiveTable, name)) {
+    return {false, *why + ": the table file could not be read back"};
+  }
   const std::string text = TableFileText(state);
   const auto failed = platform::WriteFileAtomically(
       file_name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -48,7 +67,7 @@ TableRead ParseTableFile(ByteSource& source) {
   read.rows = rows;
   read.columns = columns;
   if (rows <= 0 || rows > MaxTableSize || columns <= 0 || columns > MaxTableSize) {
-    read.limit_message = reader.LimitMessage();
+    read.reason = reader.LimitMessage();
     return read;
   }
   read.grid.Replace(rows, columns);
@@ -57,8 +76,9 @@ TableRead ParseTableFile(ByteSource& source) {
   }
   // A file cut short would otherwise load with empty cells in place of the lost ones, and a
   // cell cut at the item bound would lose its end for good at the next save.
-  read.limit_message = reader.LimitMessage();
-  if (!reader.read_past_end() && read.limit_message.empty()) read.verdict = ReadVerdict::kAccepted;
+  read.reason = reader.LimitMessage();
+  if (!reader.read_past_end() && read.reason.empty()) read.verdict = ReadVerdict::kAccepted;
+  RefuseUnchartable(read, TableCellName);
   return read;
 }
 

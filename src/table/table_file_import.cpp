@@ -1,6 +1,5 @@
 #include "table/table_file_import.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include "table/csv_import.h"
 #include "table/dif_import.h"
 #include "table/sylk_import.h"
+#include "table/table_bytes.h"
 #include "table/table_file.h"
 #include "table/table_read.h"
 
@@ -21,35 +21,15 @@ namespace veldrix::table {
 
 namespace {
 
-struct FileBytes {
-  std::string bytes;
-  std::string error;  // empty when read
-};
-
-FileBytes ReadDescriptor(int fd, std::string_view name);
-
-FileBytes ReadWholeFile(const std::string& path) {
+// Opens the file and reads it whole; the error for the user when that fails.
+TableBytes ReadFileAt(const std::string& path) {
   // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
   const console::OpenedFile file = console::OpenFileForReading(path);
   if (file.error) {
     if (file.error->system_error == 0) return {{}, "not a plain file"};
     return {{}, std::strerror(file.error->system_error)};
   }
-  const int fd = file.fd.get();
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
-    return {{}, "too large for a table (more than 16 MiB)"};
-  }
-  return ReadDescriptor(fd, path);
-}
-
-FileBytes ReadDescriptor(int fd, std::string_view name) {
-  console::FileContents contents = console::ReadToEnd(fd, name, kMaxTableFileBytes);
-  if (contents.error)
-    return {{}, std::string("could not be read: ") + std::strerror(contents.error->system_error)};
-  if (contents.bytes.size() > kMaxTableFileBytes)
-    return {{}, "too large for a table (more than 16 MiB)"};
-  return {std::move(contents.bytes), {}};
+  return ReadTableBytes(file.fd.get(), path);
 }
 
 std::string BaseName(const std::string& path) {
@@ -57,22 +37,31 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Why the readers refuse a file, as they say it on the screen: a size bound they met, or the
-// reason for the kind.
+// Why the readers refuse a file: a size bound they met, or the kind's own refusal with the
+// requirement the file fails.
 std::string ReaderRefusal(TableFileKind kind, const TableRead& read) {
-  if (!read.limit_message.empty()) return read.limit_message;
+  std::string said = "Cannot use this data file.";
   switch (kind) {
     case TableFileKind::kSylk:
-      return read.verdict == ReadVerdict::kNotThisKind
+      said = read.verdict == ReadVerdict::kNotThisKind
                  ? "This is not a SYLK file."
                  : "This SYLK file does not match the requirements of the program";
+      break;
     case TableFileKind::kDif:
-      return "This DIF file does not match the requirements of the program";
+      said = "This DIF file does not match the requirements of the program";
+      break;
     case TableFileKind::kTable:
     case TableFileKind::kCsv:
       break;
   }
-  return "Cannot use this data file.";
+  // A size bound says all; a layout's requirement follows the reader's own words.
+  if (read.reason.empty()) return said;
+  const bool bound = read.reason == FileTooLargeMessage() || read.reason == ItemTooLongMessage();
+  if (!bound && (kind == TableFileKind::kSylk || kind == TableFileKind::kDif)) {
+    if (said.back() == '.') said.pop_back();
+    return said + ": " + read.reason;
+  }
+  return read.reason;
 }
 
 struct KindRead {
@@ -80,22 +69,12 @@ struct KindRead {
   std::string refusal;  // why, when the reader refused the file
 };
 
-TableRead FromCsv(CsvImport csv) {
-  TableRead read;
-  if (!csv.accepted) return read;
-  read.verdict = ReadVerdict::kAccepted;
-  read.rows = static_cast<int16_t>(csv.rows);
-  read.columns = static_cast<int16_t>(csv.columns);
-  read.grid = std::move(csv.grid);
-  return read;
-}
-
 // Runs the kind's reader over the bytes, as the import step would.
 KindRead RunReader(TableFileKind kind, const std::string& bytes) {
   if (kind == TableFileKind::kCsv) {
-    CsvImport csv = ReadCsvTable(bytes);
-    std::string refusal = csv.refusal;
-    return {FromCsv(std::move(csv)), std::move(refusal)};
+    TableRead read = CsvTableRead(bytes);
+    std::string refusal = read.reason;
+    return {std::move(read), std::move(refusal)};
   }
   MemoryByteSource source(bytes);
   KindRead result;
@@ -119,7 +98,7 @@ KindRead RunReader(TableFileKind kind, const std::string& bytes) {
 }  // namespace
 
 FileImport ImportTableFileAt(const std::string& path) {
-  FileBytes file = ReadWholeFile(path);
+  const TableBytes file = ReadFileAt(path);
   if (!file.error.empty()) {
     FileImport result;
     result.refusal = file.error;
@@ -129,7 +108,7 @@ FileImport ImportTableFileAt(const std::string& path) {
 }
 
 FileImport ImportStandardInput() {
-  const FileBytes input = ReadDescriptor(STDIN_FILENO, "-");
+  const TableBytes input = ReadTableBytes(STDIN_FILENO, "-");
   if (!input.error.empty()) {
     FileImport result;
     result.refusal = input.error;
@@ -140,12 +119,17 @@ FileImport ImportStandardInput() {
 
 FileImport ImportTableBytes(const std::string& bytes, const std::string& name) {
   FileImport result;
+  if (HoldsBinaryData(bytes)) {
+    result.refusal = kBinaryDataRefusal;
+    return result;
+  }
   result.kind = SniffTableKind(bytes, name);
   const KindRead kind_read = RunReader(result.kind, bytes);
   if (!kind_read.read.accepted()) {
     result.refusal = kind_read.refusal;
     return result;
   }
+  result.notes = kind_read.read.notes;
   TableState state;
   state.ActiveFileName = platform::Utf8ToCp437(BaseName(name));
   ApplyTableRead(state, kind_read.read);

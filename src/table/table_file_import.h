@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "table/active_table.h"
+#include "table/table_bounds.h"
 #include "table/table_kind_sniff.h"
 
 namespace veldrix::table {
@@ -17,10 +19,10 @@ struct FileImport {
   TableFileKind kind = TableFileKind::kCsv;
   // Why the file was refused, for the user; empty when accepted.
   std::string refusal;
+  // What the user should know about an accepted file, one line each (characters replaced, a
+  // line break in a label made a blank, ...).
+  std::vector<std::string> notes;
 };
-
-// Files larger than this are refused before they are read: no table comes near it.
-inline constexpr size_t kMaxTableFileBytes = 16u << 20;
 
 FileImport ImportTableFileAt(const std::string& path);
 

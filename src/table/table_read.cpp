@@ -1,5 +1,7 @@
 #include "table/table_read.h"
 
+#include <utility>
+
 namespace veldrix::table {
 
 void ApplyTableRead(TableState& state, const TableRead& read) {
@@ -13,6 +15,14 @@ void ApplyTableRead(TableState& state, const TableRead& read) {
   state.TableActive = true;
   ComputeTableStatistics(state);
   state.TableExchanged = false;
+}
+
+void RefuseUnchartable(TableRead& read, const CellNamer& name) {
+  if (!read.accepted()) return;
+  if (auto why = UnchartableValue(read.grid, name)) {
+    read.verdict = ReadVerdict::kRefused;
+    read.reason = std::move(*why);
+  }
 }
 
 }  // namespace veldrix::table

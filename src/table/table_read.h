@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "table/active_table.h"
+#include "table/cell_text.h"
 
 namespace veldrix::table {
 
@@ -23,9 +25,13 @@ struct TableRead {
   std::optional<int16_t> rows;
   std::optional<int16_t> columns;
   TableGrid grid;  // only when accepted
-  // Why the file was refused for a size bound ("An item is longer than 32767 characters."),
-  // for the screen to say; empty when no bound was reached.
-  std::string limit_message;
+  // Why the file was refused, for the screen to say under its own refusal: a size bound it
+  // met ("An item is longer than 32767 characters.") or the requirement of the layout it fails
+  // ("VECTORS says 13 columns but the rows hold 12"); empty when there is nothing to add.
+  std::string reason;
+  // What the user should know about an accepted file (characters replaced, ...), one line
+  // each.
+  std::vector<std::string> notes;
 
   bool accepted() const { return verdict == ReadVerdict::kAccepted; }
 };
@@ -34,5 +40,9 @@ struct TableRead {
 // statistics recomputed. Otherwise: TableActive false, the grid as it was, the counts the file
 // gave (if any) recorded.
 void ApplyTableRead(TableState& state, const TableRead& read);
+
+// An accepted read whose values a chart cannot draw (UnchartableValue) becomes a refusal that
+// names the cell.
+void RefuseUnchartable(TableRead& read, const CellNamer& name);
 
 }  // namespace veldrix::table

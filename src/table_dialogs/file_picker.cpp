@@ -1,7 +1,9 @@
 #include "table_dialogs/file_picker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
+#include <utility>
 
 #include "console/boxes.h"
 #include "console/directory_listing.h"
@@ -163,11 +165,31 @@ PickedFile PickFromList(console::Console& console, TableState& state,
   }
 }
 
-PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind) {
-  const std::string& folder = console.startup().HomeDirectory;
+std::vector<std::string> PickerListing(std::string_view folder, FileKind kind) {
   std::vector<std::string> names =
       console::DirectoryListing(PickerSearchPattern(folder, kind), kPickerAttributeMask);
-  return PickFromList(console, state, names, folder);
+  if (kind != FileKind::kTable) return names;
+  // The table files' list also holds the CSV and TSV files, sorted together as the listing
+  // sorts one pattern's names.
+  for (const std::string_view pattern : {"*.CSV", "*.TSV"}) {
+    for (std::string& name :
+         console::DirectoryListing(JoinPath(folder, pattern), kPickerAttributeMask)) {
+      names.push_back(std::move(name));
+    }
+  }
+  const auto key = [](const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::pair(upper, name);
+  };
+  std::sort(names.begin(), names.end(),
+            [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+  return names;
+}
+
+PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind) {
+  const std::string& folder = console.startup().HomeDirectory;
+  return PickFromList(console, state, PickerListing(folder, kind), folder);
 }
 
 }  // namespace veldrix::table

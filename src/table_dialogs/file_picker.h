@@ -39,6 +39,10 @@ std::string PickerCell(std::string_view name);
 PickedFile PickFromList(console::Console& console, TableState& state,
                         const std::vector<std::string>& names, std::string_view folder);
 
+// The names the picker lists for the kind in `folder`, sorted by name whatever their case: the
+// kind's pattern; for table files also "*.CSV" and "*.TSV".
+std::vector<std::string> PickerListing(std::string_view folder, FileKind kind);
+
 // Lists the kind's files of console.startup().HomeDirectory and runs the picker over them.
 PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind);
 

@@ -2,6 +2,7 @@
 
 #include "console/sound.h"
 #include "console/video.h"
+#include "platform/utf8_to_cp437.h"
 
 namespace veldrix::table {
 
@@ -40,11 +41,44 @@ void ShowRefusalBox(console::Console& console, std::string_view first_line) {
   console::BEEP(console);
 }
 
-void ShowLimitMessage(console::Console& console, std::string_view text) {
-  if (text.empty()) return;
-  const std::string shown(text.substr(0, 78));
+void ShowReason(console::Console& console, std::string_view text) {
+  constexpr size_t kWidth = 78;
+  // Row 23, and row 24 for the rest of a long text; row 25 is the backdrop's frame.
+  constexpr int kFirstRow = 23;
+  constexpr int kLastRow = 24;
+  std::string rest = platform::Utf8ToCp437(text);
   console::Color(console, 14, 0);
-  PrintAt(console, 23, static_cast<int>(1 + (80 - shown.size()) / 2), shown);
+  for (int row = kFirstRow; row <= kLastRow && !rest.empty(); ++row) {
+    std::string shown;
+    if (rest.size() <= kWidth) {
+      shown = std::move(rest);
+      rest.clear();
+    } else if (row == kLastRow) {
+      shown = rest.substr(0, kWidth - 3) + "...";
+      rest.clear();
+    } else {
+      const size_t blank = rest.rfind(' ', kWidth);
+      const size_t cut = blank == std::string::npos || blank == 0 ? kWidth : blank;
+      shown = rest.substr(0, cut);
+      rest.erase(0, cut == blank ? cut + 1 : cut);
+    }
+    PrintAt(console, row, static_cast<int>(1 + (80 - shown.size()) / 2), shown);
+  }
+}
+
+void ShowNotes(console::Console& console, const std::vector<std::string>& notes) {
+  if (notes.size() == 1) {
+    ShowReason(console, notes.front());
+    return;
+  }
+  constexpr size_t kWidth = 78;
+  console::Color(console, 14, 0);
+  for (size_t i = 0; i < notes.size() && i < 2; ++i) {
+    std::string shown = platform::Utf8ToCp437(notes[i]);
+    if (shown.size() > kWidth) shown = shown.substr(0, kWidth - 3) + "...";
+    PrintAt(console, 23 + static_cast<int>(i), static_cast<int>(1 + (80 - shown.size()) / 2),
+            shown);
+  }
 }
 
 }  // namespace veldrix::table

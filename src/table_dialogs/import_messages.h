@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 
@@ -19,8 +20,14 @@ void ShowAnalyzing(console::Console& console, std::string_view file_name);
 // and " the requirements of the program ", then BEEP.
 void ShowRefusalBox(console::Console& console, std::string_view first_line);
 
-// Why a file was refused for a size bound (TableRead::limit_message), centred on row 23 in
-// yellow on black; nothing for an empty text.
-void ShowLimitMessage(console::Console& console, std::string_view text);
+// Why a file was refused (TableRead::reason: a size bound, the requirement of its layout), or
+// what the user should know about an accepted one (its notes), under the reader's own words:
+// on row 23 in yellow on black, centred; a longer text goes on at a blank on row 24 (and is cut
+// with "..." after that). The text is UTF-8 or code page 437 (it may quote a file's cell); nothing
+// for an empty text.
+void ShowReason(console::Console& console, std::string_view text);
+// An accepted file's notes in the same place: one note as ShowReason shows it, two or more one
+// row each (rows 23 and 24, each cut to fit).
+void ShowNotes(console::Console& console, const std::vector<std::string>& notes);
 
 }  // namespace veldrix::table

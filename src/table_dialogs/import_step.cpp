@@ -8,8 +8,9 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/byte_source.h"
-#include "table/item_reader.h"
+#include "table/table_bytes.h"
 #include "table/table_file.h"
+#include "table/table_kind_sniff.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/import_messages.h"
 #include "table_dialogs/table_readers.h"
@@ -59,6 +60,18 @@ void ShowFileFailure(console::Console& console, std::string_view what, std::stri
   ContinuePrompt(console, 22, 28);
 }
 
+TableFileKind ReaderFor(FileKind kind, std::string_view bytes, std::string_view path) {
+  switch (kind) {
+    case FileKind::kSylk:
+      return TableFileKind::kSylk;
+    case FileKind::kDif:
+      return TableFileKind::kDif;
+    case FileKind::kTable:
+      break;
+  }
+  return SniffTableKind(bytes, path);
+}
+
 }  // namespace
 
 PickedFileOpen OpenPickedFile(const std::string& path) {
@@ -92,26 +105,38 @@ void ImportTableFile(console::Console& console, TableState& state, FileKind kind
     state.ActiveFileName = remembered;
     return;
   }
-  // The whole file first: a read error part way must refuse the file, not hand the readers a
-  // table cut short. One byte past the readers' bound lets them say the file is too large.
-  const console::FileContents contents =
-      console::ReadToEnd(file.fd.get(), picked.path, ItemReader::kMaxFileBytes);
-  if (contents.error) {
+  // Read whole, within the bound every reader keeps, so that V takes what the command line
+  // takes. A read error part way refuses the file rather than hand the readers a table cut
+  // short. V reads each file by its content, as the command line does; S and D read theirs.
+  const TableBytes bytes = ReadTableBytes(file.fd.get(), picked.path);
+  if (bytes.read_error != 0) {
     ShowFileFailure(console, "The file " + TrimmedFileName(picked.text) + " could not be read.",
-                    std::string(std::strerror(contents.error->system_error)) + ".");
+                    std::string(std::strerror(bytes.read_error)) + ".");
     state.ActiveFileName = remembered;
     return;
   }
-  MemoryByteSource source(contents.bytes);
-  switch (kind) {
-    case FileKind::kTable:
+  const TableFileKind reader = ReaderFor(kind, bytes.bytes, picked.path);
+  if (!bytes.error.empty()) {
+    RefuseTableFile(console, state, reader, bytes.error);
+    return;
+  }
+  if (HoldsBinaryData(bytes.bytes)) {
+    RefuseTableFile(console, state, reader, kBinaryDataRefusal);
+    return;
+  }
+  ViewByteSource source(bytes.bytes);
+  switch (reader) {
+    case TableFileKind::kTable:
       ReadTableFile(console, state, source);
       break;
-    case FileKind::kSylk:
+    case TableFileKind::kSylk:
       ImportSylk(console, state, source);
       break;
-    case FileKind::kDif:
+    case TableFileKind::kDif:
       ImportDif(console, state, source);
+      break;
+    case TableFileKind::kCsv:
+      ImportCsv(console, state, bytes.bytes);
       break;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "console/sound.h"
 #include "console/video.h"
+#include "table/csv_import.h"
 #include "table/dif_import.h"
 #include "table/sylk_import.h"
 #include "table/table_file.h"
@@ -15,37 +16,20 @@ namespace veldrix::table {
 
 namespace {
 
-using Parser = TableRead (*)(ByteSource&);
-
 // The opening steps all readers share: the messages around the reading, then the result made
 // the table's.
-TableRead ReadWithMessages(console::Console& console, TableState& state, ByteSource& source,
-                           Parser parse) {
+template <typename Parse>
+TableRead ReadWithMessages(console::Console& console, TableState& state, Parse parse) {
   console::Color(console, 14, 0);
   ShowReading(console, state.ActiveFileName);
-  TableRead read = parse(source);
+  TableRead read = parse();
   ShowAnalyzing(console, state.ActiveFileName);
   ApplyTableRead(state, read);
   return read;
 }
 
-// The closing steps of the spreadsheet imports.
-void EndImport(console::Console& console, const TableRead& read, std::string_view refusal) {
-  if (read.verdict == ReadVerdict::kNotThisKind) {
-    console::Locate(console, 19, 26);
-    console::Print(console, "This is not a SYLK file.");
-    console::BEEP(console);
-  } else if (!read.accepted()) {
-    ShowRefusalBox(console, refusal);
-    ShowLimitMessage(console, read.limit_message);
-  }
-  ContinuePrompt(console, 22, 28);
-}
-
-}  // namespace
-
-void ReadTableFile(console::Console& console, TableState& state, ByteSource& source) {
-  const TableRead read = ReadWithMessages(console, state, source, ParseTableFile);
+// The closing steps of the table file's and CSV's reader.
+void EndTableFile(console::Console& console, const TableRead& read) {
   if (!read.accepted()) {
     console::Color(console, 3, 0);
     console::Locate(console, 11, 33);
@@ -53,23 +37,75 @@ void ReadTableFile(console::Console& console, TableState& state, ByteSource& sou
     console::Color(console, 14, 0);
     console::Locate(console, 19, 47);
     console::Print(console, "Cannot use this data file.");
-    ShowLimitMessage(console, read.limit_message);
+    ShowReason(console, read.reason);
     console::BEEP(console);
     ContinuePrompt(console, 17, 46);
     return;
   }
+  ShowNotes(console, read.notes);
   ContinuePrompt(console, 22, 27);
   console::ClearScreen(console);
 }
 
+// The closing steps of the spreadsheet imports.
+void EndImport(console::Console& console, const TableRead& read, std::string_view refusal) {
+  if (read.verdict == ReadVerdict::kNotThisKind) {
+    console::Locate(console, 19, 26);
+    console::Print(console, "This is not a SYLK file.");
+    ShowReason(console, read.reason);
+    console::BEEP(console);
+  } else if (!read.accepted()) {
+    ShowRefusalBox(console, refusal);
+    ShowReason(console, read.reason);
+  } else {
+    ShowNotes(console, read.notes);
+  }
+  ContinuePrompt(console, 22, 28);
+}
+
+constexpr std::string_view kSylkRefusal = "  This SYLK file does not match  ";
+constexpr std::string_view kDifRefusal = "  This DIF file does not match   ";
+
+}  // namespace
+
+void ReadTableFile(console::Console& console, TableState& state, ByteSource& source) {
+  EndTableFile(console, ReadWithMessages(console, state, [&] { return ParseTableFile(source); }));
+}
+
 void ImportSylk(console::Console& console, TableState& state, ByteSource& source) {
-  EndImport(console, ReadWithMessages(console, state, source, ParseSylk),
-            "  This SYLK file does not match  ");
+  EndImport(console, ReadWithMessages(console, state, [&] { return ParseSylk(source); }),
+            kSylkRefusal);
 }
 
 void ImportDif(console::Console& console, TableState& state, ByteSource& source) {
-  EndImport(console, ReadWithMessages(console, state, source, ParseDif),
-            "  This DIF file does not match   ");
+  EndImport(console, ReadWithMessages(console, state, [&] { return ParseDif(source); }),
+            kDifRefusal);
+}
+
+void ImportCsv(console::Console& console, TableState& state, std::string_view bytes) {
+  EndTableFile(console, ReadWithMessages(console, state, [&] { return CsvTableRead(bytes); }));
+}
+
+void RefuseTableFile(console::Console& console, TableState& state, TableFileKind kind,
+                     std::string_view reason) {
+  const auto refused = [&] {
+    TableRead read;
+    read.reason = std::string(reason);
+    return read;
+  };
+  const TableRead read = ReadWithMessages(console, state, refused);
+  switch (kind) {
+    case TableFileKind::kSylk:
+      EndImport(console, read, kSylkRefusal);
+      return;
+    case TableFileKind::kDif:
+      EndImport(console, read, kDifRefusal);
+      return;
+    case TableFileKind::kTable:
+    case TableFileKind::kCsv:
+      break;
+  }
+  EndTableFile(console, read);
 }
 
 }  // namespace veldrix::table

@@ -1,10 +1,14 @@
 // The screen every table reader runs in: "Reading NAME file...", the reader, "Analyzing
-// NAME...", the verdict, and the continue prompt. The readers themselves (table/) show nothing.
+// NAME...", the verdict with the reason for a refusal (or the notes on an accepted file) under
+// it, and the continue prompt. The readers themselves (table/) show nothing.
 #pragma once
+
+#include <string_view>
 
 #include "console/console.h"
 #include "table/active_table.h"
 #include "table/byte_source.h"
+#include "table/table_kind_sniff.h"
 
 namespace veldrix::table {
 
@@ -19,5 +23,12 @@ void ReadTableFile(console::Console& console, TableState& state, ByteSource& sou
 void ImportSylk(console::Console& console, TableState& state, ByteSource& source);
 // ImportDif: refusals show the refusal box.
 void ImportDif(console::Console& console, TableState& state, ByteSource& source);
+// ImportCsv: a CSV or TSV file's bytes, on the screen ReadTableFile shows.
+void ImportCsv(console::Console& console, TableState& state, std::string_view bytes);
+
+// A file refused before its reader ran (too large, binary data): the messages and the refusal
+// the kind's reader shows, with `reason` under it; TableActive false.
+void RefuseTableFile(console::Console& console, TableState& state, TableFileKind kind,
+                     std::string_view reason);
 
 }  // namespace veldrix::table

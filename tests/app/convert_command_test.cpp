@@ -85,10 +85,13 @@ TEST_F(Convert, RefusalsGiveTheirReasonAndWriteNothing) {
        "no column of values: the first column holds the row labels, the columns to its right "
        "the values"},
       {"quote.csv",
-       "row 2: a quoted cell is not closed, or a quote stands inside a cell that is not quoted"},
+       "row 2: a quoted cell is not closed (a cell that begins with a double quote ends at the "
+       "next one; a quote inside it is written twice)"},
       {"BAD.VEL", "Cannot use this data file."},
-      {"BAD.DIF", "This DIF file does not match the requirements of the program"},
-      {"NOT.SLK", "This is not a SYLK file."},
+      {"BAD.DIF",
+       "This DIF file does not match the requirements of the program: the header has no "
+       "VECTORS entry (the number of columns)"},
+      {"NOT.SLK", "This is not a SYLK file: the first record must begin with ID;P"},
       {"LONG.VEL", "An item is longer than 32767 characters."},
       {".", "not a plain file"},
   };

@@ -16,7 +16,7 @@ TEST(EscapedText, ControlCharactersAreShownNotSent) {
       {"\x1b]0;owned\x07", TextBytes::kUtf8, "\\x1b]0;owned\\x07"},
       {std::string_view("a\0b", 3), TextBytes::kUtf8, "a\\0b"},
       {"line\nnext\r\tx\x7f", TextBytes::kUtf8, "line\\nnext\\r\\tx\\x7f"},
-      {"back\\slash", TextBytes::kUtf8, "back\\\\slash"},
+      {"back\\slash", TextBytes::kUtf8, "back\\slash"},
       // UTF-8 stays; a C1 control (U+009B, a CSI to some terminals) and stray bytes do not.
       {"S\xC3\xA3o Paulo, k\xE2\x82\xAC", TextBytes::kUtf8, "S\xC3\xA3o Paulo, k\xE2\x82\xAC"},
       {"\xC2\x9B"

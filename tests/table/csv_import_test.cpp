@@ -28,35 +28,99 @@ TEST(CsvDelimiter, TheFirstLineDecides) {
   for (const auto& c : kCases) EXPECT_EQ(CsvDelimiter(c.text), c.delimiter) << c.text;
 }
 
-TEST(CsvImport, ReadsTheThreeKindsOfSeparatedFiles) {
+// Every case: what the file reads as (its cells, or its refusal) and what the user is told.
+TEST(CsvImport, ReadsAsItsPeersDo) {
   const struct {
     const char* name;
     const char* bytes;
-    const char* table;
+    const char* table;    // the cells, when accepted
+    const char* refusal;  // or why not
+    const char* notes;    // joined by "\n"
   } kCases[] = {
-      {"commas, LF", "T,A,B\nr1,1,2\nr2,3,4\n", "T|A|B\nr1|1|2\nr2|3|4\n"},
-      {"CR LF, no line end at the end", "T,A\r\nr1,5\r\nr2,-6", "T|A\nr1|5\nr2|-6\n"},
-      {"byte-order mark", "\xEF\xBB\xBFT,A\nr,1e3\n", "T|A\nr|1e3\n"},
-      {"RFC 4180 quoting", "\"T, x\",\"say \"\"hi\"\"\"\n\"two\nlines\",\" 7 \"\n",
-       "T, x|say \"hi\"\ntwo lines|7\n"},
-      {"tabs keep blanks inside cells", "My title\tA b\n r \t 2 \n", "My title|A b\nr|2\n"},
-      {"semicolons and decimal commas", "T;A;B\nr;1,5;-0,25\n", "T|A|B\nr|1.5|-0.25\n"},
-      {"empty cells count 0", "T,A,B\nr1,,2\nr2,3\n", "T|A|B\nr1||2\nr2|3|\n"},
+      {"commas, LF", "T,A,B\nr1,1,2\nr2,3,4\n", "T|A|B\nr1|1|2\nr2|3|4\n", "", ""},
+      {"CR LF, no line end at the end", "T,A\r\nr1,5\r\nr2,-6", "T|A\nr1|5\nr2|-6\n", "", ""},
+      {"byte-order mark", "\xEF\xBB\xBFT,A\nr,1e3\n", "T|A\nr|1e3\n", "", ""},
+      {"RFC 4180 quoting", "\"T, x\",\"say \"\"hi\"\"\"\nr,\" 7 \"\n", "T, x|say \"hi\"\nr|7\n", "",
+       ""},
+      {"a quote inside a cell that is not quoted is a character of it",
+       "Height,5'11\",37\xC2\xB0"
+       "36'37.8\"N\nr,1,2\n",
+       "Height|5'11\"|37\xF8"
+       "36'37.8\"N\nr|1|2\n",
+       "", ""},
+      {"a line break inside a quoted label is a blank, and said",
+       "T,\"two\nlines\",\"C\r\nR\"\n\"x\ny\",1,2\n", "T|two lines|C R\nx y|1|2\n", "",
+       "a line break in a cell became a blank (a label is one line): row 1, column B; row "
+       "1, column C; row 2, column A"},
+      {"tabs keep blanks inside cells", "My title\tA b\n r \t 2 \n", "My title|A b\nr|2\n", "", ""},
+      {"semicolons and decimal commas", "T;A;B\nr;1,5;-0,25\n", "T|A|B\nr|1.5|-0.25\n", "", ""},
+      {"empty cells count 0", "T,A,B\nr1,,2\nr2,3\n", "T|A|B\nr1||2\nr2|3|\n", "", ""},
       {"many empty rows among the rows", "T,A\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\nr,1\nx,2\n,\n",
-       "T|A\nr|1\nx|2\n"},
-      {"what spreadsheets leave around a table", "T,A,,\nr1,1,,\n,,,\n\n,,\n", "T|A\nr1|1\n"},
-      {"UTF-8 text in code page 437",
+       "T|A\nr|1\nx|2\n", "", ""},
+      {"what spreadsheets leave around a table", "T,A,,\nr1,1,,\n,,,\n\n,,\n", "T|A\nr1|1\n", "",
+       ""},
+      {"UTF-8 in code page 437, the rest transliterated, once per file",
        "Caf\xC3\xA9 \xC2\xA3\xC2\xBD,\xC3\x9C"
-       "ber \xE2\x82\xAC\n"
-       "r\xC3\xBC \xF0\x9F\x98\x80 \xFF,1\n",
+       "ber k\xE2\x82\xAC\n"
+       "S\xC3\xA3o Paulo \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x93 \xF0\x9F\x98\x80,1\n",
        "Caf\x82 \x9C\xAB|\x9A"
-       "ber ?\nr\x81 ? ?|1\n"},
+       "ber kEUR\nSao Paulo \"q\" - ?|1\n",
+       "",
+       "characters with no code page 437 form were replaced: row 1, column B \"\xC3\x9C"
+       "ber k\xE2\x82\xAC\" as \"\xC3\x9C"
+       "ber kEUR\"; row 2, column A \"S\xC3\xA3o Paulo \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x93 "
+       "\xF0\x9F\x98\x80\" as \"Sao Paulo \"q\" - ?\""},
+      {"bytes that are not UTF-8 are Windows-1252", "Z\xFCrich,\x80,\x81\nr,1\n",
+       "Z\x81rich|EUR|?\nr|1|\n", "",
+       "characters with no code page 437 form were replaced: row 1, column B \"\xE2\x82\xAC\" as "
+       "\"EUR\"; row 1, column C \"?\" as \"?\""},
+      {"not a number", "T,A,B\nr1,1,2\nr2,3,4\nr3,5,n/a\n", "",
+       "row 4, column C: \"n/a\" is not a number", ""},
+      {"a decimal comma with commas as delimiters", "T;A\nr;1,2,3\n", "",
+       "row 2, column B: \"1,2,3\" is not a number", ""},
+      {"two points", "T,A\nr,1.2.3\n", "", "row 2, column B: \"1.2.3\" is not a number", ""},
+      {"an exponent without digits", "T,A\nr,1e\n", "", "row 2, column B: \"1e\" is not a number",
+       ""},
+      {"a sign alone", "T,A\nr,-\n", "", "row 2, column B: \"-\" is not a number", ""},
+      {"hexadecimal", "T,A\nr,&H1F\n", "", "row 2, column B: \"&H1F\" is not a number", ""},
+      {"a quote inside a value that is not quoted", "T,A\n\n,,\nr,1\"x\"\n", "",
+       "row 4, column B: \"1\"x\"\" is not a number", ""},
+      {"a quoted cell that is not closed", "T,A\n\n,,\nr,\"1\n", "",
+       "row 4: a quoted cell is not closed (a cell that begins with a double quote ends at the "
+       "next one; a quote inside it is written twice)",
+       ""},
+      {"text after a closing quote", "T,A\nr,\"1\"2\n", "",
+       "row 2: text follows the closing quote of a quoted cell (a quote inside a quoted cell is "
+       "written twice)",
+       ""},
+      {"a value no number holds", "T,A,B\nr,1,1e309\n", "",
+       "row 2, column C: \"1e309\" is too large to be a number", ""},
+      {"a value beyond what a chart draws", "T,A\nr,-2147483648\n", "",
+       "row 2, column B: \"-2147483648\" is beyond what a chart can draw (at most 2147483647)", ""},
+      {"an escape sequence in a refused cell is shown escaped", "T,A\nr,\x1B[2J\n", "",
+       "row 2, column B: \"\\x1b[2J\" is not a number", ""},
+      {"an empty file", "", "", "the file holds no table", ""},
+      {"only empty records", "\n\n,,\n", "", "the file holds no table", ""},
   };
   for (const auto& c : kCases) {
     const CsvImport csv = ReadCsvTable(c.bytes);
-    ASSERT_TRUE(csv.accepted) << c.name << ": " << csv.refusal;
-    EXPECT_EQ(Dump(csv), c.table) << c.name;
+    std::string notes;
+    for (const std::string& note : csv.notes) notes += (notes.empty() ? "" : "\n") + note;
+    EXPECT_EQ(csv.accepted, *c.refusal == '\0') << c.name << ": " << csv.refusal;
+    EXPECT_EQ(csv.refusal, c.refusal) << c.name;
+    if (csv.accepted) {
+      EXPECT_EQ(Dump(csv), c.table) << c.name;
+    }
+    EXPECT_EQ(notes, c.notes) << c.name;
   }
+}
+
+TEST(CsvImport, ACellOverTheItemBoundIsRefusedAndNamed) {
+  const std::string longest(32767, 'x');
+  EXPECT_TRUE(ReadCsvTable("T,\"" + longest + "\"\nr,1\n").accepted);
+  const CsvImport csv = ReadCsvTable("T,A\nr,1,\"" + longest + "y\"\n");
+  EXPECT_FALSE(csv.accepted);
+  EXPECT_EQ(csv.refusal, "row 2, column C: the cell is longer than 32767 characters");
 }
 
 TEST(CsvImport, TwelveByTwelveFits) {
@@ -74,30 +138,6 @@ TEST(CsvImport, TwelveByTwelveFits) {
   EXPECT_EQ(csv.columns, 12);
   EXPECT_EQ(csv.grid.Cell(12, 12), "1212");
   EXPECT_EQ(csv.grid.Cell(3, 7), "307");
-}
-
-TEST(CsvImport, RefusalsNameTheSizeOrTheCell) {
-  const struct {
-    const char* bytes;
-    const char* refusal;
-  } kCases[] = {
-      {"T,A,B\nr1,1,2\nr2,3,4\nr3,5,n/a\n", "row 4, column C: \"n/a\" is not a number"},
-      {"T;A\nr;1,2,3\n", "row 2, column B: \"1,2,3\" is not a number"},
-      {"T,A\nr,1.2.3\n", "row 2, column B: \"1.2.3\" is not a number"},
-      {"T,A\nr,1e\n", "row 2, column B: \"1e\" is not a number"},
-      {"T,A\nr,-\n", "row 2, column B: \"-\" is not a number"},
-      {"T,A\nr,&H1F\n", "row 2, column B: \"&H1F\" is not a number"},
-      {"T,A\n\n,,\nr,1\"x\"\n",
-       "row 4: a quoted cell is not closed, or a quote stands inside a cell "
-       "that is not quoted"},
-      {"", "the file holds no table"},
-      {"\n\n,,\n", "the file holds no table"},
-  };
-  for (const auto& c : kCases) {
-    const CsvImport csv = ReadCsvTable(c.bytes);
-    EXPECT_FALSE(csv.accepted) << c.bytes;
-    EXPECT_EQ(csv.refusal, c.refusal) << c.bytes;
-  }
 }
 
 }  // namespace

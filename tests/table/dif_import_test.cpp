@@ -18,6 +18,18 @@ namespace {
 
 using testing_support::Fixture;
 
+// The reason under the refusal: rows 23 to 25, each trimmed, joined by blanks.
+std::string ReasonShown(testing::HeadlessConsole& hc) {
+  std::string text;
+  for (int row = 23; row <= 25; ++row) {
+    std::string line = testing::RowText(hc.console, row);
+    line.erase(0, line.find_first_not_of(' '));
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!line.empty()) text += (text.empty() ? "" : " ") + line;
+  }
+  return text;
+}
+
 TableState PreviousTable() {
   return testing_support::PreviousTable("RAIN.DIF    ");
 }
@@ -71,16 +83,24 @@ struct RefusalCase {
   const char* file;
   int rows;  // RowCount and ColumnCount afterwards
   int columns;
+  const char* reason;  // under the box
 };
 
 TEST(DifImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
   const RefusalCase cases[] = {
-      {"dif_not_table.dif", 1, 1},       {"dif_too_many_columns.dif", 3, 13},
-      {"dif_no_tuples.dif", 1, 3},       {"dif_no_vectors.dif", 3, 1},
-      {"dif_huge_tuples.dif", 32767, 3}, {"dif_title_unquoted.dif", 3, 3},
-      {"dif_title_with_data.dif", 3, 3}, {"dif_fewer_tuples.dif", 3, 3},
-      {"dif_more_tuples.dif", 3, 3},     {"dif_truncated_row.dif", 3, 3},
-      {"dif_numeric_label.dif", 3, 3},
+      {"dif_not_table.dif", 1, 1, "the first line must be TABLE"},
+      {"dif_too_many_columns.dif", 3, 13, "VECTORS says 14 columns but the rows hold 4"},
+      {"dif_no_tuples.dif", 1, 3, "the header has no TUPLES entry (the number of rows)"},
+      {"dif_no_vectors.dif", 3, 1,
+       "the header has no VECTORS entry (the number of columns) before its TUPLES entry"},
+      {"dif_huge_tuples.dif", 32767, 3, "TUPLES says 9999999 rows but the file holds 5"},
+      {"dif_title_unquoted.dif", 3, 3, "the first row must begin with the title, a quoted text"},
+      {"dif_title_with_data.dif", 3, 3,
+       "the first row must hold only the title; the column labels go in the second row"},
+      {"dif_fewer_tuples.dif", 3, 3, "TUPLES says 5 rows but the file holds 4"},
+      {"dif_more_tuples.dif", 3, 3, "TUPLES says 5 rows but the file holds 6"},
+      {"dif_truncated_row.dif", 3, 3, "VECTORS says 4 columns but row 5 holds 2"},
+      {"dif_numeric_label.dif", 3, 3, "row 4 must begin with its label, a quoted text"},
   };
   for (const auto& c : cases) {
     testing::HeadlessConsole hc;
@@ -97,6 +117,7 @@ TEST(DifImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
     EXPECT_EQ(testing::RowText(hc.console, 21, 24, 58), "╚═════════════════════════════════╝");
     EXPECT_EQ(hc.machine.speaker.cues.size(), 1u) << c.file;
     EXPECT_EQ(testing::RowText(hc.console, 22, 28, 55), " Press [Enter] to Continue. ");
+    EXPECT_EQ(ReasonShown(hc), c.reason) << c.file;
   }
 }
 

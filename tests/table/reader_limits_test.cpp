@@ -106,7 +106,7 @@ TEST(ReaderLimits, AFileBeyondTheSizeBoundIsRefusedWithAMessageThatSaysSo) {
     Outcome refused = ReadWith(c.reader, c.bytes);
     EXPECT_FALSE(refused.accepted);
     EXPECT_TRUE(refused.grid_kept);
-    EXPECT_NE(refused.message_row.find("The file is larger than 16 MB."), std::string::npos)
+    EXPECT_NE(refused.message_row.find("The file is larger than 16 MiB."), std::string::npos)
         << refused.message_row;
   }
   // Exactly at the bound is no reason to refuse.

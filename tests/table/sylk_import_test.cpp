@@ -18,6 +18,18 @@ namespace {
 
 using testing_support::Fixture;
 
+// The reason under the refusal: rows 23 to 25, each trimmed, joined by blanks.
+std::string ReasonShown(testing::HeadlessConsole& hc) {
+  std::string text;
+  for (int row = 23; row <= 25; ++row) {
+    std::string line = testing::RowText(hc.console, row);
+    line.erase(0, line.find_first_not_of(' '));
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!line.empty()) text += (text.empty() ? "" : " ") + line;
+  }
+  return text;
+}
+
 TableState PreviousTable() {
   return testing_support::PreviousTable("SALES.SLK   ");
 }
@@ -70,22 +82,56 @@ TEST(SylkImportTest, NumberLabelsAndCellsWithoutKAreKeptAsText) {
   EXPECT_EQ(state2.ActiveTable.Cell(1, 1), "C;Y2;X2");
 }
 
+TEST(SylkImportTest, TheCellsOwnFieldsNeverMatterHoweverLarge) {
+  // Y and X of a cell record are read only to name a record out of place in a refusal.
+  testing::HeadlessConsole hc;
+  TableState state = PreviousTable();
+  ASSERT_TRUE(Import(hc, state,
+                     "ID;P\r\nB;Y2;X2\r\nC;Y1e30;X-9e99;K\"T\"\r\nC;K\"A\"\r\nC;Y2;K\"r\"\r\n"
+                     "C;X2;K1\r\nE\r\n"));
+  EXPECT_TRUE(state.TableActive);
+  EXPECT_EQ(state.ActiveTable.Cell(0, 0), "T");
+  EXPECT_EQ(state.ActiveTable.Cell(1, 1), "1");
+}
+
 struct RefusalCase {
   const char* file;
-  bool not_sylk;  // the identification message rather than the refusal box
-  int rows;       // RowCount afterwards
-  int columns;    // ColumnCount afterwards
+  bool not_sylk;       // the identification message rather than the refusal box
+  int rows;            // RowCount afterwards
+  int columns;         // ColumnCount afterwards
+  const char* reason;  // under the box or the message
 };
 
 TEST(SylkImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
   const RefusalCase cases[] = {
-      {"sylk_not_sylk.slk", true, 1, 1},          {"sylk_no_bounds.slk", false, 0, 1},
-      {"sylk_bounds_last.slk", false, 0, 1},      {"sylk_too_many_rows.slk", false, 13, 3},
-      {"sylk_no_data_rows.slk", false, 0, 3},     {"sylk_huge_bounds.slk", false, 32767, 32767},
-      {"sylk_bounds_without_x.slk", false, 0, 1}, {"sylk_x_before_y.slk", false, 0, 1},
-      {"sylk_text_in_data.slk", false, 2, 3},     {"sylk_missing_cell.slk", false, 2, 3},
-      {"sylk_extra_cell.slk", false, 2, 3},       {"sylk_no_end.slk", false, 2, 3},
-      {"sylk_comma_in_text.slk", false, 2, 3},
+      {"sylk_not_sylk.slk", true, 1, 1, "the first record must begin with ID;P"},
+      {"sylk_no_bounds.slk", false, 0, 1,
+       "no bounds record (B;Y<rows>;X<columns>) before the cells"},
+      {"sylk_bounds_last.slk", false, 0, 1, "the file ends after its bounds record"},
+      {"sylk_too_many_rows.slk", false, 13, 3,
+       "the bounds record \"B;Y14;X4\" says 13 rows of values; a table holds 1 to 12 (Y and X "
+       "count the label row and column too)"},
+      {"sylk_no_data_rows.slk", false, 0, 3,
+       "the bounds record \"B;Y1;X4\" says 0 rows of values; a table holds 1 to 12 (Y and X count "
+       "the label row and column too)"},
+      {"sylk_huge_bounds.slk", false, 32767, 32767,
+       "the bounds record \"B;Y99999999;X99999\" says 32767 rows of values; a table holds 1 to 12 "
+       "(Y and X count the label row and column too)"},
+      {"sylk_bounds_without_x.slk", false, 0, 1, "the bounds record \"B;Y3\" has no X field"},
+      {"sylk_x_before_y.slk", false, 0, 1,
+       "the bounds record \"B;X4;Y3\" must give its Y field (rows) before its X field (columns)"},
+      {"sylk_text_in_data.slk", false, 2, 3,
+       "row 2, column C: a text (\"n/a\") where a number belongs"},
+      {"sylk_missing_cell.slk", false, 2, 3,
+       "the cell records must come row by row, every cell with its own, empty ones too: "
+       "\"C;Y3;X1;K\"South\"\" stands where row 2, column D belongs"},
+      {"sylk_extra_cell.slk", false, 2, 3,
+       "\"B;Y3;X4\" asks for 12 cell records, row by row with the empty cells too, but the file "
+       "holds 13"},
+      {"sylk_no_end.slk", false, 2, 3, "the file ends without its E record"},
+      {"sylk_comma_in_text.slk", false, 2, 3,
+       "a comma cuts a text in two, and its rest \"Coffee\"\" counts as a cell record (a text may "
+       "hold no comma)"},
   };
   for (const auto& c : cases) {
     testing::HeadlessConsole hc;
@@ -109,6 +155,7 @@ TEST(SylkImportTest, RefusedFilesLeaveThePreviousGridAndNoActiveTable) {
     }
     EXPECT_EQ(hc.machine.speaker.cues.size(), 1u) << c.file;
     EXPECT_EQ(testing::RowText(hc.console, 22, 28, 55), " Press [Enter] to Continue. ");
+    EXPECT_EQ(ReasonShown(hc), c.reason) << c.file;
   }
 }
 

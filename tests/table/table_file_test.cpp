@@ -177,6 +177,43 @@ TEST_F(TableFileTest, RefusedFilesKeepTheGridAndTheFilesCounts) {
 // The old file, which a failed save must leave exactly as it was.
 constexpr char kOldFile[] = "1,1\r\nOld, L\r\nR, 5\r\n";
 
+TEST_F(TableFileTest, NothingIsWrittenThatTheReadersWouldRefuse) {
+  // The same bounds both ways: what S or convert writes, V and the command line read.
+  const struct {
+    const char* name;
+    int row;
+    int column;
+    std::string cell;
+    const char* cause;
+  } kCases[] = {
+      {"a label over the item bound", 0, 1, std::string(32768, 'x'),
+       "row 0, column 1 of the table is longer than 32767 characters: the table file could not "
+       "be read back"},
+      {"a value no number holds", 2, 3, "1e309",
+       "row 2, column 3 of the table: \"1e309\" is too large to be a number: the table file "
+       "could not be read back"},
+      {"a value beyond what a chart draws", 1, 1, "&HFFFFFFFFF",
+       "row 1, column 1 of the table: \"&HFFFFFFFFF\" is beyond what a chart can draw (at most "
+       "2147483647): the table file could not be read back"},
+  };
+  const fs::path file = folder_ / "KEEP.VEL";
+  WriteBytes(file, kOldFile);
+  for (const auto& c : kCases) {
+    TableState state = TwoByThree();
+    state.ActiveTable.Cell(c.row, c.column) = c.cell;
+    const TableFileWriteResult result = WriteTableFile(state, file.string());
+    EXPECT_FALSE(result.ok) << c.name;
+    EXPECT_EQ(result.cause, c.cause) << c.name;
+    EXPECT_EQ(ReadBytes(file), kOldFile) << c.name;
+  }
+  TableState longest = TwoByThree();
+  longest.ActiveTable.Cell(0, 1) = std::string(32767, 'x');
+  longest.ActiveTable.Cell(1, 1) = "-2147483647";
+  ASSERT_TRUE(WriteTableFile(longest, file.string()).ok);
+  MemoryByteSource source(ReadBytes(file));
+  EXPECT_TRUE(ParseTableFile(source).accepted());
+}
+
 TEST_F(TableFileTest, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
   const fs::path file = folder_ / "KEEP.VEL";
   WriteBytes(file, kOldFile);

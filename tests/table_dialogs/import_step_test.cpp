@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
@@ -128,6 +129,86 @@ TEST_F(ImportStep, SylkAndDifFilesGoToTheirOwnReaders) {
   EXPECT_NE(RowText(console_, 20, 24, 60).find("the requirements of the program"),
             std::string::npos);
   EXPECT_EQ(state_.ActiveFileName, "WRONG.DIF   ");
+}
+
+// Rows 23 and 24, where a refusal's reason or an accepted file's notes stand, without the
+// backdrop around them.
+std::string LinesUnderTheVerdict(const console::Console& console) {
+  std::string text;
+  for (int row = 23; row <= 24; ++row) {
+    std::string line = RowText(console, row);
+    for (bool trimmed = true; trimmed;) {
+      trimmed = false;
+      for (const std::string around : {" ", "\u256C", "\u2551"}) {
+        if (line.starts_with(around)) line.erase(0, around.size()), trimmed = true;
+        if (line.ends_with(around)) line.erase(line.size() - around.size()), trimmed = true;
+      }
+    }
+    if (!line.empty()) text += (text.empty() ? "" : " ") + line;
+  }
+  return text;
+}
+
+TEST_F(ImportStep, TableFilesListCsvAndTsvFilesBesideThemAndReadEachByItsContent) {
+  AddFile("b.csv", "Sales,Jan\nNorth,5\n");
+  AddFile("A.VEL", "1,1\r\nOld one\r\nR, 1\r\n");
+  AddFile("C.TSV", "T\tA\nr\t7\n");
+  AddFile("D.SLK", "ID;P\r\n");  // not a table file's kind: not listed
+  EXPECT_EQ(PickerListing(folder_.string(), FileKind::kTable),
+            (std::vector<std::string>{"A.VEL", "b.csv", "C.TSV"}));
+  EXPECT_EQ(PickerListing(folder_.string(), FileKind::kSylk), (std::vector<std::string>{"D.SLK"}));
+
+  h_.Type("Right Enter Enter");
+  Import(FileKind::kTable);
+  EXPECT_EQ(state_.ActiveFileName, "b.csv       ");
+  EXPECT_TRUE(state_.TableActive);
+  EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Sales");
+  EXPECT_EQ(state_.ActiveTable.Cell(1, 1), "5");
+}
+
+TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
+  const struct {
+    const char* name;
+    FileKind kind;
+    std::string bytes;
+    bool accepted;
+    int verdict_row;
+    int verdict_column;
+    std::string verdict;  // at verdict_row, verdict_column
+    const char* under;
+  } kCases[] = {
+      {"BAD.CSV", FileKind::kTable, "T,A\nr,n/a\n", false, 19, 47, "Cannot use this data file.",
+       "row 2, column B: \"n/a\" is not a number"},
+      {"PICTURE.VEL", FileKind::kTable, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), false, 19,
+       47, "Cannot use this data file.", "not a table file: it holds binary data"},
+      {"HUGE.VEL", FileKind::kTable, "1,1\r\nT, A\r\nR, 1\r\n" + std::string(17u << 20, '\n'),
+       false, 19, 47, "Cannot use this data file.", "The file is larger than 16 MiB."},
+      {"SHEET.DIF", FileKind::kDif,
+       "TABLE\n0,1\n\"\"\nVECTORS\n0,3\n\"\"\nTUPLES\n0,3\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n"
+       "\"Sales\"\n1,0\n\"Q1\"\n1,0\n\"Q2\"\n-1,0\nBOT\n1,0\n\"North\"\n0,1\nV\n0,2\nV\n-1,0\nBOT\n"
+       "1,0\n\"South\"\n0,3\nV\n0,4\nV\n-1,0\nEOD\n",
+       false, 19, 24, "\xE2\x95\x91  This DIF file does not match   \xE2\x95\x91",
+       "the first row must hold only the title; the column labels go in the second row"},
+      {"NAMES.SLK", FileKind::kSylk,
+       "ID;P\r\nB;Y2;X2\r\nC;K\"S\xC3\xA3o\"\r\nC;K\"A\"\r\nC;K\"r\"\r\nC;K1\r\nE\r\n", true, 22,
+       28, " Press [Enter] to Continue. ",
+       "characters with no code page 437 form were replaced: row 1, column A \"Sao\" as "
+       "\"Sao\""},
+  };
+  for (const auto& c : kCases) {
+    HeadlessConsole h;
+    console::Console& console = h.console;
+    console.startup().HomeDirectory = folder_.string();
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+    AddFile(c.name, c.bytes);
+    TableState state = state_;
+    h.Type("Enter Enter");
+    h.RunUntilKeysUsedUp([&] { ImportTableFile(console, state, c.kind); });
+    EXPECT_EQ(state.TableActive, c.accepted) << c.name;
+    const std::string shown = RowText(console, c.verdict_row, c.verdict_column, 80);
+    EXPECT_EQ(shown.substr(0, c.verdict.size()), c.verdict) << c.name;
+    EXPECT_EQ(LinesUnderTheVerdict(console), c.under) << c.name;
+  }
 }
 
 TEST_F(ImportStep, EscKeepsEverything) {

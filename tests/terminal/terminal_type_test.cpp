@@ -63,7 +63,7 @@ TEST(TerminalType, OnlyTerminalsThatPlaceTheCursorAreTaken) {
 
 TEST(TerminalType, ControlCharactersOfTheNameAreEscaped) {
   EXPECT_EQ(EscapedTerminalName("xterm"), "xterm");
-  EXPECT_EQ(EscapedTerminalName("a\x1b[31m\\b\x7f\x9b"), "a\\x1b[31m\\\\b\\x7f\\x9b");
+  EXPECT_EQ(EscapedTerminalName("a\x1b[31m\\b\x7f\x9b"), "a\\x1b[31m\\b\\x7f\\x9b");
   const auto refusal = TerminalTypeRefusal("x\x1b]0;owned\x07", 1);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->find('\x1b'), std::string::npos);

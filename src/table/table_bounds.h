@@ -1,0 +1,25 @@
+// The bounds every reader and writer of tables keeps, in the program and on the command line
+// alike, so that what one of them takes the others take too.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace veldrix::table {
+
+// The longest cell, item or line: the longest string the PC program could hold.
+inline constexpr size_t kMaxItemBytes = 32767;
+// The largest table file of any kind. No table comes near it; a device or an endless stream
+// picked by mistake ends here.
+inline constexpr size_t kMaxTableFileBytes = 16u << 20;
+// The largest value a chart can draw: the charts count in 32-bit integers.
+inline constexpr double kMaxChartValue = 2147483647.0;
+
+inline std::string FileTooLargeMessage() {
+  return "The file is larger than " + std::to_string(kMaxTableFileBytes >> 20) + " MiB.";
+}
+inline std::string ItemTooLongMessage() {
+  return "An item is longer than " + std::to_string(kMaxItemBytes) + " characters.";
+}
+
+}  // namespace veldrix::table

@@ -1,0 +1,50 @@
+#include "table/table_bytes.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "console/disk.h"
+#include "table/table_bounds.h"
+
+namespace veldrix::table {
+
+TableBytes ReadTableBytes(int fd, std::string_view name) {
+  TableBytes result;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
+    result.error = FileTooLargeMessage();
+    return result;
+  }
+  console::FileContents contents = console::ReadToEnd(fd, name, kMaxTableFileBytes);
+  if (contents.error) {
+    result.read_error = contents.error->system_error;
+    result.error = std::string("could not be read: ") + std::strerror(result.read_error);
+    return result;
+  }
+  if (contents.bytes.size() > kMaxTableFileBytes) {
+    result.error = FileTooLargeMessage();
+    return result;
+  }
+  result.bytes = std::move(contents.bytes);
+  return result;
+}
+
+bool HoldsBinaryData(std::string_view bytes) {
+  const std::string_view head = bytes.substr(0, 64u << 10);
+  if (head.find('\0') != std::string_view::npos) return true;
+  size_t not_text = 0;
+  for (const char ch : head) {
+    const auto byte = static_cast<uint8_t>(ch);
+    const bool control =
+        byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' && byte != 0x1A;
+    if (control || byte == 0x7F) ++not_text;
+  }
+  // "Mostly": more than a quarter. A text file has next to none.
+  return not_text * 4 > head.size();
+}
+
+}  // namespace veldrix::table
