@@ -4,6 +4,7 @@
 // within a bound, and write nothing but its tables, its snapshots and its printed pages.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-// The folders libFuzzer writes: the corpus folders and where the artifacts go.
+// The folders libFuzzer reads and writes: the corpus folders, the inputs' folders, where the
+// artifacts go.
 std::vector<std::string>& LibFuzzerFolders() {
   static std::vector<std::string> folders;
   return folders;
@@ -31,12 +33,18 @@ extern "C" const char* __asan_default_options() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   for (int i = 1; i < *argc; ++i) {
     const std::string arg = (*argv)[i];
-    if (arg.starts_with("-artifact_prefix=")) {
+    if (arg.starts_with("-exact_artifact_path=")) {
+      LibFuzzerFolders().push_back(
+          std::filesystem::absolute(arg.substr(arg.find('=') + 1)).parent_path().string());
+    } else if (arg.starts_with("-artifact_prefix=")) {
       const std::string prefix = arg.substr(arg.find('=') + 1);
       LibFuzzerFolders().push_back(prefix.ends_with('/') ? prefix
                                                          : prefix.substr(0, prefix.rfind('/') + 1));
     } else if (!arg.starts_with("-")) {
-      LibFuzzerFolders().push_back(arg);
+      // A corpus folder, or an input to run (read after the sandbox is made, when more follow).
+      LibFuzzerFolders().push_back(std::filesystem::is_directory(arg)
+                                       ? arg
+                                       : std::filesystem::absolute(arg).parent_path().string());
     }
   }
   std::erase(LibFuzzerFolders(), std::string());

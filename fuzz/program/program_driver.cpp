@@ -1,6 +1,6 @@
 // The whole-program fuzz target's harness without libFuzzer, for the tests and by hand:
-//   program_driver --write-seeds EXAMPLES CORPUS   writes the seed inputs
-//   program_driver --check-seeds EXAMPLES CORPUS   each seed as written, and reaching its screen
+//   program_driver --write-seeds REPOSITORY   writes fuzz/corpus/program/ and fuzz/program.dict
+//   program_driver --check-seeds REPOSITORY   both as written, and each seed reaching its screen
 //   program_driver --check-oracle                  a write beside the home folder is seen
 //   program_driver --show FILE                     the tables' sizes and the key script of an input
 //   program_driver FILE...                         runs inputs (a fault libFuzzer kept)
@@ -26,28 +26,48 @@ std::vector<uint8_t> ReadBytes(const fs::path& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-int WriteSeeds(const fs::path& examples, const fs::path& corpus) {
-  fs::create_directories(corpus);
+fs::path CorpusIn(const fs::path& repository) {
+  return repository / "fuzz/corpus/program";
+}
+fs::path DictionaryIn(const fs::path& repository) {
+  return repository / "fuzz/program.dict";
+}
+
+int WriteSeeds(const fs::path& repository) {
+  fs::create_directories(CorpusIn(repository));
   for (const Seed& seed : Seeds()) {
-    const auto bytes = SeedInput(seed, examples);
+    const auto bytes = SeedInput(seed, repository);
     if (!bytes) {
       std::fprintf(stderr, "%s: cannot be written\n", std::string(seed.name).c_str());
       return 1;
     }
-    std::ofstream(corpus / seed.name, std::ios::binary)
+    std::ofstream(CorpusIn(repository) / seed.name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes->data()),
                static_cast<std::streamsize>(bytes->size()));
   }
+  const std::optional<std::string> dictionary = DictionaryText(repository);
+  if (!dictionary) {
+    std::fprintf(stderr, "the dictionary cannot be written\n");
+    return 1;
+  }
+  std::ofstream(DictionaryIn(repository), std::ios::binary) << *dictionary;
   return 0;
 }
 
-int CheckSeeds(const fs::path& examples, const fs::path& corpus) {
+int CheckSeeds(const fs::path& repository) {
+  const fs::path corpus = CorpusIn(repository);
   const std::vector<std::string> kept = {fs::absolute(corpus).string()};
   const Sandbox& sandbox = EnterSandbox(kept);
   int failures = 0;
+  const auto dictionary = DictionaryText(repository);
+  if (!dictionary || ReadBytes(DictionaryIn(repository)) !=
+                         std::vector<uint8_t>(dictionary->begin(), dictionary->end())) {
+    std::printf("program.dict         differs from what --write-seeds makes (run it)\n");
+    ++failures;
+  }
   for (const Seed& seed : Seeds()) {
     const std::string name(seed.name);
-    const auto expected = SeedInput(seed, examples);
+    const auto expected = SeedInput(seed, repository);
     const auto stored = ReadBytes(corpus / seed.name);
     std::optional<std::string> problem;
     if (!expected) {
@@ -97,8 +117,8 @@ int CheckOracle() {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   PrepareSandbox();
-  if (args.size() == 3 && args[0] == "--write-seeds") return WriteSeeds(args[1], args[2]);
-  if (args.size() == 3 && args[0] == "--check-seeds") return CheckSeeds(args[1], args[2]);
+  if (args.size() == 2 && args[0] == "--write-seeds") return WriteSeeds(args[1]);
+  if (args.size() == 2 && args[0] == "--check-seeds") return CheckSeeds(args[1]);
   if (args.size() == 1 && args[0] == "--check-oracle") return CheckOracle();
   if (args.size() == 2 && args[0] == "--show") {
     const ProgramInput input = DecodeProgramInput(ReadBytes(args[1]));
@@ -109,7 +129,7 @@ int main(int argc, char** argv) {
   }
   if (args.empty() || args[0].starts_with("--")) {
     std::fprintf(stderr,
-                 "usage: program_driver --write-seeds|--check-seeds EXAMPLES CORPUS\n"
+                 "usage: program_driver --write-seeds|--check-seeds REPOSITORY\n"
                  "       program_driver --check-oracle | --show FILE\n"
                  "       program_driver FILE...\n");
     return 2;

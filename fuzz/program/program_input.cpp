@@ -77,15 +77,8 @@ ProgramInput DecodeProgramInput(std::span<const uint8_t> data) {
   return input;
 }
 
-std::optional<std::vector<uint8_t>> EncodeProgramInput(
-    const std::array<std::string, kTableFileCount>& tables, std::string_view words) {
+std::optional<std::vector<uint8_t>> EncodeSteps(std::string_view words) {
   std::vector<uint8_t> bytes;
-  for (const std::string& table : tables) {
-    if (table.size() > kMaxTableFileBytes) return std::nullopt;
-    bytes.push_back(static_cast<uint8_t>(table.size() & 0xFF));
-    bytes.push_back(static_cast<uint8_t>(table.size() >> 8));
-    bytes.insert(bytes.end(), table.begin(), table.end());
-  }
   const auto add = [&](std::string_view word) {
     const std::optional<uint8_t> step = StepFor(word);
     if (step) bytes.push_back(*step);
@@ -113,6 +106,21 @@ std::optional<std::vector<uint8_t>> EncodeProgramInput(
     if (!add(words.substr(i, end - i))) return std::nullopt;
     i = end;
   }
+  return bytes;
+}
+
+std::optional<std::vector<uint8_t>> EncodeProgramInput(
+    const std::array<std::string, kTableFileCount>& tables, std::string_view words) {
+  std::vector<uint8_t> bytes;
+  for (const std::string& table : tables) {
+    if (table.size() > kMaxTableFileBytes) return std::nullopt;
+    bytes.push_back(static_cast<uint8_t>(table.size() & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(table.size() >> 8));
+    bytes.insert(bytes.end(), table.begin(), table.end());
+  }
+  const std::optional<std::vector<uint8_t>> steps = EncodeSteps(words);
+  if (!steps) return std::nullopt;
+  bytes.insert(bytes.end(), steps->begin(), steps->end());
   return bytes;
 }
 

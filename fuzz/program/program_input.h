@@ -33,6 +33,9 @@ const std::string& StepWord(uint8_t step);
 // The step byte whose StepWord is word, if there is one.
 std::optional<uint8_t> StepFor(std::string_view word);
 
+// The step bytes of a script of words (as below), or nothing when a word has no step.
+std::optional<std::vector<uint8_t>> EncodeSteps(std::string_view words);
+
 // An input that decodes to the tables and to the script of words (StepWord notation, blank
 // separated; a quoted "text" stands for its characters). Nothing when a word has no step or a
 // table is too long.
