@@ -52,6 +52,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
+
+// Three mutations in four change only the key steps: the tables are most of an input's bytes,
+// and a change that lands anywhere would nearly always change a table the keys never open.
+// The steps are the input's tail, so they may grow up to the whole input's limit.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size,
+                                          unsigned int seed) {
+  const size_t keys = veldrix::fuzz::KeyStepsOffset({data, size});
+  if (seed % 4 == 0 || keys >= size) return LLVMFuzzerMutate(data, size, max_size);
+  return keys + LLVMFuzzerMutate(data + keys, size - keys, max_size - keys);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veldrix::fuzz;
   // Entered on the first input, so that a process that only starts the workers stays outside.

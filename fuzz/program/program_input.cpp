@@ -59,22 +59,39 @@ std::optional<uint8_t> StepFor(std::string_view word) {
   return std::nullopt;
 }
 
+namespace {
+
+// Reads the length-prefixed table at at, moving at past it.
+std::span<const uint8_t> NextTable(std::span<const uint8_t> data, size_t& at) {
+  size_t length = 0;
+  if (at + 2 <= data.size()) length = data[at] | static_cast<size_t>(data[at + 1]) << 8;
+  at = std::min(at + 2, data.size());
+  length = std::min({length, kMaxTableFileBytes, data.size() - at});
+  const std::span<const uint8_t> table = data.subspan(at, length);
+  at += length;
+  return table;
+}
+
+}  // namespace
+
 ProgramInput DecodeProgramInput(std::span<const uint8_t> data) {
   ProgramInput input;
   size_t at = 0;
   for (std::string& table : input.tables) {
-    size_t length = 0;
-    if (at + 2 <= data.size()) length = data[at] | static_cast<size_t>(data[at + 1]) << 8;
-    at = std::min(at + 2, data.size());
-    length = std::min({length, kMaxTableFileBytes, data.size() - at});
-    table.assign(reinterpret_cast<const char*>(data.data() + at), length);
-    at += length;
+    const std::span<const uint8_t> bytes = NextTable(data, at);
+    table.assign(bytes.begin(), bytes.end());
   }
   for (size_t steps = 0; at < data.size() && steps < kMaxSteps; ++at, ++steps) {
     input.script += StepWord(data[at]);
     input.script += ' ';
   }
   return input;
+}
+
+size_t KeyStepsOffset(std::span<const uint8_t> data) {
+  size_t at = 0;
+  for (size_t i = 0; i < kTableFileCount; ++i) NextTable(data, at);
+  return at;
 }
 
 std::optional<std::vector<uint8_t>> EncodeSteps(std::string_view words) {

@@ -27,6 +27,9 @@ struct ProgramInput {
 
 ProgramInput DecodeProgramInput(std::span<const uint8_t> data);
 
+// Where the key steps of data start (data.size() when there are none).
+size_t KeyStepsOffset(std::span<const uint8_t> data);
+
 // The headless key word of one step byte: a key, or Wait(ms) for the top 16 values.
 const std::string& StepWord(uint8_t step);
 
