@@ -45,6 +45,9 @@ const std::vector<Seed>& Seeds() {
        R"("d" Enter Enter "C" "P" Enter Enter "Y" Enter Enter "N" Esc Esc)",
        "Select the wedge you wish to show exploded", true},
       {"column", "HARVEST.DIF", R"("d" Enter Enter "C" "C" Enter Enter Esc)", "", true},
+      // The other example tables, so that the seeds hold a square one and a wide one.
+      {"square_column", "QSALES.VEL", R"("v" Enter Enter "C" "C" Enter Esc)", "", true},
+      {"wide_line", "RAINFALL.VEL", R"("v" Enter Enter "C" "L" Enter Esc)", "", true},
       {"save", "PROFIT.VEL", R"("v" Enter Enter "C" "S" Enter "C" Enter Esc)",
        "Save Table to Disk File"},
       {"save_name", "BUDGET.SLK", R"("s" Enter Enter "C" "S" Ctrl+End "x*y" Enter Esc Esc)",
