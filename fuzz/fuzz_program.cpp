@@ -2,6 +2,7 @@
 // table file of each kind, driven by a fuzzed script of every key it knows and pauses, inside a
 // sandbox that sees every file it writes (program/). It must never crash, answer every key
 // within a bound, and write nothing but its tables, its snapshots and its printed pages.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,13 +55,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
 
-// Three mutations in four change only the key steps: the tables are most of an input's bytes,
-// and a change that lands anywhere would nearly always change a table the keys never open.
-// The steps are the input's tail, so they may grow up to the whole input's limit.
+// One mutation in eight gives FUZZ.VEL a new shape (1 to 12 rows and columns); of the others,
+// three in four change only the key steps: the tables are most of an input's bytes, and a
+// change that lands anywhere would nearly always change a table the keys never open. The steps
+// are the input's tail, so they may grow up to the whole input's limit.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size,
                                           unsigned int seed) {
-  const size_t keys = veldrix::fuzz::KeyStepsOffset({data, size});
-  if (seed % 4 == 0 || keys >= size) return LLVMFuzzerMutate(data, size, max_size);
+  using namespace veldrix::fuzz;
+  if (seed % 8 == 0) {
+    const int rows = static_cast<int>(seed / 8 % 12) + 1;
+    const int columns = static_cast<int>(seed / 96 % 12) + 1;
+    const std::vector<uint8_t> reshaped = WithTableShape({data, size}, rows, columns);
+    if (reshaped.size() <= max_size) {
+      std::copy(reshaped.begin(), reshaped.end(), data);
+      return reshaped.size();
+    }
+  }
+  const size_t keys = KeyStepsOffset({data, size});
+  if (seed % 4 == 1 || keys >= size) return LLVMFuzzerMutate(data, size, max_size);
   return keys + LLVMFuzzerMutate(data + keys, size - keys, max_size - keys);
 }
 

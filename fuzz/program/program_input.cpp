@@ -94,6 +94,41 @@ size_t KeyStepsOffset(std::span<const uint8_t> data) {
   return at;
 }
 
+std::vector<uint8_t> WithTableShape(std::span<const uint8_t> data, int rows, int columns) {
+  size_t at = 0;
+  const std::span<const uint8_t> vel = NextTable(data, at);
+  // The old items, past its counts line, without the blanks the writer puts before them.
+  std::vector<std::string> items;
+  std::string item;
+  const auto first_line_end = std::find(vel.begin(), vel.end(), '\n');
+  for (auto byte = first_line_end; byte != vel.end(); ++byte) {
+    if (*byte == ',' || *byte == '\r' || *byte == '\n') {
+      items.push_back(item);
+      item.clear();
+    } else if (*byte != ' ' || !item.empty()) {
+      item += static_cast<char>(*byte);
+    }
+  }
+  items.push_back(item);
+  std::erase(items, std::string());
+  if (items.empty()) items.push_back("1");
+  std::string table = std::to_string(rows) + "," + std::to_string(columns) + "\r\n";
+  size_t next = 0;
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= columns; ++column) {
+      if (column > 0) table += ", ";
+      table += items[next++ % items.size()];
+    }
+    table += "\r\n";
+  }
+  table.resize(std::min(table.size(), kMaxTableFileBytes));
+  std::vector<uint8_t> bytes = {static_cast<uint8_t>(table.size() & 0xFF),
+                                static_cast<uint8_t>(table.size() >> 8)};
+  bytes.insert(bytes.end(), table.begin(), table.end());
+  bytes.insert(bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.end());
+  return bytes;
+}
+
 std::optional<std::vector<uint8_t>> EncodeSteps(std::string_view words) {
   std::vector<uint8_t> bytes;
   const auto add = [&](std::string_view word) {

@@ -36,6 +36,12 @@ const std::string& StepWord(uint8_t step);
 // The step byte whose StepWord is word, if there is one.
 std::optional<uint8_t> StepFor(std::string_view word);
 
+// The input with FUZZ.VEL made again as a table of rows x columns (the counts line, then the
+// rows of items, each taken in turn from the old file's items, every line ending in CR LF).
+// A table's shape is what a byte mutation rarely gets right: the counts and the number of
+// items must change together.
+std::vector<uint8_t> WithTableShape(std::span<const uint8_t> data, int rows, int columns);
+
 // The step bytes of a script of words (as below), or nothing when a word has no step.
 std::optional<std::vector<uint8_t>> EncodeSteps(std::string_view words);
 
