@@ -81,6 +81,23 @@ int CheckSeeds(const fs::path& repository) {
     std::printf("%-20s %s\n", name.c_str(), problem ? problem->c_str() : "ok");
     failures += problem.has_value();
   }
+  // The mutator's new shapes are tables the program takes: every shape of the square table
+  // still draws its chart.
+  for (const Seed& seed : Seeds()) {
+    if (seed.name != "square_column") continue;
+    const auto bytes = SeedInput(seed, repository);
+    int refused = 0;
+    for (int rows = 1; rows <= 12; ++rows) {
+      for (int columns = 1; columns <= 12; ++columns) {
+        const auto report =
+            RunProgramOnce(sandbox, DecodeProgramInput(WithTableShape(*bytes, rows, columns)));
+        refused += report.fault.has_value() || report.graphics_presents == 0;
+      }
+    }
+    std::printf("%-20s %s\n", "reshaped tables",
+                refused == 0 ? "ok" : (std::to_string(refused) + " shapes drew no chart").c_str());
+    failures += refused > 0;
+  }
   return failures == 0 ? 0 : 1;
 }
 

@@ -122,11 +122,12 @@ std::vector<uint8_t> WithTableShape(std::span<const uint8_t> data, int rows, int
     table += "\r\n";
   }
   table.resize(std::min(table.size(), kMaxTableFileBytes));
-  std::vector<uint8_t> bytes = {static_cast<uint8_t>(table.size() & 0xFF),
-                                static_cast<uint8_t>(table.size() >> 8)};
-  bytes.insert(bytes.end(), table.begin(), table.end());
-  bytes.insert(bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.end());
-  return bytes;
+  std::string bytes;
+  bytes += static_cast<char>(table.size() & 0xFF);
+  bytes += static_cast<char>(table.size() >> 8);
+  bytes += table;
+  bytes.append(data.begin() + static_cast<std::ptrdiff_t>(at), data.end());
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 std::optional<std::vector<uint8_t>> EncodeSteps(std::string_view words) {
