@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,22 @@ size_t CharacterCount(std::string_view text) {
 }
 
 constexpr size_t kSnapshotBytes = 16384;
+
+// Bytes outside printable ASCII as \xNN, so that a report shows a name as it is on the disk.
+std::string Escaped(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      shown += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    }
+  }
+  return shown;
+}
 
 }  // namespace
 
@@ -88,7 +105,8 @@ std::optional<std::string> CheckHome(const Sandbox& sandbox,
     if (before != at_start.end() && before->second == bytes) continue;
     if (name != "veldrix2" && IsSavedTable(bytes)) continue;
     if (IsSnapshotName(name) && bytes.size() == kSnapshotBytes) continue;
-    return "unexpected change to " + name + ": " + bytes.substr(0, 300);
+    return "unexpected change to " + Escaped(name) + " (" + std::to_string(bytes.size()) +
+           " bytes): " + Escaped(bytes.substr(0, 300));
   }
   if (kept != at_start.size()) return "a file of the home folder was removed";
   return std::nullopt;
