@@ -27,7 +27,7 @@ std::vector<std::string>& LibFuzzerFolders() {
 // Shorter allocation stacks and a smaller quarantine: recording 30 frames for every one of the
 // program's many small strings was a tenth of a run, and the default quarantine of 256 MB
 // grew each process to 450 MB. A freed block still waits behind 16 MB of others.
-extern "C" const char* __asan_default_options() {
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
   return "malloc_context_size=5:quarantine_size_mb=16";
 }
 
