@@ -34,10 +34,15 @@ run_one() {
   mkdir -p "$work/corpus" "$work/artifacts"
   local extra=()
   [[ -f $root/fuzz/$target.dict ]] && extra+=("-dict=$root/fuzz/$target.dict")
-  # New inputs go to the work folder; the seed corpus in the repository is only read.
-  "$build/fuzz/fuzz_$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 \
-    "${extra[@]}" -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
-    "$work/corpus" "$root/fuzz/corpus/$target" 2>"$work/log.txt"
+  # The whole program's inputs: the seeds' tables and a few hundred keys. Longer ones cost more
+  # per run and reach nothing new (the keys stop at 400).
+  [[ $target == program ]] && extra+=(-max_len=1536)
+  # New inputs go to the work folder; the seed corpus in the repository is only read. The
+  # target runs in its work folder: fuzz_program keeps the folder it starts in writable inside
+  # its sandbox, so that should be libFuzzer's, not the repository.
+  (cd "$work" && "$build/fuzz/fuzz_$target" -max_total_time="$per_target" -timeout=10 \
+    -rss_limit_mb=2048 "${extra[@]}" -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
+    "$work/corpus" "$root/fuzz/corpus/$target" 2>"$work/log.txt")
   echo $? >"$work/status"
 }
 
