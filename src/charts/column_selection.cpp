@@ -7,8 +7,8 @@
 #include "charts/chart_symbols.h"
 #include "charts/list_choice_moves.h"
 #include "charts/number_format.h"
-#include "console/colours.h"
 #include "console/furniture.h"
+#include "console/glyph_text.h"
 #include "console/keys.h"
 #include "console/video.h"
 
@@ -16,17 +16,20 @@ namespace veldrix::charts {
 
 namespace {
 
-using console::colour::kBlack;
-using console::colour::kLightCyan;
-using console::colour::kLightGrey;
-using console::colour::kWhite;
-using console::colour::kYellow;
-
-using console::Color;
+using console::Attribute;
+using console::Colour;
 using console::Locate;
 using console::Print;
+using console::SetColours;
 
-const std::string kChoiceSign = "\xCD\x10";  // double bar and right-pointing triangle
+constexpr Attribute kEntry{Colour::kLightCyan, Colour::kBlack};
+constexpr Attribute kChoice{Colour::kYellow, Colour::kBlack};
+constexpr Attribute kHighlight{Colour::kBlack, Colour::kLightGrey};
+constexpr Attribute kHeading{Colour::kWhite, Colour::kBlack};
+
+// The sign before the chosen entry's number: a double bar and a right-pointing triangle.
+constexpr console::GlyphText kChoiceSign{console::glyph::kDoubleHorizontal,
+                                         console::glyph::kRightPointer};
 
 int Clamped(int count) {
   return std::clamp(count, 0, table::MaxTableSize);
@@ -59,9 +62,9 @@ void ShowEntry(console::Console& console, const table::TableState& table, int ch
 
 void Unhighlight(console::Console& console, const table::TableState& table, int choice,
                  ListEntries mode) {
-  Color(console, kLightCyan, kBlack);
+  SetColours(console, kEntry);
   ShowEntry(console, table, choice, mode);
-  Color(console, kYellow, kBlack);
+  SetColours(console, kChoice);
 }
 
 void Highlight(console::Console& console, const table::TableState& table, int choice,
@@ -76,7 +79,7 @@ void Highlight(console::Console& console, const table::TableState& table, int ch
     Locate(console, rows + ListBase(rows) + 2, 46, 0);
     Print(console, std::string(1, kColumnLetters[static_cast<size_t>(std::clamp(choice, 0, 12))]));
   }
-  Color(console, kBlack, kLightGrey);
+  SetColours(console, kHighlight);
   ShowEntry(console, table, choice, mode);
 }
 
@@ -86,22 +89,22 @@ bool ColumnSelectionScreen(console::Console& console, const table::TableState& t
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
   Locate(console, columns < 6 ? 6 : 4, 18, 0);
-  Color(console, kWhite, kBlack);
+  SetColours(console, kHeading);
   Print(console, heading);
-  Color(console, kLightCyan);
+  console::SetForeground(console, Colour::kLightCyan);
   for (int j = 1; j <= columns; ++j) {
     Locate(console, base + j, 34);
     Print(console, IntegerText(j) + ". " + table.ActiveTable.Cell(0, j));
   }
   choice = ValidChoice(choice, columns);
   Locate(console, columns + base + 2, 36, 0);
-  Color(console, kLightCyan, kBlack);
+  SetColours(console, kEntry);
   Print(console, "1 to");
   Print(console, IntegerText(columns) + " ");
-  Color(console, kYellow, kBlack);
-  Print(console, kChoiceSign);
+  SetColours(console, kChoice);
+  Print(console, kChoiceSign.view());
   Print(console, IntegerText(choice) + " ");
-  Color(console, kBlack, kLightGrey);
+  SetColours(console, kHighlight);
   ShowEntry(console, table, choice, ListEntries::kColumns);
   return ChooseFromList(console, table, choice, columns + 1, ListEntries::kColumns);
 }
@@ -110,7 +113,7 @@ bool ColumnSelectionScreen(console::Console& console, const table::TableState& t
 
 bool SelectBarColumn(console::Console& console, const table::TableState& table,
                      ChartState& charts) {
-  Color(console, std::nullopt, std::nullopt, 8);
+  console::SetBorder(console, Colour::kDarkGrey);
   if (table.ColumnCount <= 1) {
     charts.BarColumnChoice = 1;
     return false;
