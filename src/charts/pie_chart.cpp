@@ -86,8 +86,9 @@ void PieViews(console::Console& console, const table::TableState& table, ChartSt
   ChartKeyLoop(console, charts);
 }
 
-// DrawExplodedPie: graphics mode, the exploded view, the wait for a key, back to text mode.
-void ExplodedView(console::Console& console, const table::TableState& table, ChartState& charts) {
+// Graphics mode, the exploded view of WedgeChoice, the wait for a key, back to text mode.
+void DrawExplodedPie(console::Console& console, const table::TableState& table,
+                     ChartState& charts) {
   console::GraphicsMode(console);
   ChartScreen screen(console);
   ChartRequest request;
@@ -125,7 +126,7 @@ PieEvent ShowPieScreen(console::Console& console, const table::TableState& table
                  ? PieEvent::kCancelled
                  : PieEvent::kChosen;
     case PieScreen::kExplodedView:
-      ExplodedView(console, table, charts);
+      DrawExplodedPie(console, table, charts);
       return PieEvent::kShown;
     case PieScreen::kNextRound:
       console::TitleFrame(console);

@@ -4,6 +4,7 @@ namespace veldrix::charts {
 
 namespace {
 
+// The round ended with SelectionCancelled set: only a one-column pie leaves on it.
 PieStep RoundDeclined(PieTable table) {
   return {table.one_column ? PieScreen::kLeave : PieScreen::kNextRound};
 }
