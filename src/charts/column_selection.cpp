@@ -83,8 +83,8 @@ void Highlight(console::Console& console, const table::TableState& table, int ch
   ShowEntry(console, table, choice, mode);
 }
 
-bool ColumnSelectionScreen(console::Console& console, const table::TableState& table,
-                           std::string_view heading, int16_t& choice) {
+Selection ColumnSelectionScreen(console::Console& console, const table::TableState& table,
+                                std::string_view heading, int16_t& choice) {
   const int columns = Clamped(table.ColumnCount);
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
@@ -111,29 +111,29 @@ bool ColumnSelectionScreen(console::Console& console, const table::TableState& t
 
 }  // namespace
 
-bool SelectBarColumn(console::Console& console, const table::TableState& table,
-                     ChartState& charts) {
+Selection SelectBarColumn(console::Console& console, const table::TableState& table,
+                          ChartState& charts) {
   console::SetBorder(console, Colour::kDarkGrey);
   if (table.ColumnCount <= 1) {
     charts.BarColumnChoice = 1;
-    return false;
+    return Selection::kChosen;
   }
   return ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice);
 }
 
-bool SelectPieColumn(console::Console& console, const table::TableState& table,
-                     ChartState& charts) {
+Selection SelectPieColumn(console::Console& console, const table::TableState& table,
+                          ChartState& charts) {
   if (table.ColumnCount <= 1) {
     charts.PieColumnChoice = 1;
-    return false;
+    return Selection::kChosen;
   }
   return ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice);
 }
 
-bool ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
-                    int limit, ListEntries mode) {
+Selection ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
+                         int limit, ListEntries mode) {
   const int entries = limit - 1;
-  if (entries < 1) return false;
+  if (entries < 1) return Selection::kChosen;
   choice = ValidChoice(choice, entries);
   while (true) {
     const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
@@ -143,15 +143,15 @@ bool ChooseFromList(console::Console& console, const table::TableState& table, i
       case ListAction::kNone:
         continue;
       case ListAction::kAccept:
-        return false;
+        return Selection::kChosen;
       case ListAction::kCancel:
-        return true;
+        return Selection::kCancelled;
       case ListAction::kMove:
       case ListAction::kPick:
         Unhighlight(console, table, choice, mode);
         choice = static_cast<int16_t>(step.choice);
         Highlight(console, table, choice, mode);
-        if (step.action == ListAction::kPick) return false;
+        if (step.action == ListAction::kPick) return Selection::kChosen;
         continue;
     }
   }

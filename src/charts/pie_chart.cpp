@@ -104,7 +104,8 @@ PieEvent ShowPieScreen(console::Console& console, const table::TableState& table
                        ChartState& charts, PieScreen shown) {
   switch (shown) {
     case PieScreen::kColumnSelection:
-      return SelectPieColumn(console, table, charts) ? PieEvent::kCancelled : PieEvent::kChosen;
+      return SelectPieColumn(console, table, charts) == Selection::kCancelled ? PieEvent::kCancelled
+                                                                              : PieEvent::kChosen;
     case PieScreen::kViews:
       PieViews(console, table, charts);
       return PieEvent::kShown;
@@ -122,7 +123,7 @@ PieEvent ShowPieScreen(console::Console& console, const table::TableState& table
     case PieScreen::kWedgeSelection:
       charts.WedgeChoice = WedgeSelectionScreen(console, table, charts.WedgeChoice);
       return ChooseFromList(console, table, charts.WedgeChoice, PieRows(table) + 1,
-                            ListEntries::kWedges)
+                            ListEntries::kWedges) == Selection::kCancelled
                  ? PieEvent::kCancelled
                  : PieEvent::kChosen;
     case PieScreen::kExplodedView:
