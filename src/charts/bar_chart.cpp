@@ -152,7 +152,7 @@ void DrawBarColumnChart(console::Console& console, const table::TableState& tabl
 void BarChartLoop(console::Console& console, const table::TableState& table, ChartState& charts) {
   while (true) {
     console::TitleFrame(console);
-    if (SelectBarColumn(console, table, charts)) return;
+    if (SelectBarColumn(console, table, charts) == Selection::kCancelled) return;
     const BarValues values = ExtractBarValues(table, charts);
     if (values.count > 0) DrawBarColumnChart(console, table, charts, BarKind::kBar);
     if (values.single_column) return;

@@ -27,9 +27,7 @@ std::string_view PrintFailureMessage(int device_error) {
 }
 
 void ChartKeyLoop(console::Console& console, ChartState& charts) {
-  std::optional<platform::KeyPress> press;
-  while (!press) press = console::PollKeyPress(console);
-  const ChartKey meaning = ChartKeyFor(press->key);
+  const ChartKey meaning = ChartKeyFor(console::WaitKey(console).key);
   if (meaning == ChartKey::kPrint) {
     const int status = LPTSTAT(console, 1);
     std::optional<std::string_view> fault;

@@ -22,16 +22,4 @@ ChartKey ChartKeyFor(platform::PcKey key) {
   }
 }
 
-ExplodeAnswer ExplodeAnswerFor(platform::PcKey key) {
-  switch (Upper(key.ascii)) {
-    case 'Y':
-      return ExplodeAnswer::kYes;
-    case 'N':
-    case '\x1b':
-      return ExplodeAnswer::kNo;
-    default:
-      return ExplodeAnswer::kOther;
-  }
-}
-
 }  // namespace veldrix::charts

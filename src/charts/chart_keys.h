@@ -1,5 +1,5 @@
-// What the keys mean at a chart and at the pie's exploded-view question, as pure functions of
-// the key.
+// What the keys mean at a chart, as a pure function of the key (the pie's exploded-view question
+// is exploded_view_question.h).
 #pragma once
 
 #include "platform/platform.h"
@@ -12,12 +12,5 @@ enum class ChartKey {
   kLeave,     // any other key
 };
 ChartKey ChartKeyFor(platform::PcKey key);
-
-enum class ExplodeAnswer {
-  kYes,    // Y (either case): pick a wedge to move out
-  kNo,     // N or Esc
-  kOther,  // any other key: no exploded view, the wedge choice back to 1
-};
-ExplodeAnswer ExplodeAnswerFor(platform::PcKey key);
 
 }  // namespace veldrix::charts

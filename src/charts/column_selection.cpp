@@ -7,8 +7,8 @@
 #include "charts/chart_symbols.h"
 #include "charts/list_choice_moves.h"
 #include "charts/number_format.h"
-#include "console/colours.h"
 #include "console/furniture.h"
+#include "console/glyph_text.h"
 #include "console/keys.h"
 #include "console/video.h"
 
@@ -16,17 +16,20 @@ namespace veldrix::charts {
 
 namespace {
 
-using console::colour::kBlack;
-using console::colour::kLightCyan;
-using console::colour::kLightGrey;
-using console::colour::kWhite;
-using console::colour::kYellow;
-
-using console::Color;
+using console::Attribute;
+using console::Colour;
 using console::Locate;
 using console::Print;
+using console::SetColours;
 
-const std::string kChoiceSign = "\xCD\x10";  // double bar and right-pointing triangle
+constexpr Attribute kEntry{Colour::kLightCyan, Colour::kBlack};
+constexpr Attribute kChoice{Colour::kYellow, Colour::kBlack};
+constexpr Attribute kHighlight{Colour::kBlack, Colour::kLightGrey};
+constexpr Attribute kHeading{Colour::kWhite, Colour::kBlack};
+
+// The sign before the chosen entry's number: a double bar and a right-pointing triangle.
+constexpr console::GlyphText kChoiceSign{console::glyph::kDoubleHorizontal,
+                                         console::glyph::kRightPointer};
 
 int Clamped(int count) {
   return std::clamp(count, 0, table::MaxTableSize);
@@ -59,9 +62,9 @@ void ShowEntry(console::Console& console, const table::TableState& table, int ch
 
 void Unhighlight(console::Console& console, const table::TableState& table, int choice,
                  ListEntries mode) {
-  Color(console, kLightCyan, kBlack);
+  SetColours(console, kEntry);
   ShowEntry(console, table, choice, mode);
-  Color(console, kYellow, kBlack);
+  SetColours(console, kChoice);
 }
 
 void Highlight(console::Console& console, const table::TableState& table, int choice,
@@ -76,61 +79,61 @@ void Highlight(console::Console& console, const table::TableState& table, int ch
     Locate(console, rows + ListBase(rows) + 2, 46, 0);
     Print(console, std::string(1, kColumnLetters[static_cast<size_t>(std::clamp(choice, 0, 12))]));
   }
-  Color(console, kBlack, kLightGrey);
+  SetColours(console, kHighlight);
   ShowEntry(console, table, choice, mode);
 }
 
-bool ColumnSelectionScreen(console::Console& console, const table::TableState& table,
-                           std::string_view heading, int16_t& choice) {
+Selection ColumnSelectionScreen(console::Console& console, const table::TableState& table,
+                                std::string_view heading, int16_t& choice) {
   const int columns = Clamped(table.ColumnCount);
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
   Locate(console, columns < 6 ? 6 : 4, 18, 0);
-  Color(console, kWhite, kBlack);
+  SetColours(console, kHeading);
   Print(console, heading);
-  Color(console, kLightCyan);
+  console::SetForeground(console, Colour::kLightCyan);
   for (int j = 1; j <= columns; ++j) {
     Locate(console, base + j, 34);
     Print(console, IntegerText(j) + ". " + table.ActiveTable.Cell(0, j));
   }
   choice = ValidChoice(choice, columns);
   Locate(console, columns + base + 2, 36, 0);
-  Color(console, kLightCyan, kBlack);
+  SetColours(console, kEntry);
   Print(console, "1 to");
   Print(console, IntegerText(columns) + " ");
-  Color(console, kYellow, kBlack);
-  Print(console, kChoiceSign);
+  SetColours(console, kChoice);
+  Print(console, kChoiceSign.view());
   Print(console, IntegerText(choice) + " ");
-  Color(console, kBlack, kLightGrey);
+  SetColours(console, kHighlight);
   ShowEntry(console, table, choice, ListEntries::kColumns);
   return ChooseFromList(console, table, choice, columns + 1, ListEntries::kColumns);
 }
 
 }  // namespace
 
-bool SelectBarColumn(console::Console& console, const table::TableState& table,
-                     ChartState& charts) {
-  Color(console, std::nullopt, std::nullopt, 8);
+Selection SelectBarColumn(console::Console& console, const table::TableState& table,
+                          ChartState& charts) {
+  console::SetBorder(console, Colour::kDarkGrey);
   if (table.ColumnCount <= 1) {
     charts.BarColumnChoice = 1;
-    return false;
+    return Selection::kChosen;
   }
   return ColumnSelectionScreen(console, table, kBarColumnHeading, charts.BarColumnChoice);
 }
 
-bool SelectPieColumn(console::Console& console, const table::TableState& table,
-                     ChartState& charts) {
+Selection SelectPieColumn(console::Console& console, const table::TableState& table,
+                          ChartState& charts) {
   if (table.ColumnCount <= 1) {
     charts.PieColumnChoice = 1;
-    return false;
+    return Selection::kChosen;
   }
   return ColumnSelectionScreen(console, table, kPieColumnHeading, charts.PieColumnChoice);
 }
 
-bool ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
-                    int limit, ListEntries mode) {
+Selection ChooseFromList(console::Console& console, const table::TableState& table, int16_t& choice,
+                         int limit, ListEntries mode) {
   const int entries = limit - 1;
-  if (entries < 1) return false;
+  if (entries < 1) return Selection::kChosen;
   choice = ValidChoice(choice, entries);
   while (true) {
     const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
@@ -140,15 +143,15 @@ bool ChooseFromList(console::Console& console, const table::TableState& table, i
       case ListAction::kNone:
         continue;
       case ListAction::kAccept:
-        return false;
+        return Selection::kChosen;
       case ListAction::kCancel:
-        return true;
+        return Selection::kCancelled;
       case ListAction::kMove:
       case ListAction::kPick:
         Unhighlight(console, table, choice, mode);
         choice = static_cast<int16_t>(step.choice);
         Highlight(console, table, choice, mode);
-        if (step.action == ListAction::kPick) return false;
+        if (step.action == ListAction::kPick) return Selection::kChosen;
         continue;
     }
   }

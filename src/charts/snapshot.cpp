@@ -27,6 +27,8 @@ constexpr int kEvenHalfUsed = 8000;
 
 constexpr Attribute kWhite{Colour::kWhite, Colour::kBlack};
 constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
+// The name as it is typed, and the number it gets.
+constexpr Attribute kNameField{Colour::kLightMagenta, Colour::kBlack};
 constexpr console::GlyphRun<60> kBlankRow{' '};
 
 // The snapshot-name dialog over the dialog backdrop: rows 10-16 cleared, the heading, the
@@ -167,7 +169,7 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
     }
 
     const console::FieldEdit edit =
-        console::EditFieldText(console, std::string(8, '_'), 10, 43, 13);
+        console::EditFieldText(console, std::string(8, '_'), {10, 43}, kNameField);
     if (edit.key == 27) return;
 
     std::string text = edit.text;
@@ -185,8 +187,8 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
     charts.SnapshotEnabled = true;
     charts.SnapshotBaseName = Upper(text);
     FindNextSnapshotNumber(charts);
-    console::Color(console, 13, 0);
-    console::Locate(console, 10, 51);
+    console::SetColours(console, kNameField);
+    console::Locate(console, {10, 51});
     console::Print(console, "." + charts.SnapshotNumber);
     return;
   }

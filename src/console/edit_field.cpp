@@ -9,17 +9,16 @@ FieldCursorShapes FieldCursorShapesFor(int adapter_code) {
   return {0x000D, 0x050D};
 }
 
-FieldEdit EditFieldText(Console& console, std::string_view initial, int row, int column,
-                        int attribute) {
+FieldEdit EditFieldText(Console& console, std::string_view initial, Pos at, Attribute attribute) {
   FieldCursorShapes shapes = FieldCursorShapesFor(console.startup().AdapterCode);
   LineEditRequest request;
   request.initial_text = std::string(initial);
-  request.attribute = attribute;
+  request.attribute = attribute.Byte();
   request.overwrite_shape = shapes.overwrite;
   request.insert_shape = shapes.insert;
   request.fill_char = kFieldFillChar;
-  request.row = row;
-  request.column = column;
+  request.row = at.row;
+  request.column = at.col;
   request.page = 0;
   request.start_position = 0;
 
@@ -37,10 +36,6 @@ FieldEdit EditFieldText(Console& console, std::string_view initial, int row, int
   size_t end = result.text.find('\0');
   edit.text = result.text.substr(0, end);
   return edit;
-}
-
-FieldEdit EditFieldText(Console& console, std::string_view initial, Pos at, Attribute attribute) {
-  return EditFieldText(console, initial, at.row, at.col, attribute.Byte());
 }
 
 }  // namespace veldrix::console

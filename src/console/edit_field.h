@@ -30,8 +30,5 @@ FieldCursorShapes FieldCursorShapesFor(int adapter_code);
 // Edits `initial` in a field as wide as it at (row, column) of page 0, redrawn in `attribute`.
 // The caller has shown the field already.
 FieldEdit EditFieldText(Console& console, std::string_view initial, Pos at, Attribute attribute);
-// The same with the position and attribute as numbers (the snapshot-name dialog's call).
-FieldEdit EditFieldText(Console& console, std::string_view initial, int row, int column,
-                        int attribute);
 
 }  // namespace veldrix::console

@@ -14,6 +14,7 @@
 #include "charts/column_selection.h"
 #include "charts/line_chart.h"
 #include "charts/pie_chart.h"
+#include "charts/pie_picture.h"
 #include "support/screen_dump.h"
 #include "support/table_builder.h"
 

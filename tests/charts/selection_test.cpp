@@ -36,7 +36,8 @@ class SelectionTest : public ::testing::Test {
   // Runs the bar column selection over the keys; false when it was still waiting at their end.
   bool SelectBar(const std::string& keys) {
     h.Type(keys);
-    return h.RunUntilKeysUsedUp([&] { cancelled = SelectBarColumn(h.console, table, charts); });
+    return h.RunUntilKeysUsedUp(
+        [&] { cancelled = SelectBarColumn(h.console, table, charts) == Selection::kCancelled; });
   }
 };
 
@@ -81,7 +82,8 @@ TEST_F(SelectionTest, KeysOfATwelveColumnList) {
     charts.BarColumnChoice = static_cast<int16_t>(c.start);
     cancelled = false;
     run.Type(c.keys);
-    run.RunUntilKeysUsedUp([&] { cancelled = SelectBarColumn(run.console, table, charts); });
+    run.RunUntilKeysUsedUp(
+        [&] { cancelled = SelectBarColumn(run.console, table, charts) == Selection::kCancelled; });
     EXPECT_EQ(charts.BarColumnChoice, c.choice);
     EXPECT_EQ(cancelled, c.cancelled);
     // The highlight follows the choice: entries from row 7.
@@ -112,8 +114,8 @@ TEST_F(SelectionTest, PieColumnScreenOfTwelveColumns) {
   MakeTable(2, 12);
   charts.PieColumnChoice = 11;
   h.Type("Down");
-  ASSERT_FALSE(
-      h.RunUntilKeysUsedUp([&] { cancelled = SelectPieColumn(h.console, table, charts); }));
+  ASSERT_FALSE(h.RunUntilKeysUsedUp(
+      [&] { cancelled = SelectPieColumn(h.console, table, charts) == Selection::kCancelled; }));
   EXPECT_EQ(charts.PieColumnChoice, 12);
   EXPECT_TRUE(
       testing::MatchesGolden("chart_pie_column_selection.txt", testing::DumpScreen(h.console)));
@@ -125,7 +127,7 @@ TEST_F(SelectionTest, OneColumnIsChosenWithoutAScreen) {
   charts.PieColumnChoice = 0;
   const auto before = h.console.cells();
   ASSERT_TRUE(SelectBar(""));
-  cancelled = SelectPieColumn(h.console, table, charts);
+  cancelled = SelectPieColumn(h.console, table, charts) == Selection::kCancelled;
   EXPECT_EQ(charts.BarColumnChoice, 1);
   EXPECT_EQ(charts.PieColumnChoice, 1);
   EXPECT_EQ(h.console.cells(), before);
@@ -137,7 +139,7 @@ TEST_F(SelectionTest, PieColumnScreenRemembersItsOwnChoice) {
   charts.BarColumnChoice = 1;
   charts.PieColumnChoice = 2;
   h.Type("Enter");
-  cancelled = SelectPieColumn(h.console, table, charts);
+  cancelled = SelectPieColumn(h.console, table, charts) == Selection::kCancelled;
   EXPECT_EQ(charts.PieColumnChoice, 2);
   EXPECT_EQ(charts.BarColumnChoice, 1);
   EXPECT_EQ(RowText(h.console, 6, 18, 61), std::string(kPieColumnHeading));
@@ -158,8 +160,10 @@ TEST_F(SelectionTest, WedgeLettersInEitherCase) {
     int16_t choice = 1;
     cancelled = false;
     run.Type(c.keys);
-    ASSERT_TRUE(run.RunUntilKeysUsedUp(
-        [&] { cancelled = ChooseFromList(run.console, table, choice, 6, ListEntries::kWedges); }));
+    ASSERT_TRUE(run.RunUntilKeysUsedUp([&] {
+      cancelled = ChooseFromList(run.console, table, choice, 6, ListEntries::kWedges) ==
+                  Selection::kCancelled;
+    }));
     EXPECT_EQ(choice, c.choice);
     EXPECT_FALSE(cancelled);
     if (c.choice != 1) {

@@ -10,10 +10,12 @@ namespace {
 
 using testing::HeadlessConsole;
 
+constexpr Attribute kField{Colour::kLightMagenta, Colour::kBlack};
+
 TEST(EditFieldText, GivesTheTypedTextWithoutFillAndTheEndingKey) {
   HeadlessConsole h;
   h.Type("Ctrl+End \"report\" Enter");
-  FieldEdit edit = EditFieldText(h.console, "DATA.VEL____", 10, 41, 13);
+  FieldEdit edit = EditFieldText(h.console, "DATA.VEL____", {10, 41}, kField);
   EXPECT_EQ(edit.text, "report");
   EXPECT_EQ(edit.key, 13);
   EXPECT_EQ(edit.scan, 28);
@@ -25,13 +27,13 @@ TEST(EditFieldText, GivesTheTypedTextWithoutFillAndTheEndingKey) {
 TEST(EditFieldText, EnterOnTheProposalKeepsItsRealCharacters) {
   HeadlessConsole h;
   h.Type("Enter");
-  EXPECT_EQ(EditFieldText(h.console, "DATA.VEL____", 10, 41, 13).text, "DATA.VEL");
+  EXPECT_EQ(EditFieldText(h.console, "DATA.VEL____", {10, 41}, kField).text, "DATA.VEL");
 }
 
 TEST(EditFieldText, EscGivesBackTheInitialTextWhateverWasTyped) {
   HeadlessConsole h;
   h.Type("Ctrl+End \"xyz\" Esc");
-  FieldEdit edit = EditFieldText(h.console, "VEL_________", 10, 41, 13);
+  FieldEdit edit = EditFieldText(h.console, "VEL_________", {10, 41}, kField);
   EXPECT_EQ(edit.text, "VEL_________");
   EXPECT_EQ(edit.key, 27);
 }
@@ -39,7 +41,7 @@ TEST(EditFieldText, EscGivesBackTheInitialTextWhateverWasTyped) {
 TEST(EditFieldText, AFullFieldHasNoTerminatorAndIsKeptWhole) {
   HeadlessConsole h;
   h.Type("Enter");
-  EXPECT_EQ(EditFieldText(h.console, "ABCDEFGHIJKL", 10, 41, 13).text, "ABCDEFGHIJKL");
+  EXPECT_EQ(EditFieldText(h.console, "ABCDEFGHIJKL", {10, 41}, kField).text, "ABCDEFGHIJKL");
 }
 
 TEST(EditFieldText, CursorShapesFollowTheAdapter) {
@@ -57,7 +59,7 @@ TEST(EditFieldText, CursorShapesFollowTheAdapter) {
     h.console.startup().AdapterCode = c.adapter_code;
     if (c.insert) h.machine.keyboard.SetShiftState(platform::kShiftInsert);
     h.Type("Enter");
-    EditFieldText(h.console, "AB", 10, 41, 13);
+    EditFieldText(h.console, "AB", {10, 41}, kField);
     const platform::Cursor& cursor = h.machine.text.last_cursor;
     EXPECT_EQ(cursor.shape_start, c.start)
         << "adapter " << c.adapter_code << " insert " << c.insert;
