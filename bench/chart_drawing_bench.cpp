@@ -8,6 +8,7 @@
 #include "charts/column_selection.h"
 #include "charts/line_chart.h"
 #include "charts/pie_chart.h"
+#include "charts/pie_picture.h"
 #include "console/console.h"
 #include "platform/headless/headless_platform.h"
 
