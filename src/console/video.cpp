@@ -79,13 +79,6 @@ void Locate(Console& console, std::optional<int> row, std::optional<int> column,
   if (cursor_shown) console.state().cursor_visible = *cursor_shown != 0;
 }
 
-void Color(Console& console, std::optional<int> foreground, std::optional<int> background,
-           std::optional<int> border) {
-  if (foreground) console.state().foreground = *foreground & 31;
-  if (background) console.state().background = *background & 7;
-  if (border) console.state().border = *border & 15;
-}
-
 void Locate(Console& console, Pos at, CursorShown shown) {
   console.state().cursor_row = at.row;
   console.state().cursor_column = at.col;

@@ -58,10 +58,6 @@ void Locate(Console& console, std::optional<int> row, std::optional<int> column 
 // Locate(row, column[, shown]) with a typed position.
 enum class CursorShown { kUnchanged, kHidden, kShown };
 void Locate(Console& console, Pos at, CursorShown shown = CursorShown::kUnchanged);
-// Color(foreground, background, border) with colour numbers, for the callers that still pass
-// numbers; the typed forms below say the same with named colours.
-void Color(Console& console, std::optional<int> foreground,
-           std::optional<int> background = std::nullopt, std::optional<int> border = std::nullopt);
 // Color(foreground, background): the colours console printing uses from now on; the
 // attribute's blink bit blinks the foreground.
 void SetColours(Console& console, Attribute colours);

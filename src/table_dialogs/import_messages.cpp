@@ -1,5 +1,7 @@
 #include "table_dialogs/import_messages.h"
 
+#include "console/glyph_text.h"
+#include "console/screen_types.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "platform/utf8_to_cp437.h"
@@ -8,11 +10,20 @@ namespace veldrix::table {
 
 namespace {
 
-constexpr char kDoubleHorizontal = '\xCD';  // 205
-constexpr char kDoubleVertical = '\xBA';    // 186
+namespace glyph = console::glyph;
+using console::Colour;
 
-void PrintAt(console::Console& console, int row, int column, std::string_view text) {
-  console::Locate(console, row, column);
+// Yellow on black, the readers' messages; yellow on red, the refusal box.
+constexpr console::Attribute kMessageColours{Colour::kYellow, Colour::kBlack};
+constexpr console::Attribute kRefusalColours{Colour::kYellow, Colour::kRed};
+
+constexpr console::GlyphText kRefusalMiddle{
+    glyph::kDoubleVerticalLeft, " the requirements of the program ", glyph::kDoubleVerticalRight};
+
+// Console printing from a position (Locate, then Print): the colours are the current ones,
+// and the cursor stays after the text, as the steps after these messages expect.
+void PrintFrom(console::Console& console, console::Pos at, std::string_view text) {
+  console::Locate(console, at);
   console::Print(console, text);
 }
 
@@ -24,20 +35,26 @@ std::string TrimmedFileName(std::string_view name) {
 }
 
 void ShowReading(console::Console& console, std::string_view file_name) {
-  PrintAt(console, 17, 12, "Reading " + TrimmedFileName(file_name) + " file...");
+  PrintFrom(console, {17, 12}, "Reading " + TrimmedFileName(file_name) + " file...");
 }
 
 void ShowAnalyzing(console::Console& console, std::string_view file_name) {
-  PrintAt(console, 17, 44, "Analyzing " + TrimmedFileName(file_name) + "...");
+  PrintFrom(console, {17, 44}, "Analyzing " + TrimmedFileName(file_name) + "...");
 }
 
 void ShowRefusalBox(console::Console& console, std::string_view first_line) {
-  const std::string rule(33, kDoubleHorizontal);
-  console::Color(console, 14, 4);
-  PrintAt(console, 18, 24, "\xCB" + rule + "\xCB");  // 203, tees pointing down
-  PrintAt(console, 19, 24, kDoubleVertical + std::string(first_line) + kDoubleVertical);
-  PrintAt(console, 20, 24, "\xB9 the requirements of the program \xCC");  // 185 ... 204
-  PrintAt(console, 21, 24, "\xC8" + rule + "\xBC");                       // 200 ... 188
+  const std::string rule = console::Repeat(33, glyph::kDoubleHorizontal);
+  console::SetColours(console, kRefusalColours);
+  PrintFrom(console, {18, 24},
+            console::GlyphString(glyph::kDoubleDownHorizontal) + rule +
+                console::GlyphString(glyph::kDoubleDownHorizontal));
+  PrintFrom(console, {19, 24},
+            console::GlyphString(glyph::kDoubleVertical) + std::string(first_line) +
+                console::GlyphString(glyph::kDoubleVertical));
+  PrintFrom(console, {20, 24}, kRefusalMiddle.view());
+  PrintFrom(console, {21, 24},
+            console::GlyphString(glyph::kDoubleBottomLeft) + rule +
+                console::GlyphString(glyph::kDoubleBottomRight));
   console::BEEP(console);
 }
 
@@ -47,7 +64,7 @@ void ShowReason(console::Console& console, std::string_view text) {
   constexpr int kFirstRow = 23;
   constexpr int kLastRow = 24;
   std::string rest = platform::Utf8ToCp437(text);
-  console::Color(console, 14, 0);
+  console::SetColours(console, kMessageColours);
   for (int row = kFirstRow; row <= kLastRow && !rest.empty(); ++row) {
     std::string shown;
     if (rest.size() <= kWidth) {
@@ -62,7 +79,7 @@ void ShowReason(console::Console& console, std::string_view text) {
       shown = rest.substr(0, cut);
       rest.erase(0, cut == blank ? cut + 1 : cut);
     }
-    PrintAt(console, row, static_cast<int>(1 + (80 - shown.size()) / 2), shown);
+    PrintFrom(console, {row, static_cast<int>(1 + (80 - shown.size()) / 2)}, shown);
   }
 }
 
@@ -72,12 +89,12 @@ void ShowNotes(console::Console& console, const std::vector<std::string>& notes)
     return;
   }
   constexpr size_t kWidth = 78;
-  console::Color(console, 14, 0);
+  console::SetColours(console, kMessageColours);
   for (size_t i = 0; i < notes.size() && i < 2; ++i) {
     std::string shown = platform::Utf8ToCp437(notes[i]);
     if (shown.size() > kWidth) shown = shown.substr(0, kWidth - 3) + "...";
-    PrintAt(console, 23 + static_cast<int>(i), static_cast<int>(1 + (80 - shown.size()) / 2),
-            shown);
+    PrintFrom(console, {23 + static_cast<int>(i), static_cast<int>(1 + (80 - shown.size()) / 2)},
+              shown);
   }
 }
 

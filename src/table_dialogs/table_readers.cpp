@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/glyph_text.h"
+#include "console/screen_types.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/csv_import.h"
@@ -16,11 +18,16 @@ namespace veldrix::table {
 
 namespace {
 
+using console::Colour;
+
+constexpr console::Attribute kMessageColours{Colour::kYellow, Colour::kBlack};
+constexpr console::Attribute kFrameColours{Colour::kCyan, Colour::kBlack};
+
 // The opening steps all readers share: the messages around the reading, then the result made
 // the table's.
 template <typename Parse>
 TableRead ReadWithMessages(console::Console& console, TableState& state, Parse parse) {
-  console::Color(console, 14, 0);
+  console::SetColours(console, kMessageColours);
   ShowReading(console, state.ActiveFileName);
   TableRead read = parse();
   ShowAnalyzing(console, state.ActiveFileName);
@@ -31,11 +38,12 @@ TableRead ReadWithMessages(console::Console& console, TableState& state, Parse p
 // The closing steps of the table file's and CSV's reader.
 void EndTableFile(console::Console& console, const TableRead& read) {
   if (!read.accepted()) {
-    console::Color(console, 3, 0);
-    console::Locate(console, 11, 33);
-    console::Print(console, std::string(32, '\xCD') + "\xBC");
-    console::Color(console, 14, 0);
-    console::Locate(console, 19, 47);
+    console::SetColours(console, kFrameColours);
+    console::Locate(console, {11, 33});
+    console::Print(console, console::Repeat(32, console::glyph::kDoubleHorizontal) +
+                                console::GlyphString(console::glyph::kDoubleBottomRight));
+    console::SetColours(console, kMessageColours);
+    console::Locate(console, {19, 47});
     console::Print(console, "Cannot use this data file.");
     ShowReason(console, read.reason);
     console::BEEP(console);
@@ -50,7 +58,7 @@ void EndTableFile(console::Console& console, const TableRead& read) {
 // The closing steps of the spreadsheet imports.
 void EndImport(console::Console& console, const TableRead& read, std::string_view refusal) {
   if (read.verdict == ReadVerdict::kNotThisKind) {
-    console::Locate(console, 19, 26);
+    console::Locate(console, {19, 26});
     console::Print(console, "This is not a SYLK file.");
     ShowReason(console, read.reason);
     console::BEEP(console);

@@ -223,7 +223,9 @@ TEST_F(CellScreen, MoveBlockSidewaysCrossesRowEnds) {
 }
 
 TEST_F(CellScreen, ConsolePrintingUsesCursorAndColours) {
-  console::Color(con, 14, 1, 4);
+  using console::Colour;
+  console::SetColours(con, {Colour::kYellow, Colour::kBlue});
+  console::SetBorder(con, Colour::kRed);
   console::ClearScreen(con);
   EXPECT_EQ(Attr(25, 80), 0x1E);
   EXPECT_EQ(con.state().border, 4);
@@ -233,23 +235,20 @@ TEST_F(CellScreen, ConsolePrintingUsesCursorAndColours) {
   EXPECT_EQ(Char(4, 1), 0xCE);
   EXPECT_EQ(con.state().cursor_row, 4);
   EXPECT_EQ(con.state().cursor_column, 2);
-  console::Color(con, 20);  // 16-31: blinking
+  console::SetColours(con, {Colour::kRed, Colour::kBlue, true});  // colour number 20: blinking
   console::PrintLine(con, "b");
   EXPECT_EQ(Attr(4, 2), 0x80 | 0x10 | 4);
   EXPECT_EQ(con.state().cursor_row, 5);
   EXPECT_EQ(con.state().cursor_column, 1);
 }
 
-TEST_F(CellScreen, TypedColoursSetWhatTheColourNumbersSet) {
+TEST_F(CellScreen, TypedColoursSetTheColourNumbersOfConsolePrinting) {
   using console::Colour;
-  console::Color(con, 14, 1, 4);
-  const console::ConsoleState by_number = con.state();
-  console::Color(con, 7, 0, 0);
   console::SetColours(con, {Colour::kYellow, Colour::kBlue});
   console::SetBorder(con, Colour::kRed);
-  EXPECT_EQ(con.state().foreground, by_number.foreground);
-  EXPECT_EQ(con.state().background, by_number.background);
-  EXPECT_EQ(con.state().border, by_number.border);
+  EXPECT_EQ(con.state().foreground, 14);
+  EXPECT_EQ(con.state().background, 1);
+  EXPECT_EQ(con.state().border, 4);
   // A blinking attribute blinks the foreground, as foreground + 16 does.
   console::SetColours(con, {Colour::kRed, Colour::kBlack, true});
   EXPECT_EQ(console::CurrentAttribute(con), 0x84);

@@ -17,7 +17,7 @@ class TitleEntry : public ::testing::Test {
 
   // Runs the screen with the colours the Make Data Table menu leaves; true when it returned.
   bool Run(std::string_view keys) {
-    console::Color(h.console, 11, 0);
+    console::SetColours(h.console, {console::Colour::kLightCyan, console::Colour::kBlack});
     h.Type(keys);
     return h.RunUntilKeysUsedUp([&] { TitleAndLabelsEntry(h.console, state); });
   }
