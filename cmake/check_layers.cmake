@@ -1,44 +1,91 @@
-# Fails when a file of src/ includes a header of a layer its library may not use.
-# Run as: cmake -DSOURCE_DIR=<repo> -P check_layers.cmake
+# Fails when a file of src/ includes a header its folder may not use, or lies in a folder that
+# has no rule here. Run as: cmake -DSOURCE_DIR=<repo> -P check_layers.cmake
 #
-# Each folder lists the header prefixes its files may include (besides system headers). The
+# Every folder of src/ lists what its files may include (regular expressions over the include
+# path; system headers are not looked at). A sub-folder belongs to its folder's layer, except in
+# platform/, whose sub-folders are the back ends: there each is a layer of its own.
+#
+# The layers above the platform see only the seam, the headers at the top of platform/, never a
+# back end. host/ is the POSIX services the real back ends share; terminal/ and window/ use it
+# and the seam, headless/ only the seam, and no back end includes a sibling. app/ chooses and
+# starts a real back end, so it may include them (and host/), but not the headless one. The
 # table model shows nothing, so of the console it may use only console/console.h and the disk
-# services (and of the platform only its text conversion, its escaping of text for messages and
-# its file writing).
-set(allowed_platform "platform/")
-set(allowed_console "console/;platform/")
-set(allowed_table "table/;console/console.h;console/disk.h;platform/atomic_file.h;\
-platform/unique_fd.h;platform/utf8_to_cp437.h;platform/escaped_text.h")
-set(allowed_table_dialogs "table_dialogs/;table/;console/;platform/")
-set(allowed_charts "charts/;table/;console/;platform/")
-set(allowed_keyboard_table "keyboard_table/;table/;console/;platform/")
-set(allowed_shell "shell/;charts/;keyboard_table/;table_dialogs/;table/;console/;platform/")
+# services (and of the seam only its text conversion, its escaping of text for messages and its
+# file writing).
+cmake_minimum_required(VERSION 3.25)  # for the policies a script run with -P does not get
+
+set(seam "^platform/[^/]+$")
+set(host "^platform/host/")
+set(above_console "^console/;${seam}")
+
+set(allowed_platform "${seam}")
+set(allowed_platform_host "${host};${seam}")
+set(allowed_platform_terminal "^platform/terminal/;${host};${seam}")
+set(allowed_platform_window "^platform/window/;${host};${seam}")
+set(allowed_platform_headless "^platform/headless/;${seam}")
+set(allowed_console "${above_console}")
+set(allowed_table "^table/;^console/(console|disk)\\.h$;\
+^platform/(atomic_file|unique_fd|utf8_to_cp437|escaped_text)\\.h$")
+set(allowed_table_dialogs "^table_dialogs/;^table/;${above_console}")
+set(allowed_charts "^charts/;^table/;${above_console}")
+set(allowed_keyboard_table "^keyboard_table/;^table/;${above_console}")
+set(allowed_shell "^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;${above_console}")
+set(allowed_app "^app/;^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;\
+${above_console};${host};^platform/terminal/;^platform/window/")
+
+# The folders of src/ (those with a rule and those there are): an include naming one of them in
+# <> is checked as one in "" is.
+set(src_folders platform console table table_dialogs charts keyboard_table shell app)
+file(GLOB entries RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*)
+foreach(entry ${entries})
+  if(IS_DIRECTORY ${SOURCE_DIR}/src/${entry})
+    list(APPEND src_folders ${entry})
+  endif()
+endforeach()
 
 set(faults "")
-foreach(layer platform console table table_dialogs charts keyboard_table shell)
-  file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
-  foreach(file ${files})
-    if(file MATCHES "/font/generator/")
-      continue()  # a build-time program, not part of the layer's library
-    endif()
-    file(STRINGS ${file} includes REGEX "^#include \"[^\"]+\"")
-    foreach(line ${includes})
-      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+foreach(file ${files})
+  if(file MATCHES "/font/generator/")
+    continue()  # a build-time program, not part of the layer's library
+  endif()
+  # The file's layer: its top folder, or platform/<back end>.
+  if(file MATCHES "^platform/([^/]+)/")
+    set(layer "platform/${CMAKE_MATCH_1}")
+  elseif(file MATCHES "^([^/]+)/")
+    set(layer "${CMAKE_MATCH_1}")
+  else()
+    string(APPEND faults "  src/${file}: a file outside the folders of src/\n")
+    continue()
+  endif()
+  string(REPLACE "/" "_" key "${layer}")
+  if(NOT DEFINED allowed_${key})
+    string(APPEND faults "  src/${file}: src/${layer} has no rule in cmake/check_layers.cmake\n")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/src/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line ${includes})
+    if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+      set(header "${CMAKE_MATCH_1}")
       if(NOT header MATCHES "/")
         continue()  # a header next to the file (generated font data and the like)
       endif()
-      set(ok FALSE)
-      foreach(prefix ${allowed_${layer}})
-        string(FIND "${header}" "${prefix}" at)
-        if(at EQUAL 0)
-          set(ok TRUE)
-        endif()
-      endforeach()
-      if(NOT ok)
-        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
-        string(APPEND faults "  ${shown}: ${header} (src/${layer} may include: ${allowed_${layer}})\n")
+    elseif(line MATCHES "include[ \t]*<(([^/>]+)/[^>]+)>" AND CMAKE_MATCH_2 IN_LIST src_folders)
+      set(header "${CMAKE_MATCH_1}")
+    else()
+      continue()  # a system header
+    endif()
+    set(ok FALSE)
+    foreach(pattern ${allowed_${key}})
+      if(header MATCHES "${pattern}")
+        set(ok TRUE)
+        break()
       endif()
     endforeach()
+    if(NOT ok)
+      string(APPEND faults
+             "  src/${file}: ${header} (src/${layer} may include: ${allowed_${key}})\n")
+    endif()
   endforeach()
 endforeach()
 

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "platform/headless/headless_platform.h"
-#include "platform/terminal/printer_folder.h"
+#include "platform/host/printer_folder.h"
 #include "program/program_oracle.h"
 #include "shell/program.h"
 
@@ -124,7 +124,7 @@ RunReport RunProgramOnce(const Sandbox& sandbox, const ProgramInput& input, std:
     machine.keyboard.Type(input.script);
     BoundedKeyboard keyboard(machine.keyboard, machine.clock);
     MarkerText text(marker);
-    platform::terminal::FolderPrinter printer(sandbox.print.string());
+    platform::host::FolderPrinter printer(sandbox.print.string());
     platform::Platform platform{text,
                                 machine.graphics,
                                 keyboard,

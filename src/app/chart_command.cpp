@@ -7,14 +7,14 @@
 #include <cstdlib>
 
 #include "app/cell_name.h"
-#include "app/inline_chart.h"
 #include "app/import_notes.h"
+#include "app/inline_chart.h"
 #include "app/output_file.h"
 #include "charts/number_format.h"
 #include "platform/colour_switch.h"
 #include "platform/cp437.h"
+#include "platform/host/png_image.h"
 #include "platform/picture.h"
-#include "platform/terminal/png_image.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/numeric_value.h"
 #include "table/table_file_import.h"
@@ -138,10 +138,10 @@ std::vector<uint8_t> ChartFileBytes(std::span<const uint8_t, platform::kGraphics
                                     TextColours colours) {
   switch (format) {
     case OutputFormat::kPng:
-      return platform::terminal::EncodePng(snapshot, platform::terminal::PngInk::kWhiteOnBlack,
-                                           request.raw ? platform::terminal::PngShape::kRaw
-                                                       : platform::terminal::PngShape::kScreen4x3,
-                                           request.scale);
+      return platform::host::EncodePng(
+          snapshot, platform::host::PngInk::kWhiteOnBlack,
+          request.raw ? platform::host::PngShape::kRaw : platform::host::PngShape::kScreen4x3,
+          request.scale);
     case OutputFormat::kPbm:
       return PbmBytes(snapshot);
     case OutputFormat::kSnapshot:

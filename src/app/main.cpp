@@ -10,7 +10,7 @@
 #include "app/display_choice.h"
 #include "app/import_notes.h"
 #include "app/usage_text.h"
-#include "platform/fatal_signals.h"
+#include "platform/host/fatal_signals.h"
 #include "shell/program.h"
 #include "table/table_file_import.h"
 
@@ -42,7 +42,7 @@ int RunInteractive(const char* argv0, bool window,
 int main(int argc, char** argv) {
   using namespace veldrix::app;
   // Before any mode writes a file: a fatal signal removes the temporary file of a write.
-  veldrix::platform::InstallFatalSignalHandlers();
+  veldrix::platform::host::InstallFatalSignalHandlers();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.line) return Finish(Refused(parsed.error + " (veldrix2 --help tells more)"));

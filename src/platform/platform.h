@@ -2,8 +2,9 @@
 //
 // The PC had these in hardware (text cell buffer, 640x200 graphics memory, BIOS keyboard,
 // speaker, clock tick, printer port). The core talks only to these interfaces; a back end
-// (headless for tests, terminal for users) provides them. Nothing here is a singleton: one
-// Platform is built by main() or by a test and passed down by reference.
+// provides them: terminal/ or window/ for users (both on the services of host/), headless/ for
+// the tests. Nothing here is a singleton: one Platform is built by main() or by a test and
+// passed down by reference.
 #pragma once
 
 #include <cstdint>

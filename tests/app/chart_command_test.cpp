@@ -13,7 +13,7 @@
 
 #include "app_test_support.h"
 #include "charts/render_chart.h"
-#include "platform/terminal/png_image.h"
+#include "platform/host/png_image.h"
 #include "platform/tile_looks.h"
 #include "table/table_file_import.h"
 
@@ -52,9 +52,9 @@ TEST_F(ChartCommand, PngAndPbmShowTheSameChart) {
   ASSERT_EQ(snapshot.size(), 16384u);
   const std::span<const uint8_t, platform::kGraphicsBytes> memory(
       reinterpret_cast<const uint8_t*>(snapshot.data()), platform::kGraphicsBytes);
-  const std::vector<uint8_t> png = platform::terminal::EncodePng(memory);
-  const std::vector<uint8_t> raw = platform::terminal::EncodePng(
-      memory, platform::terminal::PngInk::kWhiteOnBlack, platform::terminal::PngShape::kRaw);
+  const std::vector<uint8_t> png = platform::host::EncodePng(memory);
+  const std::vector<uint8_t> raw = platform::host::EncodePng(
+      memory, platform::host::PngInk::kWhiteOnBlack, platform::host::PngShape::kRaw);
   EXPECT_TRUE(Read("pie.png") == std::string(png.begin(), png.end()));
   EXPECT_TRUE(Read("raw.PNG") == std::string(raw.begin(), raw.end()));
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "charts/chart_font.h"
-#include "golden_chart.h"
 #include "platform/picture_text.h"
 #include "platform/terminal/symbol_render.h"
 #include "platform/tile_looks.h"
 #include "platform/tile_patterns.h"
+#include "support/golden_chart.h"
 
 namespace veldrix::platform::terminal {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "charts/chart_font.h"
+#include "platform/host/png_image.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/graphics_render.h"
-#include "platform/terminal/png_image.h"
 
 namespace veldrix::platform::terminal {
 namespace {
@@ -172,7 +172,7 @@ std::vector<uint8_t> FromBase64(const std::string& s) {
 TEST(ImageProtocols, KittyAndItermCarryOurPngAndSayWhereItGoes) {
   Memory memory{};
   for (int i = 0; i < kGraphicsBytes; i += 3) memory[i] = static_cast<uint8_t>(i * 37);
-  const std::vector<uint8_t> png = EncodePng(memory);
+  const std::vector<uint8_t> png = host::EncodePng(memory);
   const TerminalGeometry geometry{25, 80, 640, 400};
 
   const std::string kitty = RenderChart(GraphicsProtocol::kKitty, memory, geometry, Font());

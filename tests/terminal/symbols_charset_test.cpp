@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "charts/chart_font.h"
-#include "golden_chart.h"
 #include "platform/cp437.h"
 #include "platform/cp437_stand_ins.h"
 #include "platform/terminal/output_charset.h"
 #include "platform/terminal/symbol_render.h"
 #include "platform/tile_looks.h"
+#include "support/golden_chart.h"
 
 namespace veldrix::platform::terminal {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "app/output_file.h"
 #include "platform/escaped_text.h"
-#include "platform/terminal/png_image.h"
+#include "platform/host/png_image.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
     Usage(argv[0]);
     return 0;
   }
-  auto shape = terminal::PngShape::kScreen4x3;
+  auto shape = host::PngShape::kScreen4x3;
   if (!args.empty() && args[0] == "--raw") {
-    shape = terminal::PngShape::kRaw;
+    shape = host::PngShape::kRaw;
     args.erase(args.begin());
   }
   if (args.empty() || args.size() > 2) return Usage(argv[0]);
@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
     return kExitBadSnapshot;
   }
   const std::vector<uint8_t> png =
-      terminal::EncodePng(std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
-                          terminal::PngInk::kWhiteOnBlack, shape);
+      host::EncodePng(std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
+                      host::PngInk::kWhiteOnBlack, shape);
   const auto error = png.empty() ? std::optional<std::string>(output + ": the PNG encoder failed")
                                  : veldrix::app::WriteOutput(*check.target, png);
   if (error) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/host/png_image.h"
 #include "platform/terminal/chafa_library.h"
-#include "platform/terminal/png_image.h"
 #include "platform/terminal/symbol_render.h"
 
 namespace veldrix::platform::terminal {
@@ -111,7 +111,7 @@ std::string RenderKitty(std::span<const uint8_t, kGraphicsBytes> memory,
   const Placement p = FitInCells(geometry, geometry.rows);
   std::string out = kKittyDeleteAll;
   AppendCursorTo(out, p.row, p.column);
-  AppendKittyImage(out, EncodePng(memory), p.cell_columns, p.cell_rows, true);
+  AppendKittyImage(out, host::EncodePng(memory), p.cell_columns, p.cell_rows, true);
   return out;
 }
 
@@ -121,7 +121,7 @@ std::string RenderIterm(std::span<const uint8_t, kGraphicsBytes> memory,
   const Placement p = FitInCells(geometry, geometry.rows - 1);
   std::string out;
   AppendCursorTo(out, p.row, p.column);
-  AppendItermImage(out, EncodePng(memory), std::to_string(p.cell_columns),
+  AppendItermImage(out, host::EncodePng(memory), std::to_string(p.cell_columns),
                    std::to_string(p.cell_rows));
   return out;
 }
@@ -141,7 +141,7 @@ Bitmap ChartBitmap(std::span<const uint8_t, kGraphicsBytes> memory) {
   Bitmap b(kGraphicsWidth, kGraphicsHeight);
   for (int y = 0; y < kGraphicsHeight; ++y) {
     for (int x = 0; x < kGraphicsWidth; ++x) {
-      b.At(x, y) = (linear[y * kRowBytes + x / 8] >> (7 - x % 8)) & 1;
+      b.At(x, y) = (linear[y * kPictureRowBytes + x / 8] >> (7 - x % 8)) & 1;
     }
   }
   return b;
@@ -305,12 +305,14 @@ std::string RenderInlineImage(GraphicsProtocol protocol,
   switch (protocol) {
     case GraphicsProtocol::kKitty:
       AppendKittyImage(out,
-                       EncodePng(memory, PngInk::kWhiteOnBlack, PngShape::kScreen4x3, image.scale),
+                       host::EncodePng(memory, host::PngInk::kWhiteOnBlack,
+                                       host::PngShape::kScreen4x3, image.scale),
                        image.cell_columns, image.cell_rows, false);
       break;
     case GraphicsProtocol::kIterm:
       AppendItermImage(out,
-                       EncodePng(memory, PngInk::kWhiteOnBlack, PngShape::kScreen4x3, image.scale),
+                       host::EncodePng(memory, host::PngInk::kWhiteOnBlack,
+                                       host::PngShape::kScreen4x3, image.scale),
                        std::to_string(image.width) + "px", std::to_string(image.height) + "px");
       break;
     case GraphicsProtocol::kSixel:

@@ -1,8 +1,7 @@
 #include "platform/terminal/terminal_platform.h"
 
-#include <cctype>
-
-#include "platform/terminal/printer_factory.h"
+#include "platform/host/printer_factory.h"
+#include "platform/host/setting_switch.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace veldrix::platform::terminal {
@@ -21,17 +20,10 @@ DisplayHardware TerminalHardware() {
 
 }  // namespace
 
-bool SettingIsOff(const std::optional<std::string>& value) {
-  if (!value) return false;
-  std::string lower;
-  for (char c : *value) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower == "off" || lower == "0" || lower == "no" || lower == "false";
-}
-
 TerminalPlatform::TerminalPlatform(const char* argv0, CellFont chart_font)
     : system_(argv0 != nullptr ? argv0 : ""),
       graphics_(screen_, keyboard_, chart_font),
-      printer_(MakePrinter(system_)),
+      printer_(host::MakePrinter(system_)),
       platform_{screen_,   graphics_, keyboard_, speaker_,          clock_,
                 commands_, *printer_, system_,   TerminalHardware()} {}
 
@@ -47,9 +39,9 @@ bool TerminalPlatform::Open(std::string& error) {
     return false;
   }
   ScreenSettings settings;
-  settings.blink = !SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
+  settings.blink = !host::SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
   settings.charset = CharsetChoiceFrom(system_.GetEnv("VELDRIX_CHARSET").value_or(""));
-  speaker_.SetEnabled(!SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
+  speaker_.SetEnabled(!host::SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
   if (!screen_.Open(settings, error)) {
     RemoveSignalHandlers();
     return false;

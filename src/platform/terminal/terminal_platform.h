@@ -13,20 +13,17 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/process_system.h"
+#include "platform/host/shell_commands.h"
+#include "platform/host/steady_clock.h"
 #include "platform/picture_text.h"
 #include "platform/platform.h"
 #include "platform/terminal/graphics_display.h"
 #include "platform/terminal/keyboard.h"
-#include "platform/terminal/process_system.h"
-#include "platform/terminal/shell_commands.h"
 #include "platform/terminal/speaker.h"
-#include "platform/terminal/steady_clock.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace veldrix::platform::terminal {
-
-// True when a setting's value turns the feature off ("off", "0", "no", "false", any case).
-bool SettingIsOff(const std::optional<std::string>& value);
 
 class TerminalPlatform {
  public:
@@ -46,13 +43,13 @@ class TerminalPlatform {
   TerminalScreen& screen() { return screen_; }
 
  private:
-  ProcessSystem system_;
+  host::ProcessSystem system_;
   TerminalScreen screen_;
   TerminalKeyboard keyboard_{screen_};
   TerminalGraphics graphics_;
   TerminalSpeaker speaker_{screen_};
-  SteadyClock clock_;
-  ShellCommands commands_;
+  host::SteadyClock clock_;
+  host::ShellCommands commands_;
   std::unique_ptr<Printer> printer_;
   Platform platform_;
 };

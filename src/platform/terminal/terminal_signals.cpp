@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/fatal_signals.h"
+#include "platform/host/fatal_signals.h"
 
 namespace veldrix::platform::terminal {
 
@@ -72,9 +72,9 @@ bool InstallSignalHandlers() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, &g_previous_winch);
 
-  g_installed_fatal = !FatalSignalHandlersInstalled();
-  InstallFatalSignalHandlers();
-  SetFatalSignalHook(RestoreTerminal);
+  g_installed_fatal = !host::FatalSignalHandlersInstalled();
+  host::InstallFatalSignalHandlers();
+  host::SetFatalSignalHook(RestoreTerminal);
   g_installed = true;
   return true;
 }
@@ -101,9 +101,9 @@ void ClearTerminalRestore() {
 
 void RemoveSignalHandlers() {
   if (!g_installed) return;
-  SetFatalSignalHook(nullptr);
+  host::SetFatalSignalHook(nullptr);
   sigaction(SIGWINCH, &g_previous_winch, nullptr);
-  if (g_installed_fatal) RemoveFatalSignalHandlers();
+  if (g_installed_fatal) host::RemoveFatalSignalHandlers();
   close(g_wake_pipe[0]);
   close(g_wake_pipe[1]);
   g_wake_pipe[0] = g_wake_pipe[1] = -1;

@@ -2,7 +2,7 @@
 //
 // The handlers are installed before curses opens the terminal, so that curses leaves these
 // signals to us. Every signal that ends the program goes through the shared handlers of
-// platform/fatal_signals.h (the same in every mode; they also remove the temporary files of
+// platform/host/fatal_signals.h (the same in every mode; they also remove the temporary files of
 // writes in progress); the terminal adds its restore to them: the saved reset bytes are
 // written as they stand and the saved terminal modes set again, both async-signal-safe.
 //

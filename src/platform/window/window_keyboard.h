@@ -3,8 +3,8 @@
 // waits for a key or holds a notice; keys typed during a timed wait stay queued.
 #pragma once
 
+#include "platform/host/steady_clock.h"
 #include "platform/platform.h"
-#include "platform/terminal/steady_clock.h"
 #include "platform/window/window_session.h"
 
 namespace veldrix::platform::window {
@@ -29,13 +29,13 @@ class WindowKeyboard final : public Keyboard {
 class WindowClock final : public Clock {
  public:
   explicit WindowClock(WindowSession& session) : session_(session) {}
-  // The time of day, as the terminal's clock counts it.
+  // The time of day, as the host clock counts it for every back end.
   uint32_t Ticks() override { return time_of_day_.Ticks(); }
   void Sleep(int duration_ms) override { session_.Wait(duration_ms, false); }
 
  private:
   WindowSession& session_;
-  terminal::SteadyClock time_of_day_;
+  host::SteadyClock time_of_day_;
 };
 
 }  // namespace veldrix::platform::window

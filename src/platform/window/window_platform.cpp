@@ -2,9 +2,9 @@
 
 #include <csignal>
 
-#include "platform/fatal_signals.h"
-#include "platform/terminal/printer_factory.h"
-#include "platform/terminal/terminal_platform.h"
+#include "platform/host/fatal_signals.h"
+#include "platform/host/printer_factory.h"
+#include "platform/host/setting_switch.h"
 #include "platform/window/video_driver_choice.h"
 
 namespace veldrix::platform::window {
@@ -22,7 +22,7 @@ DisplayHardware WindowHardware() {
 
 WindowPlatform::WindowPlatform(const char* argv0)
     : system_(argv0 != nullptr ? argv0 : ""),
-      printer_(terminal::MakePrinter(system_)),
+      printer_(host::MakePrinter(system_)),
       platform_{text_,     graphics_, keyboard_, speaker_,        clock_,
                 commands_, *printer_, system_,   WindowHardware()} {}
 
@@ -41,16 +41,16 @@ bool WindowPlatform::Open(std::string& error) {
   }
   // Interrupt, terminate and hang-up end the program as they do in a terminal; there is just
   // no terminal to put back.
-  installed_signals_ = !FatalSignalHandlersInstalled();
-  InstallFatalSignalHandlers();
+  installed_signals_ = !host::FatalSignalHandlersInstalled();
+  host::InstallFatalSignalHandlers();
   SessionSettings settings;
   // Closing the window, or losing it from outside, is the window's hang-up.
-  settings.on_close = [] { EndAsOnSignal(SIGHUP); };
+  settings.on_close = [] { host::EndAsOnSignal(SIGHUP); };
   settings.video_drivers = video.drivers;
-  settings.blink = !terminal::SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
-  speaker_.SetEnabled(!terminal::SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
+  settings.blink = !host::SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
+  speaker_.SetEnabled(!host::SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
   if (!session_.Open(settings, error)) {
-    if (installed_signals_) RemoveFatalSignalHandlers();
+    if (installed_signals_) host::RemoveFatalSignalHandlers();
     return false;
   }
   return true;
@@ -68,7 +68,7 @@ void WindowPlatform::Shutdown() {
   speaker_.Shutdown();
   session_.Close();
   session_.sdl().SDL_Quit();
-  if (installed_signals_) RemoveFatalSignalHandlers();
+  if (installed_signals_) host::RemoveFatalSignalHandlers();
 }
 
 }  // namespace veldrix::platform::window

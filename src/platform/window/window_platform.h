@@ -6,17 +6,17 @@
 //   int code = RunProgram(window.platform());
 //   window.Shutdown();  // the destructor does the same
 //
-// The screen, keyboard, speaker and clock are the window's; the disk, the command interpreter
-// and the printer are the same as the terminal's. VELDRIX_BLINK=off and VELDRIX_SOUND=off
+// The screen, keyboard, speaker and clock are the window's; the process, the command interpreter
+// and the printer are the host's, as the terminal's are. VELDRIX_BLINK=off and VELDRIX_SOUND=off
 // work as they do there.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/host/process_system.h"
+#include "platform/host/shell_commands.h"
 #include "platform/platform.h"
-#include "platform/terminal/process_system.h"
-#include "platform/terminal/shell_commands.h"
 #include "platform/window/window_keyboard.h"
 #include "platform/window/window_screen.h"
 #include "platform/window/window_session.h"
@@ -45,14 +45,14 @@ class WindowPlatform {
   WindowSpeaker& speaker() { return speaker_; }
 
  private:
-  terminal::ProcessSystem system_;
+  host::ProcessSystem system_;
   WindowSession session_;
   WindowText text_{session_};
   WindowGraphics graphics_{session_};
   WindowKeyboard keyboard_{session_};
   WindowSpeaker speaker_{session_};
   WindowClock clock_{session_};
-  terminal::ShellCommands commands_;
+  host::ShellCommands commands_;
   std::unique_ptr<Printer> printer_;
   Platform platform_;
   bool installed_signals_ = false;  // the fatal-signal handlers are ours to remove again

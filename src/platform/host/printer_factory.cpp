@@ -1,9 +1,9 @@
-#include "platform/terminal/printer_factory.h"
+#include "platform/host/printer_factory.h"
 
-#include "platform/terminal/printer_cups.h"
-#include "platform/terminal/printer_folder.h"
+#include "platform/host/printer_cups.h"
+#include "platform/host/printer_folder.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 std::unique_ptr<Printer> MakePrinter(System& system) {
   if (auto folder = system.GetEnv("VELDRIX_PRINT_DIR"); folder && !folder->empty()) {
@@ -14,4 +14,4 @@ std::unique_ptr<Printer> MakePrinter(System& system) {
   return std::make_unique<CupsPrinter>(std::move(destination));
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

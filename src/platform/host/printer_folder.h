@@ -7,7 +7,7 @@
 
 #include "platform/platform.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 class FolderPrinter final : public Printer {
  public:
@@ -33,4 +33,4 @@ class FolderPrinter final : public Printer {
   std::string last_file_;
 };
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

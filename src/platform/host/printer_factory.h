@@ -6,8 +6,8 @@
 
 #include "platform/platform.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 std::unique_ptr<Printer> MakePrinter(System& system);
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 inline constexpr int kStatusBusy = 128;
 inline constexpr int kStatusOutOfPaper = 32;
@@ -43,4 +43,4 @@ int StatusFromCupsFacts(const CupsPrinterFacts& facts);
 // -error/-warning/-report suffix CUPS adds.
 bool HasReason(std::string_view reasons, std::string_view keyword);
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

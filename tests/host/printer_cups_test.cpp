@@ -1,7 +1,7 @@
 // Printing through a real CUPS scheduler: a private cupsd (its own config, spool and socket in
 // a temporary folder) with one queue whose device is a file. Skipped where cupsd is missing
 // or cannot start.
-#include "platform/terminal/printer_cups.h"
+#include "platform/host/printer_cups.h"
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@
 #include <iterator>
 #include <thread>
 
-#include "platform/terminal/printer_status.h"
+#include "platform/host/printer_status.h"
 
 extern char** environ;
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -267,4 +267,4 @@ TEST(CupsWithoutLibrary, IsNoPrinter) {
 }
 
 }  // namespace
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

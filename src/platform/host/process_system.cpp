@@ -1,10 +1,10 @@
-#include "platform/terminal/process_system.h"
+#include "platform/host/process_system.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 std::string BaseName(const std::string& path) {
   size_t end = path.find_last_not_of('/');
@@ -53,4 +53,4 @@ std::optional<std::string> ProcessSystem::ProgramFolder() {
   return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

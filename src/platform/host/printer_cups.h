@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/cups_library.h"
+#include "platform/host/printer_status.h"
 #include "platform/platform.h"
-#include "platform/terminal/cups_library.h"
-#include "platform/terminal/printer_status.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 class CupsPrinter final : public Printer {
  public:
@@ -41,4 +41,4 @@ class CupsPrinter final : public Printer {
   int last_job_id_ = 0;
 };
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -1,6 +1,6 @@
-#include "platform/terminal/printer_status.h"
+#include "platform/host/printer_status.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 bool HasReason(std::string_view reasons, std::string_view keyword) {
   size_t start = 0;
@@ -35,4 +35,4 @@ int StatusFromCupsFacts(const CupsPrinterFacts& facts) {
   return status;
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -19,7 +19,7 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 inline constexpr int kRowBytes = kPictureRowBytes;  // 80
 using platform::Deinterleave;
@@ -46,4 +46,4 @@ std::optional<std::string> WritePngFile(const std::string& path,
                                         PngInk ink = PngInk::kWhiteOnBlack,
                                         PngShape shape = PngShape::kScreen4x3);
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

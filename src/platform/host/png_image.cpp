@@ -1,4 +1,4 @@
-#include "platform/terminal/png_image.h"
+#include "platform/host/png_image.h"
 
 #include <png.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/atomic_file.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::optional<std::string> WritePngFile(const std::string& path,
   return WriteFileBytes(path, png);
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -1,10 +1,10 @@
-#include "platform/terminal/steady_clock.h"
+#include "platform/host/steady_clock.h"
 
 #include <cerrno>
 #include <chrono>
 #include <ctime>
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 uint32_t TicksAtMsOfDay(int64_t ms_of_day) {
   // 1193182 / 65536 ticks a second.
@@ -39,4 +39,4 @@ void SteadyClock::Sleep(int duration_ms) {
   }
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -1,11 +1,11 @@
-#include "platform/terminal/printer_cups.h"
+#include "platform/host/printer_cups.h"
 
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/terminal/png_image.h"
+#include "platform/host/png_image.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 namespace {
 
@@ -98,4 +98,4 @@ int CupsPrinter::PrintText(const std::string& text) {
   return SendJob("Veldrix2 text", CUPS_FORMAT_RAW, text.data(), text.size(), false);
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -1,4 +1,4 @@
-#include "platform/terminal/cups_library.h"
+#include "platform/host/cups_library.h"
 
 #include <dlfcn.h>
 
@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/terminal/loaded_symbol.h"
+#include "platform/host/loaded_symbol.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 namespace {
 
@@ -45,4 +45,4 @@ const CupsLibrary* Cups(const char* library_name) {
   return it->second ? &*it->second : nullptr;
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

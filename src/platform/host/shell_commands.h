@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 // The program and its arguments: the words of the text, "> NUL" (or ">NUL", any case)
 // removed. Empty when there is no program name.
@@ -22,4 +22,4 @@ class ShellCommands final : public CommandInterpreter {
   void Run(const std::string& command) override;
 };
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

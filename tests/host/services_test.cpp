@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/terminal/process_system.h"
-#include "platform/terminal/shell_commands.h"
-#include "platform/terminal/steady_clock.h"
-#include "platform/terminal/terminal_platform.h"
+#include "platform/host/process_system.h"
+#include "platform/host/setting_switch.h"
+#include "platform/host/shell_commands.h"
+#include "platform/host/steady_clock.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,7 +73,7 @@ TEST_F(ShellCommandsRun, RunsTheProgramWithoutAShell) {
 
 TEST(ProcessSystem, ProgramFileNameAndEnvironment) {
   ProcessSystem system("/somewhere/else/fallback-name");
-  EXPECT_EQ(system.ProgramFileName(), "terminal_tests");
+  EXPECT_EQ(system.ProgramFileName(), "host_tests");
   setenv("VELDRIX_TEST_SETTING", "value", 1);
   EXPECT_EQ(system.GetEnv("VELDRIX_TEST_SETTING"), "value");
   EXPECT_EQ(system.GetEnv("VELDRIX_TEST_NOT_SET_ANYWHERE"), std::nullopt);
@@ -85,10 +85,10 @@ TEST(ProcessSystem, ProgramFileNameAndEnvironment) {
 TEST(ProcessSystem, TheProgramsFolderWhenStartedByAPath) {
   // Started by a path, the folder is the one the kernel names, whatever the path said.
   const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  EXPECT_EQ(ProcessSystem("../anywhere/terminal_tests").ProgramFolder(), folder);
-  EXPECT_EQ(ProcessSystem("./terminal_tests").ProgramFolder(), folder);
+  EXPECT_EQ(ProcessSystem("../anywhere/host_tests").ProgramFolder(), folder);
+  EXPECT_EQ(ProcessSystem("./host_tests").ProgramFolder(), folder);
   // Found on PATH by the shell: the self check searches PATH itself.
-  EXPECT_EQ(ProcessSystem("terminal_tests").ProgramFolder(), std::nullopt);
+  EXPECT_EQ(ProcessSystem("host_tests").ProgramFolder(), std::nullopt);
 }
 
 TEST(Settings, OffValues) {
@@ -100,4 +100,4 @@ TEST(Settings, OffValues) {
 }
 
 }  // namespace
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

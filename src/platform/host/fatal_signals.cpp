@@ -1,4 +1,4 @@
-#include "platform/fatal_signals.h"
+#include "platform/host/fatal_signals.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/temp_file_registry.h"
 
-namespace veldrix::platform {
+namespace veldrix::platform::host {
 
 namespace {
 
@@ -101,4 +101,4 @@ void SetFatalSignalHook(FatalSignalHook hook) {
   g_hook = hook;
 }
 
-}  // namespace veldrix::platform
+}  // namespace veldrix::platform::host

@@ -7,7 +7,7 @@
 
 #include <cups/cups.h>
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 inline constexpr const char* kCupsLibraryName = "libcups.so.2";
 
@@ -29,4 +29,4 @@ struct CupsLibrary {
 // Loaded libraries stay loaded for the rest of the run.
 const CupsLibrary* Cups(const char* library_name = kCupsLibraryName);
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

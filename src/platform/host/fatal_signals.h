@@ -12,7 +12,7 @@
 // The handlers use only async-signal-safe calls.
 #pragma once
 
-namespace veldrix::platform {
+namespace veldrix::platform::host {
 
 // Installs the handlers, once per process (later calls do nothing). Call it first in
 // main, before anything writes a file.
@@ -33,4 +33,4 @@ void RemoveFatalSignalHandlers();
 using FatalSignalHook = void (*)();
 void SetFatalSignalHook(FatalSignalHook hook);
 
-}  // namespace veldrix::platform
+}  // namespace veldrix::platform::host

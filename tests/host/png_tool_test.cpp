@@ -12,10 +12,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "golden_chart.h"
-#include "platform/terminal/png_image.h"
+#include "platform/host/png_image.h"
+#include "support/golden_chart.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,4 +169,4 @@ TEST_F(SnapshotTool, RefusesWhatIsNoSnapshotWithAMessage) {
 }
 
 }  // namespace
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -1,6 +1,6 @@
 // The 1-bit chart PNG: every pixel survives the round trip through libpng, in the right place
 // and colour, raw at 640x200 or stretched to the screen's 4:3 with no row dropped.
-#include "platform/terminal/png_image.h"
+#include "platform/host/png_image.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -13,7 +13,7 @@
 #include <iterator>
 #include <vector>
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 namespace {
 
 using Memory = std::array<uint8_t, kGraphicsBytes>;
@@ -160,4 +160,4 @@ TEST(ChartPng, WritesTheFileAndReportsAFolderThatIsNotThere) {
 }
 
 }  // namespace
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -11,7 +11,7 @@
 
 #include "platform/platform.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform {
 
 inline std::array<uint8_t, kGraphicsBytes> GoldenChart(const std::string& name) {
   std::array<uint8_t, kGraphicsBytes> memory{};
@@ -29,4 +29,4 @@ inline std::array<uint8_t, kGraphicsBytes> GoldenChart(const std::string& name) 
   return memory;
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform

@@ -3,7 +3,7 @@
 
 #include <dlfcn.h>
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 // Sets function to the library's symbol of that name; false when it has none.
 template <typename Function>
@@ -12,4 +12,4 @@ bool LoadSymbol(void* handle, const char* name, Function& function) {
   return function != nullptr;
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

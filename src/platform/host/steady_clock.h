@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 // Ticks in a day: the BIOS counter wraps to 0 at midnight after this many.
 inline constexpr uint32_t kTicksPerDay = 0x1800B0;
@@ -20,4 +20,4 @@ class SteadyClock final : public Clock {
   void Sleep(int duration_ms) override;
 };
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

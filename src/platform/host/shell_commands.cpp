@@ -1,4 +1,4 @@
-#include "platform/terminal/shell_commands.h"
+#include "platform/host/shell_commands.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 namespace {
 
@@ -68,4 +68,4 @@ void ShellCommands::Run(const std::string& command) {
   }
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 // The last part of a path ("/usr/bin/veldrix2" -> "veldrix2").
 std::string BaseName(const std::string& path);
@@ -22,4 +22,4 @@ class ProcessSystem final : public System {
   std::string argv0_;
 };
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

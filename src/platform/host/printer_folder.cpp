@@ -1,4 +1,4 @@
-#include "platform/terminal/printer_folder.h"
+#include "platform/host/printer_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "platform/atomic_file.h"
-#include "platform/terminal/png_image.h"
-#include "platform/terminal/printer_status.h"
+#include "platform/host/png_image.h"
+#include "platform/host/printer_status.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 
 namespace {
 
@@ -99,4 +99,4 @@ int FolderPrinter::PrintText(const std::string& text) {
                        std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

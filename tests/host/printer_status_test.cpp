@@ -1,5 +1,5 @@
 // The printer status the program reads from a CUPS destination, and the folder printer.
-#include "platform/terminal/printer_status.h"
+#include "platform/host/printer_status.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -13,12 +13,12 @@
 #include <iterator>
 
 #include "platform/headless/headless_platform.h"
-#include "platform/terminal/png_image.h"
-#include "platform/terminal/printer_cups.h"
-#include "platform/terminal/printer_factory.h"
-#include "platform/terminal/printer_folder.h"
+#include "platform/host/png_image.h"
+#include "platform/host/printer_cups.h"
+#include "platform/host/printer_factory.h"
+#include "platform/host/printer_folder.h"
 
-namespace veldrix::platform::terminal {
+namespace veldrix::platform::host {
 namespace {
 
 // The chart key loop refuses to print when status AND 171 is not 0 and names the first of
@@ -150,4 +150,4 @@ TEST(PrinterChoice, PrintDirChoosesTheFolderElseCups) {
 }
 
 }  // namespace
-}  // namespace veldrix::platform::terminal
+}  // namespace veldrix::platform::host

@@ -1,0 +1,51 @@
+# The include check of the build (cmake/check_layers.cmake) on small trees of one file each: a
+# forbidden include must fail it and name the file, an allowed one must pass.
+# Run as: cmake -DCHECK=<check_layers.cmake> -DWORK=<scratch folder> -P check_layers_test.cmake
+
+# Each case: the file (under src/), the line it holds, and whether the check lets it pass.
+set(cases
+  "console/keys.cpp|#include \"platform/terminal/keyboard.h\"|fail"
+  "console/keys.cpp|#include \"platform/key_codes.h\"|pass"
+  "charts/bar.cpp|#include <platform/headless/headless_platform.h>|fail"
+  "charts/bar.cpp|#include \"shell/shell_loop.h\"|fail"
+  "table/grid.cpp|#include \"console/keys.h\"|fail"
+  "platform/picture.cpp|#include \"platform/host/png_image.h\"|fail"
+  "platform/window/window_platform.cpp|#include \"platform/terminal/steady_clock.h\"|fail"
+  "platform/window/window_platform.cpp|  #  include \"platform/terminal/keyboard.h\"|fail"
+  "platform/window/window_platform.cpp|#include \"platform/host/steady_clock.h\"|pass"
+  "platform/terminal/keyboard.cpp|#include \"platform/window/window_session.h\"|fail"
+  "platform/host/png_image.cpp|#include \"platform/terminal/graphics_render.h\"|fail"
+  "platform/headless/headless_platform.cpp|#include \"platform/host/steady_clock.h\"|fail"
+  "app/main.cpp|#include \"platform/headless/headless_platform.h\"|fail"
+  "app/display_choice.cpp|#include \"platform/window/window_platform.h\"|pass"
+  "app/chart_command.cpp|#include \"platform/host/png_image.h\"|pass"
+  "platform/sound/beep.cpp|#include \"platform/platform.h\"|fail"
+  "newlayer/thing.cpp|#include <vector>|fail"
+)
+
+set(failures "")
+set(n 0)
+foreach(case ${cases})
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 file)
+  list(GET fields 1 line)
+  list(GET fields 2 expected)
+  math(EXPR n "${n} + 1")
+  set(tree ${WORK}/case${n})
+  file(REMOVE_RECURSE ${tree})
+  file(WRITE ${tree}/src/${file} "${line}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(expected STREQUAL "pass" AND NOT result EQUAL 0)
+    string(APPEND failures "  src/${file} with ${line}: refused, should pass\n${out}\n")
+  elseif(expected STREQUAL "fail" AND result EQUAL 0)
+    string(APPEND failures "  src/${file} with ${line}: passed, should be refused\n")
+  elseif(expected STREQUAL "fail" AND NOT out MATCHES "src/${file}")
+    string(APPEND failures "  src/${file} with ${line}: refused without naming the file\n${out}\n")
+  endif()
+  file(REMOVE_RECURSE ${tree})
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "The include check judged wrongly:\n${failures}")
+endif()
