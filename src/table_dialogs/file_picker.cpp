@@ -14,7 +14,7 @@
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/picker_moves.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -116,7 +116,7 @@ std::string PickerCell(std::string_view name) {
   return cell;
 }
 
-PickedFile PickFromList(console::Console& console, TableState& state,
+PickedFile PickFromList(console::Console& console, table::TableState& state,
                         const std::vector<std::string>& names, std::string_view folder) {
   for (int row = 8; row <= 17; ++row)
     console::PrintAt(console, {row, 9}, std::string(63, ' '),
@@ -187,9 +187,9 @@ std::vector<std::string> PickerListing(std::string_view folder, FileKind kind) {
   return names;
 }
 
-PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind) {
+PickedFile FilePicker(console::Console& console, table::TableState& state, FileKind kind) {
   const std::string& folder = console.startup().HomeDirectory;
   return PickFromList(console, state, PickerListing(folder, kind), folder);
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "table/active_table.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 enum class FileKind { kTable = 1, kSylk = 2, kDif = 3 };
 
@@ -36,7 +36,7 @@ std::string PickerCell(std::string_view name);
 
 // Runs the picker over `names` (already listed); the panel of DialogBackdrop(0) is showing.
 // No names: "No Files Found", a key, TableActive false and "ESC".
-PickedFile PickFromList(console::Console& console, TableState& state,
+PickedFile PickFromList(console::Console& console, table::TableState& state,
                         const std::vector<std::string>& names, std::string_view folder);
 
 // The names the picker lists for the kind in `folder`, sorted by name whatever their case: the
@@ -44,6 +44,6 @@ PickedFile PickFromList(console::Console& console, TableState& state,
 std::vector<std::string> PickerListing(std::string_view folder, FileKind kind);
 
 // Lists the kind's files of console.startup().HomeDirectory and runs the picker over them.
-PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind);
+PickedFile FilePicker(console::Console& console, table::TableState& state, FileKind kind);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -4,7 +4,7 @@
 #include "console/video.h"
 #include "platform/utf8_to_cp437.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -81,4 +81,4 @@ void ShowNotes(console::Console& console, const std::vector<std::string>& notes)
   }
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 // The file name without its trailing blanks (names from the file picker are padded to 12).
 std::string TrimmedFileName(std::string_view name);
@@ -30,4 +30,4 @@ void ShowReason(console::Console& console, std::string_view text);
 // row each (rows 23 and 24, each cut to fit).
 void ShowNotes(console::Console& console, const std::vector<std::string>& notes);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

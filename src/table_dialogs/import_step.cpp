@@ -15,7 +15,7 @@
 #include "table_dialogs/import_messages.h"
 #include "table_dialogs/table_readers.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -60,16 +60,16 @@ void ShowFileFailure(console::Console& console, std::string_view what, std::stri
   ContinuePrompt(console, 22, 28);
 }
 
-TableFileKind ReaderFor(FileKind kind, std::string_view bytes, std::string_view path) {
+table::TableFileKind ReaderFor(FileKind kind, std::string_view bytes, std::string_view path) {
   switch (kind) {
     case FileKind::kSylk:
-      return TableFileKind::kSylk;
+      return table::TableFileKind::kSylk;
     case FileKind::kDif:
-      return TableFileKind::kDif;
+      return table::TableFileKind::kDif;
     case FileKind::kTable:
       break;
   }
-  return SniffTableKind(bytes, path);
+  return table::SniffTableKind(bytes, path);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ PickedFileOpen OpenPickedFile(const std::string& path) {
   return {{}, std::string(std::strerror(error)) + "."};
 }
 
-void ImportTableFile(console::Console& console, TableState& state, FileKind kind) {
+void ImportTableFile(console::Console& console, table::TableState& state, FileKind kind) {
   console::DialogBackdrop(console, 0);
   Heading heading = HeadingFor(kind);
   console::PrintAt(console, {6, heading.column}, heading.text,
@@ -108,37 +108,37 @@ void ImportTableFile(console::Console& console, TableState& state, FileKind kind
   // Read whole, within the bound every reader keeps, so that V takes what the command line
   // takes. A read error part way refuses the file rather than hand the readers a table cut
   // short. V reads each file by its content, as the command line does; S and D read theirs.
-  const TableBytes bytes = ReadTableBytes(file.fd.get(), picked.path);
+  const table::TableBytes bytes = table::ReadTableBytes(file.fd.get(), picked.path);
   if (bytes.read_error != 0) {
     ShowFileFailure(console, "The file " + TrimmedFileName(picked.text) + " could not be read.",
                     std::string(std::strerror(bytes.read_error)) + ".");
     state.ActiveFileName = remembered;
     return;
   }
-  const TableFileKind reader = ReaderFor(kind, bytes.bytes, picked.path);
+  const table::TableFileKind reader = ReaderFor(kind, bytes.bytes, picked.path);
   if (!bytes.error.empty()) {
     RefuseTableFile(console, state, reader, bytes.error);
     return;
   }
-  if (HoldsBinaryData(bytes.bytes)) {
-    RefuseTableFile(console, state, reader, kBinaryDataRefusal);
+  if (table::HoldsBinaryData(bytes.bytes)) {
+    RefuseTableFile(console, state, reader, table::kBinaryDataRefusal);
     return;
   }
-  ViewByteSource source(bytes.bytes);
+  table::ViewByteSource source(bytes.bytes);
   switch (reader) {
-    case TableFileKind::kTable:
+    case table::TableFileKind::kTable:
       ReadTableFile(console, state, source);
       break;
-    case TableFileKind::kSylk:
+    case table::TableFileKind::kSylk:
       ImportSylk(console, state, source);
       break;
-    case TableFileKind::kDif:
+    case table::TableFileKind::kDif:
       ImportDif(console, state, source);
       break;
-    case TableFileKind::kCsv:
+    case table::TableFileKind::kCsv:
       ImportCsv(console, state, bytes.bytes);
       break;
   }
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

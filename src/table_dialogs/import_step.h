@@ -10,13 +10,13 @@
 #include "table/active_table.h"
 #include "table_dialogs/file_picker.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 // The Main Menu's three import commands. Draws the dialog backdrop and the kind's heading, runs
 // the picker and reads the chosen file; the caller restores its menu screen afterwards.
 // Esc in the picker, or a file that cannot be opened or read to its end, leaves the table and
 // ActiveFileName as they were (the latter two with a message that waits for a key).
-void ImportTableFile(console::Console& console, TableState& state, FileKind kind);
+void ImportTableFile(console::Console& console, table::TableState& state, FileKind kind);
 
 // The picked file opened for reading, or why it could not be, for the user (empty when it
 // opened).
@@ -26,4 +26,4 @@ struct PickedFileOpen {
 };
 PickedFileOpen OpenPickedFile(const std::string& path);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

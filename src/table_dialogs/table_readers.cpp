@@ -12,24 +12,24 @@
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/import_messages.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
 // The opening steps all readers share: the messages around the reading, then the result made
 // the table's.
 template <typename Parse>
-TableRead ReadWithMessages(console::Console& console, TableState& state, Parse parse) {
+table::TableRead ReadWithMessages(console::Console& console, table::TableState& state, Parse parse) {
   console::Color(console, 14, 0);
   ShowReading(console, state.ActiveFileName);
-  TableRead read = parse();
+  table::TableRead read = parse();
   ShowAnalyzing(console, state.ActiveFileName);
-  ApplyTableRead(state, read);
+  table::ApplyTableRead(state, read);
   return read;
 }
 
 // The closing steps of the table file's and CSV's reader.
-void EndTableFile(console::Console& console, const TableRead& read) {
+void EndTableFile(console::Console& console, const table::TableRead& read) {
   if (!read.accepted()) {
     console::Color(console, 3, 0);
     console::Locate(console, 11, 33);
@@ -48,8 +48,8 @@ void EndTableFile(console::Console& console, const TableRead& read) {
 }
 
 // The closing steps of the spreadsheet imports.
-void EndImport(console::Console& console, const TableRead& read, std::string_view refusal) {
-  if (read.verdict == ReadVerdict::kNotThisKind) {
+void EndImport(console::Console& console, const table::TableRead& read, std::string_view refusal) {
+  if (read.verdict == table::ReadVerdict::kNotThisKind) {
     console::Locate(console, 19, 26);
     console::Print(console, "This is not a SYLK file.");
     ShowReason(console, read.reason);
@@ -68,44 +68,44 @@ constexpr std::string_view kDifRefusal = "  This DIF file does not match   ";
 
 }  // namespace
 
-void ReadTableFile(console::Console& console, TableState& state, ByteSource& source) {
-  EndTableFile(console, ReadWithMessages(console, state, [&] { return ParseTableFile(source); }));
+void ReadTableFile(console::Console& console, table::TableState& state, table::ByteSource& source) {
+  EndTableFile(console, ReadWithMessages(console, state, [&] { return table::ParseTableFile(source); }));
 }
 
-void ImportSylk(console::Console& console, TableState& state, ByteSource& source) {
-  EndImport(console, ReadWithMessages(console, state, [&] { return ParseSylk(source); }),
+void ImportSylk(console::Console& console, table::TableState& state, table::ByteSource& source) {
+  EndImport(console, ReadWithMessages(console, state, [&] { return table::ParseSylk(source); }),
             kSylkRefusal);
 }
 
-void ImportDif(console::Console& console, TableState& state, ByteSource& source) {
-  EndImport(console, ReadWithMessages(console, state, [&] { return ParseDif(source); }),
+void ImportDif(console::Console& console, table::TableState& state, table::ByteSource& source) {
+  EndImport(console, ReadWithMessages(console, state, [&] { return table::ParseDif(source); }),
             kDifRefusal);
 }
 
-void ImportCsv(console::Console& console, TableState& state, std::string_view bytes) {
-  EndTableFile(console, ReadWithMessages(console, state, [&] { return CsvTableRead(bytes); }));
+void ImportCsv(console::Console& console, table::TableState& state, std::string_view bytes) {
+  EndTableFile(console, ReadWithMessages(console, state, [&] { return table::CsvTableRead(bytes); }));
 }
 
-void RefuseTableFile(console::Console& console, TableState& state, TableFileKind kind,
+void RefuseTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind,
                      std::string_view reason) {
   const auto refused = [&] {
-    TableRead read;
+    table::TableRead read;
     read.reason = std::string(reason);
     return read;
   };
-  const TableRead read = ReadWithMessages(console, state, refused);
+  const table::TableRead read = ReadWithMessages(console, state, refused);
   switch (kind) {
-    case TableFileKind::kSylk:
+    case table::TableFileKind::kSylk:
       EndImport(console, read, kSylkRefusal);
       return;
-    case TableFileKind::kDif:
+    case table::TableFileKind::kDif:
       EndImport(console, read, kDifRefusal);
       return;
-    case TableFileKind::kTable:
-    case TableFileKind::kCsv:
+    case table::TableFileKind::kTable:
+    case table::TableFileKind::kCsv:
       break;
   }
   EndTableFile(console, read);
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

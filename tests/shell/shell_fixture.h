@@ -83,7 +83,7 @@ struct ShellRun {
   // Every operation notes its name in `calls`.
   void RecordOperations() {
     MenuOperations& ops = program.operations;
-    ops.import_table_file = [this](table::FileKind kind) {
+    ops.import_table_file = [this](table_dialogs::FileKind kind) {
       calls.push_back("import" + std::to_string(static_cast<int>(kind)));
       if (import_activates) MakeTableActive();
     };

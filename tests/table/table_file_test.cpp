@@ -66,7 +66,7 @@ TEST_F(TableFileTest, WritesCountsAndCellsLineByLine) {
 bool Read(testing::HeadlessConsole& hc, TableState& state, const std::string& bytes) {
   hc.Type("Enter");
   MemoryByteSource source(bytes);
-  return hc.RunUntilKeysUsedUp([&] { ReadTableFile(hc.console, state, source); });
+  return hc.RunUntilKeysUsedUp([&] { table_dialogs::ReadTableFile(hc.console, state, source); });
 }
 
 TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
@@ -84,7 +84,7 @@ TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
   TableState back;
   back.ActiveFileName = "LOSSY.VEL";
   hc.Type("Enter");
-  ASSERT_TRUE(hc.RunUntilKeysUsedUp([&] { ReadTableFile(hc.console, back, source); }));
+  ASSERT_TRUE(hc.RunUntilKeysUsedUp([&] { table_dialogs::ReadTableFile(hc.console, back, source); }));
 
   ASSERT_TRUE(back.TableActive);
   const char* expected[3][4] = {

@@ -14,7 +14,7 @@
 #include "support/screen_dump.h"
 #include "support/temp_folder.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,7 +52,7 @@ class PickerFolder : public ::testing::Test {
   testing::TempFolder temp_{testing::TempFolder::Enter::kNo};
   fs::path folder_ = temp_.path();
   HeadlessConsole h_;
-  TableState state_;
+  table::TableState state_;
 };
 
 TEST_F(PickerFolder, EnterGivesTheNamePaddedToTwelveAndWhereItLies) {
@@ -141,4 +141,4 @@ TEST_F(PickerFolder, ScrollingUpOntoAShortRowShowsOnlyItsNames) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -16,7 +16,7 @@
 #include "support/screen_dump.h"
 #include "support/temp_folder.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,7 +79,7 @@ class ImportStep : public ::testing::Test {
                                h_.machine.speaker, h_.machine.clock,    h_.machine.commands,
                                h_.machine.printer, h_.machine.system,   {}};
   console::Console console_{platform_};
-  TableState state_;
+  table::TableState state_;
 };
 
 TEST_F(ImportStep, ReadsThePickedTableFileUnderItsPaddedName) {
@@ -201,7 +201,7 @@ TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
     console.startup().HomeDirectory = folder_.string();
     for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
     AddFile(c.name, c.bytes);
-    TableState state = state_;
+    table::TableState state = state_;
     h.Type("Enter Enter");
     h.RunUntilKeysUsedUp([&] { ImportTableFile(console, state, c.kind); });
     EXPECT_EQ(state.TableActive, c.accepted) << c.name;
@@ -280,4 +280,4 @@ TEST_F(ImportStep, PickerScreenAfterAScroll) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -13,7 +13,7 @@
 #include "table_dialogs/file_picker.h"
 #include "table_dialogs/save_table.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,7 +31,7 @@ class NamesInCodePage437 : public ::testing::Test {
   testing::TempFolder temp_;
   fs::path root_ = temp_.path();
   testing::HeadlessConsole h_;
-  TableState state_;
+  table::TableState state_;
 };
 
 TEST_F(NamesInCodePage437, ThePickerShowsAndKeepsTheNameInCodePage437) {
@@ -62,4 +62,4 @@ TEST_F(NamesInCodePage437, SaveTableWritesTheUtf8NameIntoTheHomeFolder) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs
