@@ -18,6 +18,7 @@
 #include "platform/utf8_to_cp437.h"
 #include "table/numeric_value.h"
 #include "table/table_file_import.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::app {
 
@@ -27,11 +28,6 @@ std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
 std::string LabelList(const table::TableState& table) {
@@ -59,7 +55,7 @@ std::optional<int> ColumnNamed(const table::TableState& table, const std::string
   const std::string wanted = Lower(platform::Utf8ToCp437(given));
   std::vector<int> exact, starts;
   for (int j = 1; j <= table.ColumnCount; ++j) {
-    const std::string label = Lower(Trimmed(table.ActiveTable.Cell(0, j)));
+    const std::string label = Lower(table::WithoutTrailingBlanks(table.ActiveTable.Cell(0, j)));
     if (label == wanted) exact.push_back(j);
     if (label.starts_with(wanted)) starts.push_back(j);
   }

@@ -12,10 +12,12 @@
 #include "table/byte_source.h"
 #include "table/csv_import.h"
 #include "table/dif_import.h"
+#include "table/reader_messages.h"
 #include "table/sylk_import.h"
 #include "table/table_bytes.h"
 #include "table/table_file.h"
 #include "table/table_read.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::table {
 
@@ -32,23 +34,17 @@ TableBytes ReadFileAt(const std::string& path) {
   return ReadTableBytes(file.fd.get(), path);
 }
 
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Why the readers refuse a file: a size bound they met, or the kind's own refusal with the
 // requirement the file fails.
 std::string ReaderRefusal(TableFileKind kind, const TableRead& read) {
-  std::string said = "Cannot use this data file.";
+  std::string said(kCannotUseThisFile);
   switch (kind) {
     case TableFileKind::kSylk:
-      said = read.verdict == ReadVerdict::kNotThisKind
-                 ? "This is not a SYLK file."
-                 : "This SYLK file does not match the requirements of the program";
+      said = read.verdict == ReadVerdict::kNotThisKind ? std::string(kNotASylkFile)
+                                                       : DoesNotMatchTheRequirements(kind);
       break;
     case TableFileKind::kDif:
-      said = "This DIF file does not match the requirements of the program";
+      said = DoesNotMatchTheRequirements(kind);
       break;
     case TableFileKind::kTable:
     case TableFileKind::kCsv:

@@ -3,6 +3,8 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "platform/utf8_to_cp437.h"
+#include "table/reader_messages.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::table_dialogs {
 
@@ -10,6 +12,13 @@ namespace {
 
 constexpr char kDoubleHorizontal = '\xCD';  // 205
 constexpr char kDoubleVertical = '\xBA';    // 186
+constexpr size_t kRefusalWidth = 33;         // inside the refusal box's sides
+
+// The text in the middle of the box's width, the odd blank on the right.
+std::string Centred(std::string_view text) {
+  const size_t left = (kRefusalWidth - text.size()) / 2;
+  return std::string(left, ' ') + std::string(text) + std::string(kRefusalWidth - left - text.size(), ' ');
+}
 
 void PrintAt(console::Console& console, int row, int column, std::string_view text) {
   console::Locate(console, row, column);
@@ -19,8 +28,7 @@ void PrintAt(console::Console& console, int row, int column, std::string_view te
 }  // namespace
 
 std::string TrimmedFileName(std::string_view name) {
-  const size_t end = name.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
+  return std::string(table::WithoutTrailingBlanks(name));
 }
 
 void ShowReading(console::Console& console, std::string_view file_name) {
@@ -32,11 +40,11 @@ void ShowAnalyzing(console::Console& console, std::string_view file_name) {
 }
 
 void ShowRefusalBox(console::Console& console, std::string_view first_line) {
-  const std::string rule(33, kDoubleHorizontal);
+  const std::string rule(kRefusalWidth, kDoubleHorizontal);
   console::Color(console, 14, 4);
   PrintAt(console, 18, 24, "\xCB" + rule + "\xCB");  // 203, tees pointing down
-  PrintAt(console, 19, 24, kDoubleVertical + std::string(first_line) + kDoubleVertical);
-  PrintAt(console, 20, 24, "\xB9 the requirements of the program \xCC");  // 185 ... 204
+  PrintAt(console, 19, 24, kDoubleVertical + Centred(first_line) + kDoubleVertical);
+  PrintAt(console, 20, 24, "\xB9" + Centred(table::kTheRequirements) + "\xCC");  // 185 ... 204
   PrintAt(console, 21, 24, "\xC8" + rule + "\xBC");                       // 200 ... 188
   console::BEEP(console);
 }

@@ -16,8 +16,8 @@ std::string TrimmedFileName(std::string_view name);
 void ShowReading(console::Console& console, std::string_view file_name);
 void ShowAnalyzing(console::Console& console, std::string_view file_name);
 
-// The yellow-on-red box at rows 18-21, column 24, with the kind's first line (33 characters)
-// and " the requirements of the program ", then BEEP.
+// The yellow-on-red box at rows 18-21, column 24: the first line (table::DoesNotMatch) and
+// table::kTheRequirements, each centred in the box, then BEEP.
 void ShowRefusalBox(console::Console& console, std::string_view first_line);
 
 // Why a file was refused (TableRead::reason: a size bound, the requirement of its layout), or

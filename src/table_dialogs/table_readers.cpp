@@ -6,6 +6,7 @@
 #include "console/video.h"
 #include "table/csv_import.h"
 #include "table/dif_import.h"
+#include "table/reader_messages.h"
 #include "table/sylk_import.h"
 #include "table/table_file.h"
 #include "table/table_read.h"
@@ -36,7 +37,7 @@ void EndTableFile(console::Console& console, const table::TableRead& read) {
     console::Print(console, std::string(32, '\xCD') + "\xBC");
     console::Color(console, 14, 0);
     console::Locate(console, 19, 47);
-    console::Print(console, "Cannot use this data file.");
+    console::Print(console, table::kCannotUseThisFile);
     ShowReason(console, read.reason);
     console::BEEP(console);
     ContinuePrompt(console, 17, 46);
@@ -48,23 +49,20 @@ void EndTableFile(console::Console& console, const table::TableRead& read) {
 }
 
 // The closing steps of the spreadsheet imports.
-void EndImport(console::Console& console, const table::TableRead& read, std::string_view refusal) {
+void EndImport(console::Console& console, const table::TableRead& read, table::TableFileKind kind) {
   if (read.verdict == table::ReadVerdict::kNotThisKind) {
     console::Locate(console, 19, 26);
-    console::Print(console, "This is not a SYLK file.");
+    console::Print(console, table::kNotASylkFile);
     ShowReason(console, read.reason);
     console::BEEP(console);
   } else if (!read.accepted()) {
-    ShowRefusalBox(console, refusal);
+    ShowRefusalBox(console, table::DoesNotMatch(kind));
     ShowReason(console, read.reason);
   } else {
     ShowNotes(console, read.notes);
   }
   ContinuePrompt(console, 22, 28);
 }
-
-constexpr std::string_view kSylkRefusal = "  This SYLK file does not match  ";
-constexpr std::string_view kDifRefusal = "  This DIF file does not match   ";
 
 }  // namespace
 
@@ -74,12 +72,12 @@ void ReadTableFile(console::Console& console, table::TableState& state, table::B
 
 void ImportSylk(console::Console& console, table::TableState& state, table::ByteSource& source) {
   EndImport(console, ReadWithMessages(console, state, [&] { return table::ParseSylk(source); }),
-            kSylkRefusal);
+            table::TableFileKind::kSylk);
 }
 
 void ImportDif(console::Console& console, table::TableState& state, table::ByteSource& source) {
   EndImport(console, ReadWithMessages(console, state, [&] { return table::ParseDif(source); }),
-            kDifRefusal);
+            table::TableFileKind::kDif);
 }
 
 void ImportCsv(console::Console& console, table::TableState& state, std::string_view bytes) {
@@ -96,10 +94,10 @@ void RefuseTableFile(console::Console& console, table::TableState& state, table:
   const table::TableRead read = ReadWithMessages(console, state, refused);
   switch (kind) {
     case table::TableFileKind::kSylk:
-      EndImport(console, read, kSylkRefusal);
+      EndImport(console, read, table::TableFileKind::kSylk);
       return;
     case table::TableFileKind::kDif:
-      EndImport(console, read, kDifRefusal);
+      EndImport(console, read, table::TableFileKind::kDif);
       return;
     case table::TableFileKind::kTable:
     case table::TableFileKind::kCsv:
