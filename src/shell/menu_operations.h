@@ -12,7 +12,7 @@ namespace veldrix::shell {
 
 struct MenuOperations {
   // Main Menu V, S, D: list the home folder's files of the kind, read the chosen one.
-  std::function<void(table_dialogs::FileKind kind)> import_table_file;
+  std::function<void(table::TableFileKind kind)> import_table_file;
   // Main Menu M: the Make Data Table menu; returns true when the user asks for graphs with a
   // table active.
   std::function<bool()> make_data_table;

@@ -21,7 +21,7 @@ void ConnectOperations(Program& program) {
   table::TableState& tables = program.tables;
   // An entry left empty makes its command do nothing beyond the menu's own checks and screen
   // handling.
-  ops.import_table_file = [&con, &tables](table_dialogs::FileKind kind) {
+  ops.import_table_file = [&con, &tables](table::TableFileKind kind) {
     table_dialogs::ImportTableFile(con, tables, kind);
   };
   ops.list_table = [&con, &tables] { table_dialogs::ListTable(con, tables); };

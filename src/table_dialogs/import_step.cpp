@@ -24,13 +24,14 @@ struct Heading {
   int column;
 };
 
-Heading HeadingFor(FileKind kind) {
+Heading HeadingFor(table::TableFileKind kind) {
   switch (kind) {
-    case FileKind::kSylk:
+    case table::TableFileKind::kSylk:
       return {" SYLK File(s) ", 33};
-    case FileKind::kDif:
+    case table::TableFileKind::kDif:
       return {" DIF File(s) ", 34};
-    case FileKind::kTable:
+    case table::TableFileKind::kTable:
+    case table::TableFileKind::kCsv:
       break;
   }
   return {" Veldrix2 File(s) ", 31};
@@ -60,13 +61,14 @@ void ShowFileFailure(console::Console& console, std::string_view what, std::stri
   ContinuePrompt(console, 22, 28);
 }
 
-table::TableFileKind ReaderFor(FileKind kind, std::string_view bytes, std::string_view path) {
+table::TableFileKind ReaderFor(table::TableFileKind kind, std::string_view bytes, std::string_view path) {
   switch (kind) {
-    case FileKind::kSylk:
+    case table::TableFileKind::kSylk:
       return table::TableFileKind::kSylk;
-    case FileKind::kDif:
+    case table::TableFileKind::kDif:
       return table::TableFileKind::kDif;
-    case FileKind::kTable:
+    case table::TableFileKind::kTable:
+    case table::TableFileKind::kCsv:
       break;
   }
   return table::SniffTableKind(bytes, path);
@@ -84,7 +86,7 @@ PickedFileOpen OpenPickedFile(const std::string& path) {
   return {{}, std::string(std::strerror(error)) + "."};
 }
 
-void ImportTableFile(console::Console& console, table::TableState& state, FileKind kind) {
+void ImportTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind) {
   console::DialogBackdrop(console, 0);
   Heading heading = HeadingFor(kind);
   console::PrintAt(console, {6, heading.column}, heading.text,

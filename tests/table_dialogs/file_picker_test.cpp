@@ -34,7 +34,7 @@ class PickerFolder : public ::testing::Test {
       AddFile(name);
     }
   }
-  PickedFile Pick(FileKind kind = FileKind::kTable) {
+  PickedFile Pick(table::TableFileKind kind = table::TableFileKind::kTable) {
     PickedFile picked{"(none)", {}};
     h_.RunUntilKeysUsedUp([&] { picked = FilePicker(h_.console, state_, kind); });
     return picked;
@@ -71,7 +71,7 @@ TEST_F(PickerFolder, PatternsMatchWhateverTheCaseAndOnlyTheirKind) {
   AddFile("TABLE.VEL");
   AddFile("SHEET.DIF");
   h_.Type("Esc");
-  EXPECT_FALSE(Pick(FileKind::kSylk).chosen());
+  EXPECT_FALSE(Pick(table::TableFileKind::kSylk).chosen());
   EXPECT_EQ(WindowRow(9), "lower.slk UPPER.SLK");
 }
 
