@@ -24,12 +24,13 @@ namespace veldrix::table {
 namespace {
 
 // Opens the file and reads it whole; the error for the user when that fails.
-TableBytes ReadFileAt(const std::string& path) {
+Result<std::string> ReadFileAt(const std::string& path) {
   // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
   const console::OpenedFile file = console::OpenFileForReading(path);
   if (file.error) {
-    if (file.error->system_error == 0) return {{}, "not a plain file"};
-    return {{}, std::strerror(file.error->system_error)};
+    const int error = file.error->system_error;
+    if (error == 0) return Failure{"not a plain file"};
+    return Failure{std::strerror(error), error};
   }
   return ReadTableBytes(file.fd.get(), path);
 }
@@ -94,23 +95,23 @@ KindRead RunReader(TableFileKind kind, const std::string& bytes) {
 }  // namespace
 
 FileImport ImportTableFileAt(const std::string& path) {
-  const TableBytes file = ReadFileAt(path);
-  if (!file.error.empty()) {
+  const Result<std::string> file = ReadFileAt(path);
+  if (!file.ok()) {
     FileImport result;
-    result.refusal = file.error;
+    result.refusal = file.failure().why;
     return result;
   }
-  return ImportTableBytes(file.bytes, path);
+  return ImportTableBytes(file.value(), path);
 }
 
 FileImport ImportStandardInput() {
-  const TableBytes input = ReadTableBytes(STDIN_FILENO, "-");
-  if (!input.error.empty()) {
+  const Result<std::string> input = ReadTableBytes(STDIN_FILENO, "-");
+  if (!input.ok()) {
     FileImport result;
-    result.refusal = input.error;
+    result.refusal = input.failure().why;
     return result;
   }
-  return ImportTableBytes(input.bytes, "-");
+  return ImportTableBytes(input.value(), "-");
 }
 
 FileImport ImportTableBytes(const std::string& bytes, const std::string& name) {

@@ -76,14 +76,14 @@ table::TableFileKind ReaderFor(table::TableFileKind kind, std::string_view bytes
 
 }  // namespace
 
-PickedFileOpen OpenPickedFile(const std::string& path) {
+table::Result<platform::UniqueFd> OpenPickedFile(const std::string& path) {
   console::OpenedFile opened = console::OpenFileForReading(path);
-  if (!opened.error) return {std::move(opened.fd), {}};
+  if (!opened.error) return std::move(opened.fd);
   const int error = opened.error->system_error;
-  if (error == 0) return {{}, "It is not a plain file."};
-  if (error == ENOENT) return {{}, "The file is no longer there."};
-  if (error == EACCES || error == EPERM) return {{}, "Permission denied."};
-  return {{}, std::string(std::strerror(error)) + "."};
+  if (error == 0) return table::Failure{"It is not a plain file."};
+  if (error == ENOENT) return table::Failure{"The file is no longer there.", error};
+  if (error == EACCES || error == EPERM) return table::Failure{"Permission denied.", error};
+  return table::Failure{std::string(std::strerror(error)) + ".", error};
 }
 
 void ImportTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind) {
@@ -101,32 +101,33 @@ void ImportTableFile(console::Console& console, table::TableState& state, table:
     return;
   }
 
-  const PickedFileOpen file = OpenPickedFile(picked.path);
-  if (!file.cause.empty()) {
-    ShowFileFailure(console, "Cannot open " + TrimmedFileName(picked.text), file.cause);
+  const table::Result<platform::UniqueFd> file = OpenPickedFile(picked.path);
+  if (!file.ok()) {
+    ShowFileFailure(console, "Cannot open " + TrimmedFileName(picked.text), file.failure().why);
     state.ActiveFileName = remembered;
     return;
   }
   // Read whole, within the bound every reader keeps, so that V takes what the command line
   // takes. A read error part way refuses the file rather than hand the readers a table cut
   // short. V reads each file by its content, as the command line does; S and D read theirs.
-  const table::TableBytes bytes = table::ReadTableBytes(file.fd.get(), picked.path);
-  if (bytes.read_error != 0) {
+  const table::Result<std::string> read = table::ReadTableBytes(file.value().get(), picked.path);
+  if (!read.ok() && read.failure().system_error != 0) {
     ShowFileFailure(console, "The file " + TrimmedFileName(picked.text) + " could not be read.",
-                    std::string(std::strerror(bytes.read_error)) + ".");
+                    std::string(std::strerror(read.failure().system_error)) + ".");
     state.ActiveFileName = remembered;
     return;
   }
-  const table::TableFileKind reader = ReaderFor(kind, bytes.bytes, picked.path);
-  if (!bytes.error.empty()) {
-    RefuseTableFile(console, state, reader, bytes.error);
+  const std::string_view bytes = read.ok() ? std::string_view(read.value()) : std::string_view();
+  const table::TableFileKind reader = ReaderFor(kind, bytes, picked.path);
+  if (!read.ok()) {
+    RefuseTableFile(console, state, reader, read.failure().why);
     return;
   }
-  if (table::HoldsBinaryData(bytes.bytes)) {
+  if (table::HoldsBinaryData(bytes)) {
     RefuseTableFile(console, state, reader, table::kBinaryDataRefusal);
     return;
   }
-  table::ViewByteSource source(bytes.bytes);
+  table::ViewByteSource source(bytes);
   switch (reader) {
     case table::TableFileKind::kTable:
       ReadTableFile(console, state, source);
@@ -138,7 +139,7 @@ void ImportTableFile(console::Console& console, table::TableState& state, table:
       ImportDif(console, state, source);
       break;
     case table::TableFileKind::kCsv:
-      ImportCsv(console, state, bytes.bytes);
+      ImportCsv(console, state, bytes);
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "platform/unique_fd.h"
 #include "table/active_table.h"
+#include "table/result.h"
 #include "table_dialogs/file_picker.h"
 
 namespace veldrix::table_dialogs {
@@ -18,12 +19,7 @@ namespace veldrix::table_dialogs {
 // ActiveFileName as they were (the latter two with a message that waits for a key).
 void ImportTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind);
 
-// The picked file opened for reading, or why it could not be, for the user (empty when it
-// opened).
-struct PickedFileOpen {
-  platform::UniqueFd fd;
-  std::string cause;
-};
-PickedFileOpen OpenPickedFile(const std::string& path);
+// The picked file opened for reading, or why it could not be, for the user.
+table::Result<platform::UniqueFd> OpenPickedFile(const std::string& path);
 
 }  // namespace veldrix::table_dialogs

@@ -140,9 +140,9 @@ void SaveTableDialog(console::Console& console, table::TableState& state) {
       }
     }
 
-    table::TableFileWriteResult written = table::WriteTableFile(state, path);
-    if (!written.ok) {
-      ShowSaveFailure(console, written.cause);
+    const table::Result<void> written = table::WriteTableFile(state, path);
+    if (!written.ok()) {
+      ShowSaveFailure(console, written.failure().why);
       return;
     }
     state.ActiveFileName = name;
