@@ -16,12 +16,6 @@ std::string TableCellName(int row, int column) {
   return "row " + std::to_string(row) + ", column " + std::to_string(column) + " of the table";
 }
 
-int16_t Saturate16(int32_t value) {
-  if (value > 32767) return 32767;
-  if (value < -32768) return -32768;
-  return static_cast<int16_t>(value);
-}
-
 }  // namespace
 
 std::string TableFileText(const TableState& state) {
@@ -62,8 +56,8 @@ Result<void> WriteTableFile(const TableState& state, const std::string& file_nam
 TableRead ParseTableFile(ByteSource& source) {
   TableRead read;
   ItemReader reader(source);
-  const int16_t rows = Saturate16(reader.ReadNumberItem());
-  const int16_t columns = Saturate16(reader.ReadNumberItem());
+  const int16_t rows = RoundToInt16(reader.ReadNumberItem());
+  const int16_t columns = RoundToInt16(reader.ReadNumberItem());
   read.rows = rows;
   read.columns = columns;
   if (rows <= 0 || rows > MaxTableSize || columns <= 0 || columns > MaxTableSize) {
