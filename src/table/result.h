@@ -17,7 +17,7 @@ struct Failure {
 template <typename T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : held_(std::move(value)) {}         // NOLINT(google-explicit-constructor)
+  Result(T value) : held_(std::move(value)) {}            // NOLINT(google-explicit-constructor)
   Result(Failure failure) : held_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
 
   bool ok() const { return held_.index() == 0; }

@@ -39,7 +39,7 @@ Result<void> WriteTableFile(const TableState& state, const std::string& file_nam
     for (int c = 0; c <= state.ColumnCount; ++c) {
       if (state.ActiveTable.Cell(r, c).size() > kMaxItemBytes) {
         return Failure{name(r, c) + " is longer than " + std::to_string(kMaxItemBytes) +
-                           " characters: the table file could not be read back"};
+                       " characters: the table file could not be read back"};
       }
     }
   }

@@ -6,8 +6,8 @@
 
 #include "table/active_table.h"
 #include "table/byte_source.h"
-#include "table/table_read.h"
 #include "table/result.h"
+#include "table/table_read.h"
 
 namespace veldrix::table {
 

@@ -1,8 +1,9 @@
 #include "table/table_kind_sniff.h"
-#include "table/text_helpers.h"
 
 #include <cctype>
 #include <string>
+
+#include "table/text_helpers.h"
 
 namespace veldrix::table {
 

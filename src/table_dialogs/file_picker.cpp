@@ -189,7 +189,8 @@ std::vector<std::string> PickerListing(std::string_view folder, table::TableFile
   return names;
 }
 
-PickedFile FilePicker(console::Console& console, table::TableState& state, table::TableFileKind kind) {
+PickedFile FilePicker(console::Console& console, table::TableState& state,
+                      table::TableFileKind kind) {
   const std::string& folder = console.startup().HomeDirectory;
   return PickFromList(console, state, PickerListing(folder, kind), folder);
 }

@@ -44,6 +44,7 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
 std::vector<std::string> PickerListing(std::string_view folder, table::TableFileKind kind);
 
 // Lists the kind's files of console.startup().HomeDirectory and runs the picker over them.
-PickedFile FilePicker(console::Console& console, table::TableState& state, table::TableFileKind kind);
+PickedFile FilePicker(console::Console& console, table::TableState& state,
+                      table::TableFileKind kind);
 
 }  // namespace veldrix::table_dialogs

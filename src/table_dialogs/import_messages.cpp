@@ -12,12 +12,13 @@ namespace {
 
 constexpr char kDoubleHorizontal = '\xCD';  // 205
 constexpr char kDoubleVertical = '\xBA';    // 186
-constexpr size_t kRefusalWidth = 33;         // inside the refusal box's sides
+constexpr size_t kRefusalWidth = 33;        // inside the refusal box's sides
 
 // The text in the middle of the box's width, the odd blank on the right.
 std::string Centred(std::string_view text) {
   const size_t left = (kRefusalWidth - text.size()) / 2;
-  return std::string(left, ' ') + std::string(text) + std::string(kRefusalWidth - left - text.size(), ' ');
+  return std::string(left, ' ') + std::string(text) +
+         std::string(kRefusalWidth - left - text.size(), ' ');
 }
 
 void PrintAt(console::Console& console, int row, int column, std::string_view text) {

@@ -61,7 +61,8 @@ void ShowFileFailure(console::Console& console, std::string_view what, std::stri
   ContinuePrompt(console, 22, 28);
 }
 
-table::TableFileKind ReaderFor(table::TableFileKind kind, std::string_view bytes, std::string_view path) {
+table::TableFileKind ReaderFor(table::TableFileKind kind, std::string_view bytes,
+                               std::string_view path) {
   switch (kind) {
     case table::TableFileKind::kSylk:
       return table::TableFileKind::kSylk;
@@ -86,7 +87,8 @@ table::Result<platform::UniqueFd> OpenPickedFile(const std::string& path) {
   return table::Failure{std::string(std::strerror(error)) + ".", error};
 }
 
-void ImportTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind) {
+void ImportTableFile(console::Console& console, table::TableState& state,
+                     table::TableFileKind kind) {
   console::DialogBackdrop(console, 0);
   Heading heading = HeadingFor(kind);
   console::PrintAt(console, {6, heading.column}, heading.text,

@@ -17,7 +17,8 @@ namespace veldrix::table_dialogs {
 // the picker and reads the chosen file; the caller restores its menu screen afterwards.
 // Esc in the picker, or a file that cannot be opened or read to its end, leaves the table and
 // ActiveFileName as they were (the latter two with a message that waits for a key).
-void ImportTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind);
+void ImportTableFile(console::Console& console, table::TableState& state,
+                     table::TableFileKind kind);
 
 // The picked file opened for reading, or why it could not be, for the user.
 table::Result<platform::UniqueFd> OpenPickedFile(const std::string& path);

@@ -20,7 +20,8 @@ namespace {
 // The opening steps all readers share: the messages around the reading, then the result made
 // the table's.
 template <typename Parse>
-table::TableRead ReadWithMessages(console::Console& console, table::TableState& state, Parse parse) {
+table::TableRead ReadWithMessages(console::Console& console, table::TableState& state,
+                                  Parse parse) {
   console::Color(console, 14, 0);
   ShowReading(console, state.ActiveFileName);
   table::TableRead read = parse();
@@ -67,7 +68,8 @@ void EndImport(console::Console& console, const table::TableRead& read, table::T
 }  // namespace
 
 void ReadTableFile(console::Console& console, table::TableState& state, table::ByteSource& source) {
-  EndTableFile(console, ReadWithMessages(console, state, [&] { return table::ParseTableFile(source); }));
+  EndTableFile(console,
+               ReadWithMessages(console, state, [&] { return table::ParseTableFile(source); }));
 }
 
 void ImportSylk(console::Console& console, table::TableState& state, table::ByteSource& source) {
@@ -81,7 +83,8 @@ void ImportDif(console::Console& console, table::TableState& state, table::ByteS
 }
 
 void ImportCsv(console::Console& console, table::TableState& state, std::string_view bytes) {
-  EndTableFile(console, ReadWithMessages(console, state, [&] { return table::CsvTableRead(bytes); }));
+  EndTableFile(console,
+               ReadWithMessages(console, state, [&] { return table::CsvTableRead(bytes); }));
 }
 
 void RefuseTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind,

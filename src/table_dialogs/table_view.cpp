@@ -60,7 +60,8 @@ void ListTable(console::Console& console, table::TableState& state) {
   BrowseTable(console, state, top + 4, false, unused);
 }
 
-std::optional<table::TableBlock> PickTableBlock(console::Console& console, const table::TableState& state) {
+std::optional<table::TableBlock> PickTableBlock(console::Console& console,
+                                                const table::TableState& state) {
   const int top = TableViewBackdrop(console, state);
   console::Locate(console, console::Pos{top + 4, 1}, console::CursorShown::kHidden);
   BrowseSelection selection;

@@ -19,6 +19,7 @@ int TableViewBackdrop(console::Console& console, const table::TableState& state)
 void ListTable(console::Console& console, table::TableState& state);
 
 // The backdrop and the table in import mode: the block picked with Enter, nothing after Esc.
-std::optional<table::TableBlock> PickTableBlock(console::Console& console, const table::TableState& state);
+std::optional<table::TableBlock> PickTableBlock(console::Console& console,
+                                                const table::TableState& state);
 
 }  // namespace veldrix::table_dialogs

@@ -84,7 +84,8 @@ TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
   TableState back;
   back.ActiveFileName = "LOSSY.VEL";
   hc.Type("Enter");
-  ASSERT_TRUE(hc.RunUntilKeysUsedUp([&] { table_dialogs::ReadTableFile(hc.console, back, source); }));
+  ASSERT_TRUE(
+      hc.RunUntilKeysUsedUp([&] { table_dialogs::ReadTableFile(hc.console, back, source); }));
 
   ASSERT_TRUE(back.TableActive);
   const char* expected[3][4] = {
@@ -222,12 +223,14 @@ TEST_F(TableFileTest, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
   const std::string too_long = (folder_ / std::string(300, 'N')).string();
   Result<void> result = WriteTableFile(TwoByThree(), too_long);
   ASSERT_FALSE(result.ok());
-  EXPECT_NE(result.failure().why.find("File name too long"), std::string::npos) << result.failure().why;
+  EXPECT_NE(result.failure().why.find("File name too long"), std::string::npos)
+      << result.failure().why;
 
   // A folder that does not exist.
   result = WriteTableFile(TwoByThree(), (folder_ / "missing" / "X.VEL").string());
   ASSERT_FALSE(result.ok());
-  EXPECT_NE(result.failure().why.find("No such file or directory"), std::string::npos) << result.failure().why;
+  EXPECT_NE(result.failure().why.find("No such file or directory"), std::string::npos)
+      << result.failure().why;
 
   // A directory standing where the file should go.
   fs::create_directory(folder_ / "SUBDIR.VEL");
@@ -262,7 +265,8 @@ TEST_F(TableFileTest, ReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   const Result<void> result = WriteTableFile(TwoByThree(), file.string());
   ASSERT_FALSE(result.ok());
-  EXPECT_NE(result.failure().why.find("Permission denied"), std::string::npos) << result.failure().why;
+  EXPECT_NE(result.failure().why.find("Permission denied"), std::string::npos)
+      << result.failure().why;
   EXPECT_EQ(ReadBytes(file), kOldFile);
 }
 

@@ -48,7 +48,8 @@ struct Browse {
   int top = 0;
   bool returned = false;
 
-  Browse(table::TableState table, bool import_mode, std::string_view keys) : state(std::move(table)) {
+  Browse(table::TableState table, bool import_mode, std::string_view keys)
+      : state(std::move(table)) {
     h.Type(OneByOne(keys));
     returned = h.RunUntilKeysUsedUp([&] {
       top = TableViewBackdrop(h.console, state);

@@ -156,7 +156,8 @@ TEST_F(ImportStep, TableFilesListCsvAndTsvFilesBesideThemAndReadEachByItsContent
   AddFile("D.SLK", "ID;P\r\n");  // not a table file's kind: not listed
   EXPECT_EQ(PickerListing(folder_.string(), table::TableFileKind::kTable),
             (std::vector<std::string>{"A.VEL", "b.csv", "C.TSV"}));
-  EXPECT_EQ(PickerListing(folder_.string(), table::TableFileKind::kSylk), (std::vector<std::string>{"D.SLK"}));
+  EXPECT_EQ(PickerListing(folder_.string(), table::TableFileKind::kSylk),
+            (std::vector<std::string>{"D.SLK"}));
 
   h_.Type("Right Enter Enter");
   Import(table::TableFileKind::kTable);
@@ -177,12 +178,14 @@ TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
     std::string verdict;  // at verdict_row, verdict_column
     const char* under;
   } kCases[] = {
-      {"BAD.CSV", table::TableFileKind::kTable, "T,A\nr,n/a\n", false, 19, 47, "Cannot use this data file.",
-       "row 2, column B: \"n/a\" is not a number"},
-      {"PICTURE.VEL", table::TableFileKind::kTable, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), false, 19,
-       47, "Cannot use this data file.", "not a table file: it holds binary data"},
-      {"HUGE.VEL", table::TableFileKind::kTable, "1,1\r\nT, A\r\nR, 1\r\n" + std::string(17u << 20, '\n'),
-       false, 19, 47, "Cannot use this data file.", "The file is larger than 16 MiB."},
+      {"BAD.CSV", table::TableFileKind::kTable, "T,A\nr,n/a\n", false, 19, 47,
+       "Cannot use this data file.", "row 2, column B: \"n/a\" is not a number"},
+      {"PICTURE.VEL", table::TableFileKind::kTable,
+       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), false, 19, 47,
+       "Cannot use this data file.", "not a table file: it holds binary data"},
+      {"HUGE.VEL", table::TableFileKind::kTable,
+       "1,1\r\nT, A\r\nR, 1\r\n" + std::string(17u << 20, '\n'), false, 19, 47,
+       "Cannot use this data file.", "The file is larger than 16 MiB."},
       {"SHEET.DIF", table::TableFileKind::kDif,
        "TABLE\n0,1\n\"\"\nVECTORS\n0,3\n\"\"\nTUPLES\n0,3\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n"
        "\"Sales\"\n1,0\n\"Q1\"\n1,0\n\"Q2\"\n-1,0\nBOT\n1,0\n\"North\"\n0,1\nV\n0,2\nV\n-1,0\nBOT\n"

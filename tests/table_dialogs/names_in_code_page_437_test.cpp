@@ -38,7 +38,8 @@ TEST_F(NamesInCodePage437, ThePickerShowsAndKeepsTheNameInCodePage437) {
   std::ofstream(root_ / "home" / "\xC3\x9Cn\xC3\xAF.VEL") << "1,1\r\n";  // Ünï.VEL
   h_.Type("Enter");
   PickedFile picked{"(none)", {}};
-  h_.RunUntilKeysUsedUp([&] { picked = FilePicker(h_.console, state_, table::TableFileKind::kTable); });
+  h_.RunUntilKeysUsedUp(
+      [&] { picked = FilePicker(h_.console, state_, table::TableFileKind::kTable); });
   // The screen's glyphs, as UTF-8: the cells hold 0x9A and 0x8B, not the bytes of the UTF-8.
   EXPECT_EQ(testing::RowText(h_.console, 9, 12, 18), "\xC3\x9Cn\xC3\xAF.VEL");
   EXPECT_EQ(picked.text, "\x9An\x8B.VEL     ");

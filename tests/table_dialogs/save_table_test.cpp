@@ -277,7 +277,8 @@ TEST_F(SaveDialog, ANameOnlyDifferingInCaseIsNoReasonToWarn) {
 }
 
 // A failed save shows its cause, keeps the table's name and leaves no file behind.
-void ExpectFailureShown(HeadlessConsole& h, const table::TableState& state, std::string_view cause) {
+void ExpectFailureShown(HeadlessConsole& h, const table::TableState& state,
+                        std::string_view cause) {
   EXPECT_NE(RowText(h.console, 12).find("The table was not saved."), std::string::npos);
   EXPECT_NE(RowText(h.console, 13).find(cause), std::string::npos) << RowText(h.console, 13);
   EXPECT_EQ(RowText(h.console, 15, 27, 53), " Press [Enter] to Continue.");
