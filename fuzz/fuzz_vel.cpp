@@ -2,5 +2,5 @@
 #include "table_dialogs/table_readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return veldrix::fuzz::ReadOneFile(veldrix::table::ReadTableFile, data, size);
+  return veldrix::fuzz::ReadOneFile(veldrix::table_dialogs::ReadTableFile, data, size);
 }

@@ -18,6 +18,7 @@
 #include "platform/utf8_to_cp437.h"
 #include "table/numeric_value.h"
 #include "table/table_file_import.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::app {
 
@@ -27,11 +28,6 @@ std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
 std::string LabelList(const table::TableState& table) {
@@ -47,29 +43,27 @@ std::string LabelList(const table::TableState& table) {
 // The column a --column value names: a number of a column, else the label it equals or the
 // one label it begins (letter case aside); a number past the table that is no label stays a
 // number, for the chart function to call out of range.
-std::optional<int> ColumnNamed(const table::TableState& table, const std::string& given,
-                               std::string& error) {
+table::Result<int> ColumnNamed(const table::TableState& table, const std::string& given) {
   std::optional<int> number;
   if (given.size() <= 9 && std::all_of(given.begin(), given.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
       })) {
     number = std::atoi(given.c_str());
-    if (*number >= 1 && *number <= table.ColumnCount) return number;
+    if (*number >= 1 && *number <= table.ColumnCount) return *number;
   }
   const std::string wanted = Lower(platform::Utf8ToCp437(given));
   std::vector<int> exact, starts;
   for (int j = 1; j <= table.ColumnCount; ++j) {
-    const std::string label = Lower(Trimmed(table.ActiveTable.Cell(0, j)));
+    const std::string label = Lower(table::WithoutTrailingBlanks(table.ActiveTable.Cell(0, j)));
     if (label == wanted) exact.push_back(j);
     if (label.starts_with(wanted)) starts.push_back(j);
   }
   if (exact.size() == 1) return exact.front();
   if (exact.empty() && starts.size() == 1) return starts.front();
-  if (number && starts.empty()) return number;
-  error = std::string(starts.empty() ? "no column label begins with \""
-                                     : "several column labels begin with \"") +
-          given + "\"; the columns are " + LabelList(table);
-  return std::nullopt;
+  if (number && starts.empty()) return *number;
+  return table::Failure{std::string(starts.empty() ? "no column label begins with \""
+                                                   : "several column labels begin with \"") +
+                        given + "\"; the columns are " + LabelList(table)};
 }
 
 std::vector<uint8_t> PbmBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot) {
@@ -88,19 +82,19 @@ std::string DisplayName(const std::string& table) {
 
 }  // namespace
 
-ResolvedRequest ResolveRequest(const table::TableState& table, const ChartRequest& request) {
+table::Result<charts::ChartRequest> ResolveRequest(const table::TableState& table,
+                                                   const ChartRequest& request) {
   charts::ChartRequest resolved;
   resolved.kind = request.kind;
   resolved.view = request.view;
   if (request.column) {
-    std::string error;
-    const std::optional<int> column = ColumnNamed(table, *request.column, error);
-    if (!column) return {std::nullopt, error};
-    resolved.column = *column;
+    const table::Result<int> column = ColumnNamed(table, *request.column);
+    if (!column.ok()) return column.failure();
+    resolved.column = column.value();
   }
   if (request.explode) resolved.explode = *request.explode - 'a' + 1;
   if (request.title) resolved.title = platform::Utf8ToCp437(*request.title);
-  return {resolved, {}};
+  return resolved;
 }
 
 std::optional<std::string> WholeNumberWarning(const table::TableState& table,
@@ -171,13 +165,13 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
                                          ? table::ImportStandardInput()
                                          : table::ImportTableFileAt(request.table);
   if (!imported.table) return Refused(name + ": " + imported.refusal);
-  const ResolvedRequest resolved = ResolveRequest(*imported.table, request);
-  if (!resolved.request) return Refused(name + ": " + resolved.error);
-  const charts::RenderedChart chart = charts::RenderChart(*imported.table, *resolved.request);
+  const table::Result<charts::ChartRequest> resolved = ResolveRequest(*imported.table, request);
+  if (!resolved.ok()) return Refused(name + ": " + resolved.failure().why);
+  const charts::RenderedChart chart = charts::RenderChart(*imported.table, resolved.value());
   if (!chart.snapshot) return Refused(name + ": " + chart.refusal);
 
   CommandStatus status{0, ImportNoteLines(name, imported)};
-  if (std::optional<std::string> warning = WholeNumberWarning(*imported.table, *resolved.request)) {
+  if (std::optional<std::string> warning = WholeNumberWarning(*imported.table, resolved.value())) {
     status.messages += MessageLine("warning: " + name + ": " + *warning);
   }
   const std::span<const uint8_t, platform::kGraphicsBytes> snapshot(*chart.snapshot);

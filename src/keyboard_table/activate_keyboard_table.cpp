@@ -9,6 +9,7 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/numeric_value.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::keyboard_table {
 
@@ -28,13 +29,6 @@ constexpr console::DialogLayout kErrorNotice{console::Rect{9, 15, 19, 64},
 int32_t AddCell(int32_t total, std::string& cell) {
   if (cell.empty()) cell = "0";
   return table::RoundToInt32(static_cast<double>(total) + table::NumericValue(cell));
-}
-
-std::string WithoutOuterBlanks(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
 }
 
 void ShowErrorNotice(console::Console& console, const char* text) {
@@ -97,7 +91,7 @@ bool ActivateKeyboardTable(console::Console& console, KeyboardTableState& state,
   for (int i = 0; i <= check.rows; ++i) {
     for (int j = 0; j <= check.columns; ++j) table.ActiveTable.Cell(i, j) = kt.Cell(i + 1, j + 1);
   }
-  table.ActiveTable.Cell(0, 0) = WithoutOuterBlanks(state.KeyboardTitle);
+  table.ActiveTable.Cell(0, 0) = table::WithoutOuterBlanks(state.KeyboardTitle);
   table.TableActive = true;
   table.TableExchanged = false;
   table::ComputeTableStatistics(table);

@@ -12,7 +12,7 @@
 namespace veldrix::keyboard_table {
 
 // Lets the user pick a block of the table; nothing when the pick was left with Esc. The table
-// dialogs give the one the program uses (table::PickTableBlock).
+// dialogs give the one the program uses (table_dialogs::PickTableBlock).
 using BlockPicker =
     std::function<std::optional<table::TableBlock>(console::Console&, const table::TableState&)>;
 

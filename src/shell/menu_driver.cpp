@@ -225,11 +225,11 @@ class MenuRun {
   void Start(MenuOperation operation) {
     switch (operation) {
       case MenuOperation::kImportTable:
-        return CallIfSet(ops_.import_table_file, table::FileKind::kTable);
+        return CallIfSet(ops_.import_table_file, table::TableFileKind::kTable);
       case MenuOperation::kImportSylk:
-        return CallIfSet(ops_.import_table_file, table::FileKind::kSylk);
+        return CallIfSet(ops_.import_table_file, table::TableFileKind::kSylk);
       case MenuOperation::kImportDif:
-        return CallIfSet(ops_.import_table_file, table::FileKind::kDif);
+        return CallIfSet(ops_.import_table_file, table::TableFileKind::kDif);
       case MenuOperation::kLookAtTable:
         return CallIfSet(ops_.list_table);
       case MenuOperation::kExchange:

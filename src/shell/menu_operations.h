@@ -12,11 +12,11 @@ namespace veldrix::shell {
 
 struct MenuOperations {
   // Main Menu V, S, D: list the home folder's files of the kind, read the chosen one.
-  std::function<void(table::FileKind kind)> import_table_file;
+  std::function<void(table::TableFileKind kind)> import_table_file;
   // Main Menu M: the Make Data Table menu; returns true when the user asks for graphs with a
   // table active.
   std::function<bool()> make_data_table;
-  // Main Menu L with a table active: the table view and its browse (table::ListTable).
+  // Main Menu L with a table active: the table view and its browse (table_dialogs::ListTable).
   std::function<void()> list_table;
   // Main Menu E with a table active.
   std::function<void()> exchange_rows_columns;

@@ -21,12 +21,12 @@ void ConnectOperations(Program& program) {
   table::TableState& tables = program.tables;
   // An entry left empty makes its command do nothing beyond the menu's own checks and screen
   // handling.
-  ops.import_table_file = [&con, &tables](table::FileKind kind) {
-    table::ImportTableFile(con, tables, kind);
+  ops.import_table_file = [&con, &tables](table::TableFileKind kind) {
+    table_dialogs::ImportTableFile(con, tables, kind);
   };
-  ops.list_table = [&con, &tables] { table::ListTable(con, tables); };
-  ops.exchange_rows_columns = [&con, &tables] { table::ExchangeRowsColumns(con, tables); };
-  ops.save_table = [&con, &tables] { table::SaveTableDialog(con, tables); };
+  ops.list_table = [&con, &tables] { table_dialogs::ListTable(con, tables); };
+  ops.exchange_rows_columns = [&con, &tables] { table_dialogs::ExchangeRowsColumns(con, tables); };
+  ops.save_table = [&con, &tables] { table_dialogs::SaveTableDialog(con, tables); };
   charts::ChartState& chart_state = program.charts;
   ops.snapshot_name = [&con, &chart_state] { charts::SnapshotNameDialog(con, chart_state); };
   ops.bar_chart = [&con, &tables, &chart_state] { charts::BarChartLoop(con, tables, chart_state); };
@@ -38,7 +38,7 @@ void ConnectOperations(Program& program) {
   };
   ops.pie_chart = [&con, &tables, &chart_state] { charts::PieRun(con, tables, chart_state); };
   ops.make_data_table = [&con, &tables, &keyboard = program.keyboard] {
-    return keyboard_table::MakeDataTableMenu(con, keyboard, tables, table::PickTableBlock)
+    return keyboard_table::MakeDataTableMenu(con, keyboard, tables, table_dialogs::PickTableBlock)
         .CreateGraphsRequested;
   };
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "table/table_grid.h"
 
 namespace veldrix::table {

@@ -8,23 +8,16 @@
 #include "table/cell_text.h"
 #include "table/csv_fields.h"
 #include "table/table_bounds.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::table {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Enough records and fields to tell a table that fits from one that does not; the rest is only
 // counted.
 constexpr size_t kKeptRecords = MaxTableSize + 2;
 constexpr size_t kKeptFields = MaxTableSize + 2;
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
 
 struct Record {
   std::vector<std::string> fields;  // the first kKeptFields
@@ -161,9 +154,7 @@ char CsvDelimiter(std::string_view text) {
 }
 
 CsvImport ReadCsvTable(std::string_view bytes) {
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    bytes.remove_prefix(kByteOrderMark.size());
-  }
+  bytes = WithoutByteOrderMark(bytes);
   const char delimiter = CsvDelimiter(bytes);
 
   Collector collector;

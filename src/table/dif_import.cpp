@@ -15,10 +15,6 @@ namespace veldrix::table {
 
 namespace {
 
-bool BeginsWith(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // The count of a header line such as 0,5: the number after its first comma (the whole line when
 // it has none).
 double CountOf(const std::string& line) {
@@ -39,13 +35,13 @@ bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns)
     if (reader.AtEnd()) return false;
     const std::string line = reader.ReadLine();
     if (line == "EOD") return false;
-    if (BeginsWith(line, "BOT")) break;
+    if (line.starts_with("BOT")) break;
   }
 
   // Title tuple: the quoted title, then one empty string per data column.
   reader.ReadLine();
   const std::string title = reader.ReadLine();
-  if (!BeginsWith(title, "\"")) return false;
+  if (!title.starts_with("\"")) return false;
   grid.Cell(0, 0) = WithoutEnds(title);
   for (int c = 1; c <= columns; ++c) {
     reader.ReadLine();
@@ -92,7 +88,7 @@ bool ReadDataSection(ItemReader& reader, TableGrid& grid, int rows, int columns)
     if (reader.AtEnd()) return true;
     const std::string line = reader.ReadLine();
     if (line == "EOD") return true;
-    if (BeginsWith(line, "BOT")) return false;
+    if (line.starts_with("BOT")) return false;
   }
 }
 
@@ -151,7 +147,7 @@ TableRead ParseDif(ByteSource& source) {
   TableRead read;
   ItemReader reader(held);
   const std::string first = reader.ReadItem();
-  if (!BeginsWith(first, "TABLE")) {
+  if (!first.starts_with("TABLE")) {
     Finish(read, reader, {});
     if (reader.LimitMessage().empty()) read.reason = "the first line must be TABLE";
     return read;
@@ -165,10 +161,10 @@ TableRead ParseDif(ByteSource& source) {
     if (reader.AtEnd()) break;
     const std::string line = reader.ReadLine();
     if (line == "EOD") break;
-    if (BeginsWith(line, "VECTORS")) {
+    if (line.starts_with("VECTORS")) {
       read.columns = RoundToInt16(CountOf(reader.ReadLine()) - 1);
       have_vectors = true;
-    } else if (BeginsWith(line, "TUPLES")) {
+    } else if (line.starts_with("TUPLES")) {
       read.rows = RoundToInt16(CountOf(reader.ReadLine()) - 2);
       have_tuples = true;
     }

@@ -24,10 +24,6 @@ std::optional<std::string_view> NextLine(std::string_view bytes, size_t& at) {
   return line;
 }
 
-bool BeginsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 long CountAfterComma(std::string_view line) {
   const size_t comma = line.find(',');
   return RoundToInt32(
@@ -64,8 +60,8 @@ std::string DifLayoutProblem(std::string_view bytes) {
       while (at < bytes.size() && (bytes[at] == '\r' || bytes[at] == '\n')) ++at;
       continue;
     }
-    if (BeginsWith(*line, "VECTORS")) vectors = CountAfterComma(*next);
-    if (BeginsWith(*line, "TUPLES")) tuples_said = CountAfterComma(*next);
+    if (line->starts_with("VECTORS")) vectors = CountAfterComma(*next);
+    if (line->starts_with("TUPLES")) tuples_said = CountAfterComma(*next);
   }
   if (!vectors) return "the header has no VECTORS entry (the number of columns)";
   if (!tuples_said) return "the header has no TUPLES entry (the number of rows)";
@@ -93,7 +89,7 @@ std::string DifLayoutProblem(std::string_view bytes) {
   for (; line && next; line = NextLine(bytes, at), next = NextLine(bytes, at)) {
     const std::string_view type = *line;
     const std::string_view value = *next;
-    if (BeginsWith(type, "-1")) {
+    if (type.starts_with("-1")) {
       if (value == "EOD") break;
       if (value == "BOT") {
         end_row();
@@ -103,10 +99,10 @@ std::string DifLayoutProblem(std::string_view bytes) {
       continue;
     }
     if (row_count == 0) continue;
-    const bool text = BeginsWith(type, "1,");
+    const bool text = type.starts_with("1,");
     if (current.values == 0) {
       current.first_is_text = text;
-      current.first_quoted = BeginsWith(value, "\"");
+      current.first_quoted = value.starts_with("\"");
     } else if (!text) {
       if (current.first_number_after_first < 0)
         current.first_number_after_first = static_cast<int>(current.values);

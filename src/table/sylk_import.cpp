@@ -13,10 +13,6 @@ namespace veldrix::table {
 
 namespace {
 
-bool BeginsWith(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 struct Bounds {
   bool readable = false;
   int16_t rows = 0;
@@ -96,7 +92,7 @@ TableRead ParseSylk(ByteSource& source) {
   TableRead read;
   ItemReader reader(source);
   const std::string identification = reader.ReadItem();
-  if (!BeginsWith(identification, "ID;P")) {
+  if (!identification.starts_with("ID;P")) {
     read.verdict = ReadVerdict::kNotThisKind;
     return Finish(read, reader, "the first record must begin with ID;P");
   }
@@ -106,9 +102,9 @@ TableRead ParseSylk(ByteSource& source) {
     // Empty records mean nothing here: a run of them costs one scan.
     reader.SkipEmptyItems();
     record = reader.ReadItem();
-  } while (!BeginsWith(record, "B") && !reader.AtEnd());
+  } while (!record.starts_with("B") && !reader.AtEnd());
   // A bounds record that is the file's last item leaves no cells to read.
-  const bool found = BeginsWith(record, "B");
+  const bool found = record.starts_with("B");
   const Bounds bounds = reader.AtEnd() ? Bounds{} : ReadBounds(record);
   if (!bounds.readable) {
     read.rows = 0;
@@ -146,14 +142,14 @@ TableRead ParseSylk(ByteSource& source) {
       why = "the file ends without its E record";
       break;
     }
-    if (!BeginsWith(record, "C")) continue;
+    if (!record.starts_with("C")) continue;
     ++cell_count;
-    if (cut_piece.empty() && !BeginsWith(record, "C;")) cut_piece = record;
+    if (cut_piece.empty() && !record.starts_with("C;")) cut_piece = record;
     sheet_row = FieldNumber(record, 'Y').value_or(sheet_row);
     sheet_column = FieldNumber(record, 'X').value_or(sheet_column);
     const size_t k = record.find('K');
     const std::string value = k == std::string::npos ? record : record.substr(k + 1);
-    const bool text = BeginsWith(value, "\"");
+    const bool text = value.starts_with("\"");
     // Cells go in reading order, row by row; records past the last cell only count.
     const int64_t index = cell_count - 1;
     const int r = static_cast<int>(index / (columns + 1));

@@ -12,25 +12,18 @@
 
 namespace veldrix::table {
 
-TableBytes ReadTableBytes(int fd, std::string_view name) {
-  TableBytes result;
+Result<std::string> ReadTableBytes(int fd, std::string_view name) {
   struct stat info {};
   if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
-    result.error = FileTooLargeMessage();
-    return result;
+    return Failure{FileTooLargeMessage()};
   }
   console::FileContents contents = console::ReadToEnd(fd, name, kMaxTableFileBytes);
   if (contents.error) {
-    result.read_error = contents.error->system_error;
-    result.error = std::string("could not be read: ") + std::strerror(result.read_error);
-    return result;
+    const int error = contents.error->system_error;
+    return Failure{std::string("could not be read: ") + std::strerror(error), error};
   }
-  if (contents.bytes.size() > kMaxTableFileBytes) {
-    result.error = FileTooLargeMessage();
-    return result;
-  }
-  result.bytes = std::move(contents.bytes);
-  return result;
+  if (contents.bytes.size() > kMaxTableFileBytes) return Failure{FileTooLargeMessage()};
+  return std::move(contents.bytes);
 }
 
 bool HoldsBinaryData(std::string_view bytes) {

@@ -5,20 +5,16 @@
 #include <string>
 #include <string_view>
 
-namespace veldrix::table {
+#include "table/result.h"
 
-struct TableBytes {
-  std::string bytes;
-  std::string error;  // why the file could not be taken, for the user; empty when read
-  // The system's error number when a read failed part way (EIO from a failing disk, say): the
-  // file is refused whole, never taken as ending where the failure came. 0 otherwise.
-  int read_error = 0;
-};
+namespace veldrix::table {
 
 // Reads the open file `fd` (not closed) to its end; a file over kMaxTableFileBytes is refused
 // (by its size before reading, or when it goes on past the bound), and so is one whose read
-// fails. `name` is the file's name for the disk services' messages.
-TableBytes ReadTableBytes(int fd, std::string_view name);
+// fails part way (EIO from a failing disk, say: the file is refused whole, never taken as ending
+// where the failure came; the failure holds the system's error number). `name` is the file's
+// name for the disk services' messages.
+Result<std::string> ReadTableBytes(int fd, std::string_view name);
 
 inline constexpr std::string_view kBinaryDataRefusal = "not a table file: it holds binary data";
 

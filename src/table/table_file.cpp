@@ -16,12 +16,6 @@ std::string TableCellName(int row, int column) {
   return "row " + std::to_string(row) + ", column " + std::to_string(column) + " of the table";
 }
 
-int16_t Saturate16(int32_t value) {
-  if (value > 32767) return 32767;
-  if (value < -32768) return -32768;
-  return static_cast<int16_t>(value);
-}
-
 }  // namespace
 
 std::string TableFileText(const TableState& state) {
@@ -37,33 +31,33 @@ std::string TableFileText(const TableState& state) {
   return text;
 }
 
-TableFileWriteResult WriteTableFile(const TableState& state, const std::string& file_name) {
-  if (file_name.empty()) return {false, "No file name given"};
+Result<void> WriteTableFile(const TableState& state, const std::string& file_name) {
+  if (file_name.empty()) return Failure{"No file name given"};
   // Nothing is written that the readers would refuse: the same bounds hold both ways.
   const CellNamer name = TableCellName;
   for (int r = 0; r <= state.RowCount; ++r) {
     for (int c = 0; c <= state.ColumnCount; ++c) {
       if (state.ActiveTable.Cell(r, c).size() > kMaxItemBytes) {
-        return {false, name(r, c) + " is longer than " + std::to_string(kMaxItemBytes) +
-                           " characters: the table file could not be read back"};
+        return Failure{name(r, c) + " is longer than " + std::to_string(kMaxItemBytes) +
+                       " characters: the table file could not be read back"};
       }
     }
   }
   if (auto why = UnchartableValue(state.ActiveTable, name)) {
-    return {false, *why + ": the table file could not be read back"};
+    return Failure{*why + ": the table file could not be read back"};
   }
   const std::string text = TableFileText(state);
   const auto failed = platform::WriteFileAtomically(
       file_name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  if (failed) return {false, failed->Describe()};
-  return {true, {}};
+  if (failed) return Failure{failed->Describe()};
+  return {};
 }
 
 TableRead ParseTableFile(ByteSource& source) {
   TableRead read;
   ItemReader reader(source);
-  const int16_t rows = Saturate16(reader.ReadNumberItem());
-  const int16_t columns = Saturate16(reader.ReadNumberItem());
+  const int16_t rows = RoundToInt16(reader.ReadNumberItem());
+  const int16_t columns = RoundToInt16(reader.ReadNumberItem());
   read.rows = rows;
   read.columns = columns;
   if (rows <= 0 || rows > MaxTableSize || columns <= 0 || columns > MaxTableSize) {

@@ -6,23 +6,19 @@
 
 #include "table/active_table.h"
 #include "table/byte_source.h"
+#include "table/result.h"
 #include "table/table_read.h"
 
 namespace veldrix::table {
-
-struct TableFileWriteResult {
-  bool ok = false;
-  // Why the save failed, for the user: for example
-  // "Cannot create a file in /data: Permission denied". Empty when ok.
-  std::string cause;
-};
 
 // Writes the active table to file_name (a path as given, normally a bare name in the current
 // directory) through platform::AtomicFile: a failed save leaves an existing file as it was and
 // no temporary file behind, a symlink is replaced rather than written through, and a replaced
 // file keeps its own permission bits less setuid, setgid and sticky. Changes no state: on
 // success the caller records the saved name in ActiveFileName.
-TableFileWriteResult WriteTableFile(const TableState& state, const std::string& file_name);
+// A failure says why, for the user: for example
+// "Cannot create a file in /data: Permission denied".
+Result<void> WriteTableFile(const TableState& state, const std::string& file_name);
 
 // The exact bytes WriteTableFile writes for this table.
 std::string TableFileText(const TableState& state);

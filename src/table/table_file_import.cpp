@@ -12,43 +12,40 @@
 #include "table/byte_source.h"
 #include "table/csv_import.h"
 #include "table/dif_import.h"
+#include "table/reader_messages.h"
 #include "table/sylk_import.h"
 #include "table/table_bytes.h"
 #include "table/table_file.h"
 #include "table/table_read.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::table {
 
 namespace {
 
 // Opens the file and reads it whole; the error for the user when that fails.
-TableBytes ReadFileAt(const std::string& path) {
+Result<std::string> ReadFileAt(const std::string& path) {
   // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
   const console::OpenedFile file = console::OpenFileForReading(path);
   if (file.error) {
-    if (file.error->system_error == 0) return {{}, "not a plain file"};
-    return {{}, std::strerror(file.error->system_error)};
+    const int error = file.error->system_error;
+    if (error == 0) return Failure{"not a plain file"};
+    return Failure{std::strerror(error), error};
   }
   return ReadTableBytes(file.fd.get(), path);
-}
-
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Why the readers refuse a file: a size bound they met, or the kind's own refusal with the
 // requirement the file fails.
 std::string ReaderRefusal(TableFileKind kind, const TableRead& read) {
-  std::string said = "Cannot use this data file.";
+  std::string said(kCannotUseThisFile);
   switch (kind) {
     case TableFileKind::kSylk:
-      said = read.verdict == ReadVerdict::kNotThisKind
-                 ? "This is not a SYLK file."
-                 : "This SYLK file does not match the requirements of the program";
+      said = read.verdict == ReadVerdict::kNotThisKind ? std::string(kNotASylkFile)
+                                                       : DoesNotMatchTheRequirements(kind);
       break;
     case TableFileKind::kDif:
-      said = "This DIF file does not match the requirements of the program";
+      said = DoesNotMatchTheRequirements(kind);
       break;
     case TableFileKind::kTable:
     case TableFileKind::kCsv:
@@ -98,23 +95,23 @@ KindRead RunReader(TableFileKind kind, const std::string& bytes) {
 }  // namespace
 
 FileImport ImportTableFileAt(const std::string& path) {
-  const TableBytes file = ReadFileAt(path);
-  if (!file.error.empty()) {
+  const Result<std::string> file = ReadFileAt(path);
+  if (!file.ok()) {
     FileImport result;
-    result.refusal = file.error;
+    result.refusal = file.failure().why;
     return result;
   }
-  return ImportTableBytes(file.bytes, path);
+  return ImportTableBytes(file.value(), path);
 }
 
 FileImport ImportStandardInput() {
-  const TableBytes input = ReadTableBytes(STDIN_FILENO, "-");
-  if (!input.error.empty()) {
+  const Result<std::string> input = ReadTableBytes(STDIN_FILENO, "-");
+  if (!input.ok()) {
     FileImport result;
-    result.refusal = input.error;
+    result.refusal = input.failure().why;
     return result;
   }
-  return ImportTableBytes(input.bytes, "-");
+  return ImportTableBytes(input.value(), "-");
 }
 
 FileImport ImportTableBytes(const std::string& bytes, const std::string& name) {

@@ -3,19 +3,15 @@
 #include <cctype>
 #include <string>
 
+#include "table/text_helpers.h"
+
 namespace veldrix::table {
 
 namespace {
 
 std::string_view FirstLine(std::string_view head) {
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
+  head = WithoutByteOrderMark(head);
   return head.substr(0, head.find_first_of("\r\n"));
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 bool IsCount(std::string_view text) {
@@ -28,8 +24,7 @@ bool IsCount(std::string_view text) {
 }
 
 std::string UpperExtension(std::string_view file_name) {
-  const size_t slash = file_name.find_last_of('/');
-  if (slash != std::string_view::npos) file_name.remove_prefix(slash + 1);
+  file_name = BaseName(file_name);
   const size_t dot = file_name.find_last_of('.');
   std::string extension;
   if (dot == std::string_view::npos) return extension;

@@ -4,7 +4,7 @@
 
 #include "platform/key_codes.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 BrowseKey BrowseKeyForScan(int scan) {
   namespace sc = platform::scan;
@@ -29,7 +29,7 @@ BrowseKey BrowseKeyForScan(int scan) {
 BrowseStep NextBrowseState(const BrowseState& state, BrowseKey key) {
   BrowseStep step{state};
   BrowseState& next = step.state;
-  TableBlock& block = next.block;
+  table::TableBlock& block = next.block;
   const bool rows_move = state.import_mode;
 
   switch (key) {
@@ -107,4 +107,4 @@ bool IsHighlighted(const BrowseState& state, int row, int column) {
          column <= right;
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

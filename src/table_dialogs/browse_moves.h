@@ -9,11 +9,11 @@
 
 #include "table/table_block.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 // What an import-mode browse leaves for the caller.
 struct BrowseSelection {
-  TableBlock ImportBlock;
+  table::TableBlock ImportBlock;
   int BrowseExitKey = 0;  // scan code of the ending key: 1 Esc, 28 Enter
 };
 
@@ -28,7 +28,7 @@ struct BrowseState {
   int column = 0;
   bool anchor_set = false;
   bool past_end = false;  // shown one slot right of the last column
-  TableBlock block;
+  table::TableBlock block;
   bool operator==(const BrowseState&) const = default;
 };
 
@@ -50,4 +50,4 @@ int FirstViewColumn(const BrowseState& state);
 // Whether a cell is shown highlighted.
 bool IsHighlighted(const BrowseState& state, int row, int column);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -11,7 +11,7 @@
 #include "console/sound.h"
 #include "console/video.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -65,7 +65,7 @@ int SlotWidth(int slot) {
 
 class TableView {
  public:
-  TableView(console::Console& console, const TableState& table, int title_row)
+  TableView(console::Console& console, const table::TableState& table, int title_row)
       : console_(console), table_(table), title_row_(title_row) {}
 
   int ScreenRow(int row) const { return title_row_ + 2 + row; }
@@ -118,7 +118,7 @@ class TableView {
   }
 
   console::Console& console_;
-  const TableState& table_;
+  const table::TableState& table_;
   int title_row_;
 };
 
@@ -147,7 +147,7 @@ constexpr GlyphText kValuesExchanged{kSingleVerticalDoubleLeft,
                                      " Row and column values have been exchanged in memory. ",
                                      kSingleVerticalDoubleRight};
 
-void DrawBrowseBanner(console::Console& console, const TableState& table) {
+void DrawBrowseBanner(console::Console& console, const table::TableState& table) {
   console::DrawDialog(console, kBrowseBanner);
   if (table.ColumnCount > 5)
     console::PrintAt(console, {23, 14}, kScrollHint.view(), kTextAttribute);
@@ -166,7 +166,7 @@ int BrowseSlotColumn(int slot) {
   return 4 + 13 * slot;
 }
 
-void BrowseTable(console::Console& console, const TableState& state, int title_row,
+void BrowseTable(console::Console& console, const table::TableState& state, int title_row,
                  bool import_mode, BrowseSelection& selection) {
   TableView view(console, state, title_row);
   BrowseState browse;
@@ -216,4 +216,4 @@ void BrowseTable(console::Console& console, const TableState& state, int title_r
   }
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -6,7 +6,7 @@
 #include "table/active_table.h"
 #include "table_dialogs/browse_moves.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 // Slot k (0..5) of the table view starts at this screen column; slot 0 holds the row labels.
 int BrowseSlotColumn(int slot);
@@ -17,7 +17,7 @@ int BrowseSlotColumn(int slot);
 // Enter confirms. In import mode `selection` starts afresh and ends with the block and the
 // ending key; in browse mode Esc on a wide table sets its BrowseExitKey to 1 and nothing else
 // changes.
-void BrowseTable(console::Console& console, const TableState& state, int title_row,
+void BrowseTable(console::Console& console, const table::TableState& state, int title_row,
                  bool import_mode, BrowseSelection& selection);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -3,7 +3,7 @@
 #include "console/keys.h"
 #include "console/video.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 void ContinuePrompt(console::Console& console, int row, int column) {
   console::PrintAt(console, {row, column}, " Press ",
@@ -15,4 +15,4 @@ void ContinuePrompt(console::Console& console, int row, int column) {
   console::WaitKey(console);
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -7,10 +7,10 @@
 #include "console/video.h"
 #include "table/transpose_table.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
-void ExchangeRowsColumns(console::Console& console, TableState& state) {
-  TransposeTable(state);
+void ExchangeRowsColumns(console::Console& console, table::TableState& state) {
+  table::TransposeTable(state);
   console::DrawBox(console, {10, 10, 13, 71}, console::FrameStyle::kDouble,
                    {{console::Colour::kLightGrey, console::Colour::kBlack},
                     {console::Colour::kWhite, console::Colour::kBlack}});
@@ -26,4 +26,4 @@ void ExchangeRowsColumns(console::Console& console, TableState& state) {
   console::DELAY(console, 2);
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -14,7 +14,7 @@
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/picker_moves.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -94,19 +94,21 @@ std::optional<PickerMove> MoveForScan(uint8_t scan) {
 
 }  // namespace
 
-std::string_view FilePattern(FileKind kind) {
+std::string_view FilePattern(table::TableFileKind kind) {
   switch (kind) {
-    case FileKind::kSylk:
+    case table::TableFileKind::kSylk:
       return "*.SLK";
-    case FileKind::kDif:
+    case table::TableFileKind::kDif:
       return "*.DIF";
-    case FileKind::kTable:
+    case table::TableFileKind::kCsv:
+      return "*.CSV";
+    case table::TableFileKind::kTable:
       break;
   }
   return "*.VEL";
 }
 
-std::string PickerSearchPattern(std::string_view folder, FileKind kind) {
+std::string PickerSearchPattern(std::string_view folder, table::TableFileKind kind) {
   return JoinPath(folder, FilePattern(kind));
 }
 
@@ -116,7 +118,7 @@ std::string PickerCell(std::string_view name) {
   return cell;
 }
 
-PickedFile PickFromList(console::Console& console, TableState& state,
+PickedFile PickFromList(console::Console& console, table::TableState& state,
                         const std::vector<std::string>& names, std::string_view folder) {
   for (int row = 8; row <= 17; ++row)
     console::PrintAt(console, {row, 9}, std::string(63, ' '),
@@ -165,10 +167,10 @@ PickedFile PickFromList(console::Console& console, TableState& state,
   }
 }
 
-std::vector<std::string> PickerListing(std::string_view folder, FileKind kind) {
+std::vector<std::string> PickerListing(std::string_view folder, table::TableFileKind kind) {
   std::vector<std::string> names =
       console::DirectoryListing(PickerSearchPattern(folder, kind), kPickerAttributeMask);
-  if (kind != FileKind::kTable) return names;
+  if (kind != table::TableFileKind::kTable) return names;
   // The table files' list also holds the CSV and TSV files, sorted together as the listing
   // sorts one pattern's names.
   for (const std::string_view pattern : {"*.CSV", "*.TSV"}) {
@@ -187,9 +189,10 @@ std::vector<std::string> PickerListing(std::string_view folder, FileKind kind) {
   return names;
 }
 
-PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind) {
+PickedFile FilePicker(console::Console& console, table::TableState& state,
+                      table::TableFileKind kind) {
   const std::string& folder = console.startup().HomeDirectory;
   return PickFromList(console, state, PickerListing(folder, kind), folder);
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -8,16 +8,16 @@
 
 #include "console/console.h"
 #include "table/active_table.h"
+#include "table/table_kind_sniff.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
-enum class FileKind { kTable = 1, kSylk = 2, kDif = 3 };
-
-// "*.VEL", "*.SLK" or "*.DIF".
-std::string_view FilePattern(FileKind kind);
+// "*.VEL", "*.SLK", "*.DIF" or "*.CSV". The menus list table files (with the CSV and TSV files
+// among them), SYLK files and DIF files.
+std::string_view FilePattern(table::TableFileKind kind);
 
 // The search pattern for the kind's files in a folder ("" = the current folder).
-std::string PickerSearchPattern(std::string_view folder, FileKind kind);
+std::string PickerSearchPattern(std::string_view folder, table::TableFileKind kind);
 
 // The attribute mask of the search: read-only, hidden, system and archive files; no folders.
 inline constexpr int kPickerAttributeMask = 39;
@@ -36,14 +36,15 @@ std::string PickerCell(std::string_view name);
 
 // Runs the picker over `names` (already listed); the panel of DialogBackdrop(0) is showing.
 // No names: "No Files Found", a key, TableActive false and "ESC".
-PickedFile PickFromList(console::Console& console, TableState& state,
+PickedFile PickFromList(console::Console& console, table::TableState& state,
                         const std::vector<std::string>& names, std::string_view folder);
 
 // The names the picker lists for the kind in `folder`, sorted by name whatever their case: the
 // kind's pattern; for table files also "*.CSV" and "*.TSV".
-std::vector<std::string> PickerListing(std::string_view folder, FileKind kind);
+std::vector<std::string> PickerListing(std::string_view folder, table::TableFileKind kind);
 
 // Lists the kind's files of console.startup().HomeDirectory and runs the picker over them.
-PickedFile FilePicker(console::Console& console, TableState& state, FileKind kind);
+PickedFile FilePicker(console::Console& console, table::TableState& state,
+                      table::TableFileKind kind);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

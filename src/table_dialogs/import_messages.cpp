@@ -5,20 +5,28 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "platform/utf8_to_cp437.h"
+#include "table/reader_messages.h"
+#include "table/text_helpers.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
 namespace glyph = console::glyph;
 using console::Colour;
 
+constexpr size_t kRefusalWidth = 33;  // inside the refusal box's sides
+
+// The text in the middle of the box's width, the odd blank on the right.
+std::string Centred(std::string_view text) {
+  const size_t left = (kRefusalWidth - text.size()) / 2;
+  return std::string(left, ' ') + std::string(text) +
+         std::string(kRefusalWidth - left - text.size(), ' ');
+}
+
 // Yellow on black, the readers' messages; yellow on red, the refusal box.
 constexpr console::Attribute kMessageColours{Colour::kYellow, Colour::kBlack};
 constexpr console::Attribute kRefusalColours{Colour::kYellow, Colour::kRed};
-
-constexpr console::GlyphText kRefusalMiddle{
-    glyph::kDoubleVerticalLeft, " the requirements of the program ", glyph::kDoubleVerticalRight};
 
 // Console printing from a position (Locate, then Print): the colours are the current ones,
 // and the cursor stays after the text, as the steps after these messages expect.
@@ -30,8 +38,7 @@ void PrintFrom(console::Console& console, console::Pos at, std::string_view text
 }  // namespace
 
 std::string TrimmedFileName(std::string_view name) {
-  const size_t end = name.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
+  return std::string(table::WithoutTrailingBlanks(name));
 }
 
 void ShowReading(console::Console& console, std::string_view file_name) {
@@ -43,15 +50,18 @@ void ShowAnalyzing(console::Console& console, std::string_view file_name) {
 }
 
 void ShowRefusalBox(console::Console& console, std::string_view first_line) {
-  const std::string rule = console::Repeat(33, glyph::kDoubleHorizontal);
+  const std::string rule =
+      console::Repeat(static_cast<int>(kRefusalWidth), glyph::kDoubleHorizontal);
   console::SetColours(console, kRefusalColours);
   PrintFrom(console, {18, 24},
             console::GlyphString(glyph::kDoubleDownHorizontal) + rule +
                 console::GlyphString(glyph::kDoubleDownHorizontal));
   PrintFrom(console, {19, 24},
-            console::GlyphString(glyph::kDoubleVertical) + std::string(first_line) +
+            console::GlyphString(glyph::kDoubleVertical) + Centred(first_line) +
                 console::GlyphString(glyph::kDoubleVertical));
-  PrintFrom(console, {20, 24}, kRefusalMiddle.view());
+  PrintFrom(console, {20, 24},
+            console::GlyphString(glyph::kDoubleVerticalLeft) + Centred(table::kTheRequirements) +
+                console::GlyphString(glyph::kDoubleVerticalRight));
   PrintFrom(console, {21, 24},
             console::GlyphString(glyph::kDoubleBottomLeft) + rule +
                 console::GlyphString(glyph::kDoubleBottomRight));
@@ -98,4 +108,4 @@ void ShowNotes(console::Console& console, const std::vector<std::string>& notes)
   }
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

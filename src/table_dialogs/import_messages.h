@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 // The file name without its trailing blanks (names from the file picker are padded to 12).
 std::string TrimmedFileName(std::string_view name);
@@ -16,8 +16,8 @@ std::string TrimmedFileName(std::string_view name);
 void ShowReading(console::Console& console, std::string_view file_name);
 void ShowAnalyzing(console::Console& console, std::string_view file_name);
 
-// The yellow-on-red box at rows 18-21, column 24, with the kind's first line (33 characters)
-// and " the requirements of the program ", then BEEP.
+// The yellow-on-red box at rows 18-21, column 24: the first line (table::DoesNotMatch) and
+// table::kTheRequirements, each centred in the box, then BEEP.
 void ShowRefusalBox(console::Console& console, std::string_view first_line);
 
 // Why a file was refused (TableRead::reason: a size bound, the requirement of its layout), or
@@ -30,4 +30,4 @@ void ShowReason(console::Console& console, std::string_view text);
 // row each (rows 23 and 24, each cut to fit).
 void ShowNotes(console::Console& console, const std::vector<std::string>& notes);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

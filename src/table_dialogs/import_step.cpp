@@ -15,7 +15,7 @@
 #include "table_dialogs/import_messages.h"
 #include "table_dialogs/table_readers.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -24,13 +24,14 @@ struct Heading {
   int column;
 };
 
-Heading HeadingFor(FileKind kind) {
+Heading HeadingFor(table::TableFileKind kind) {
   switch (kind) {
-    case FileKind::kSylk:
+    case table::TableFileKind::kSylk:
       return {" SYLK File(s) ", 33};
-    case FileKind::kDif:
+    case table::TableFileKind::kDif:
       return {" DIF File(s) ", 34};
-    case FileKind::kTable:
+    case table::TableFileKind::kTable:
+    case table::TableFileKind::kCsv:
       break;
   }
   return {" Veldrix2 File(s) ", 31};
@@ -60,31 +61,34 @@ void ShowFileFailure(console::Console& console, std::string_view what, std::stri
   ContinuePrompt(console, 22, 28);
 }
 
-TableFileKind ReaderFor(FileKind kind, std::string_view bytes, std::string_view path) {
+table::TableFileKind ReaderFor(table::TableFileKind kind, std::string_view bytes,
+                               std::string_view path) {
   switch (kind) {
-    case FileKind::kSylk:
-      return TableFileKind::kSylk;
-    case FileKind::kDif:
-      return TableFileKind::kDif;
-    case FileKind::kTable:
+    case table::TableFileKind::kSylk:
+      return table::TableFileKind::kSylk;
+    case table::TableFileKind::kDif:
+      return table::TableFileKind::kDif;
+    case table::TableFileKind::kTable:
+    case table::TableFileKind::kCsv:
       break;
   }
-  return SniffTableKind(bytes, path);
+  return table::SniffTableKind(bytes, path);
 }
 
 }  // namespace
 
-PickedFileOpen OpenPickedFile(const std::string& path) {
+table::Result<platform::UniqueFd> OpenPickedFile(const std::string& path) {
   console::OpenedFile opened = console::OpenFileForReading(path);
-  if (!opened.error) return {std::move(opened.fd), {}};
+  if (!opened.error) return std::move(opened.fd);
   const int error = opened.error->system_error;
-  if (error == 0) return {{}, "It is not a plain file."};
-  if (error == ENOENT) return {{}, "The file is no longer there."};
-  if (error == EACCES || error == EPERM) return {{}, "Permission denied."};
-  return {{}, std::string(std::strerror(error)) + "."};
+  if (error == 0) return table::Failure{"It is not a plain file."};
+  if (error == ENOENT) return table::Failure{"The file is no longer there.", error};
+  if (error == EACCES || error == EPERM) return table::Failure{"Permission denied.", error};
+  return table::Failure{std::string(std::strerror(error)) + ".", error};
 }
 
-void ImportTableFile(console::Console& console, TableState& state, FileKind kind) {
+void ImportTableFile(console::Console& console, table::TableState& state,
+                     table::TableFileKind kind) {
   console::DialogBackdrop(console, 0);
   Heading heading = HeadingFor(kind);
   console::PrintAt(console, {6, heading.column}, heading.text,
@@ -99,46 +103,47 @@ void ImportTableFile(console::Console& console, TableState& state, FileKind kind
     return;
   }
 
-  const PickedFileOpen file = OpenPickedFile(picked.path);
-  if (!file.cause.empty()) {
-    ShowFileFailure(console, "Cannot open " + TrimmedFileName(picked.text), file.cause);
+  const table::Result<platform::UniqueFd> file = OpenPickedFile(picked.path);
+  if (!file.ok()) {
+    ShowFileFailure(console, "Cannot open " + TrimmedFileName(picked.text), file.failure().why);
     state.ActiveFileName = remembered;
     return;
   }
   // Read whole, within the bound every reader keeps, so that V takes what the command line
   // takes. A read error part way refuses the file rather than hand the readers a table cut
   // short. V reads each file by its content, as the command line does; S and D read theirs.
-  const TableBytes bytes = ReadTableBytes(file.fd.get(), picked.path);
-  if (bytes.read_error != 0) {
+  const table::Result<std::string> read = table::ReadTableBytes(file.value().get(), picked.path);
+  if (!read.ok() && read.failure().system_error != 0) {
     ShowFileFailure(console, "The file " + TrimmedFileName(picked.text) + " could not be read.",
-                    std::string(std::strerror(bytes.read_error)) + ".");
+                    std::string(std::strerror(read.failure().system_error)) + ".");
     state.ActiveFileName = remembered;
     return;
   }
-  const TableFileKind reader = ReaderFor(kind, bytes.bytes, picked.path);
-  if (!bytes.error.empty()) {
-    RefuseTableFile(console, state, reader, bytes.error);
+  const std::string_view bytes = read.ok() ? std::string_view(read.value()) : std::string_view();
+  const table::TableFileKind reader = ReaderFor(kind, bytes, picked.path);
+  if (!read.ok()) {
+    RefuseTableFile(console, state, reader, read.failure().why);
     return;
   }
-  if (HoldsBinaryData(bytes.bytes)) {
-    RefuseTableFile(console, state, reader, kBinaryDataRefusal);
+  if (table::HoldsBinaryData(bytes)) {
+    RefuseTableFile(console, state, reader, table::kBinaryDataRefusal);
     return;
   }
-  ViewByteSource source(bytes.bytes);
+  table::ViewByteSource source(bytes);
   switch (reader) {
-    case TableFileKind::kTable:
+    case table::TableFileKind::kTable:
       ReadTableFile(console, state, source);
       break;
-    case TableFileKind::kSylk:
+    case table::TableFileKind::kSylk:
       ImportSylk(console, state, source);
       break;
-    case TableFileKind::kDif:
+    case table::TableFileKind::kDif:
       ImportDif(console, state, source);
       break;
-    case TableFileKind::kCsv:
-      ImportCsv(console, state, bytes.bytes);
+    case table::TableFileKind::kCsv:
+      ImportCsv(console, state, bytes);
       break;
   }
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -8,22 +8,19 @@
 #include "console/console.h"
 #include "platform/unique_fd.h"
 #include "table/active_table.h"
+#include "table/result.h"
 #include "table_dialogs/file_picker.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 // The Main Menu's three import commands. Draws the dialog backdrop and the kind's heading, runs
 // the picker and reads the chosen file; the caller restores its menu screen afterwards.
 // Esc in the picker, or a file that cannot be opened or read to its end, leaves the table and
 // ActiveFileName as they were (the latter two with a message that waits for a key).
-void ImportTableFile(console::Console& console, TableState& state, FileKind kind);
+void ImportTableFile(console::Console& console, table::TableState& state,
+                     table::TableFileKind kind);
 
-// The picked file opened for reading, or why it could not be, for the user (empty when it
-// opened).
-struct PickedFileOpen {
-  platform::UniqueFd fd;
-  std::string cause;
-};
-PickedFileOpen OpenPickedFile(const std::string& path);
+// The picked file opened for reading, or why it could not be, for the user.
+table::Result<platform::UniqueFd> OpenPickedFile(const std::string& path);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -1,6 +1,6 @@
 #include "table_dialogs/overwrite_question.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 OverwriteAnswer NextOverwriteAnswer(platform::PcKey key) {
   switch (key.ascii) {
@@ -17,4 +17,4 @@ OverwriteAnswer NextOverwriteAnswer(platform::PcKey key) {
   }
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -3,7 +3,7 @@
 
 #include "platform/platform.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 enum class OverwriteAnswer {
   kAskOn,     // any other key: the question stays
@@ -15,4 +15,4 @@ enum class OverwriteAnswer {
 // C and R in either case, and Esc, answer; nothing else does.
 OverwriteAnswer NextOverwriteAnswer(platform::PcKey key);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

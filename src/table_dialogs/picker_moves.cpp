@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -67,4 +67,4 @@ PickerStep NextPickerState(const PickerState& state, PickerMove move) {
   return step;
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

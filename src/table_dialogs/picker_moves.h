@@ -5,7 +5,7 @@
 // above it. While offset is above 0 the selection is always on the window's bottom row.
 #pragma once
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 inline constexpr int kPickerSlots = 4;
 inline constexpr int kPickerWindowRows = 8;
@@ -38,4 +38,4 @@ inline int PickerSlot(int item) {
 
 PickerStep NextPickerState(const PickerState& state, PickerMove move);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -17,7 +17,7 @@
 #include "table_dialogs/overwrite_question.h"
 #include "table_dialogs/save_table_names.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -100,7 +100,7 @@ void ShowSaveFailure(console::Console& console, std::string_view cause) {
 
 }  // namespace
 
-void SaveTableDialog(console::Console& console, TableState& state) {
+void SaveTableDialog(console::Console& console, table::TableState& state) {
   std::optional<std::string_view> refusal;
   for (;;) {
     std::string proposal = ProposedSaveName(state.ActiveFileName);
@@ -140,9 +140,9 @@ void SaveTableDialog(console::Console& console, TableState& state) {
       }
     }
 
-    TableFileWriteResult written = WriteTableFile(state, path);
-    if (!written.ok) {
-      ShowSaveFailure(console, written.cause);
+    const table::Result<void> written = table::WriteTableFile(state, path);
+    if (!written.ok()) {
+      ShowSaveFailure(console, written.failure().why);
       return;
     }
     state.ActiveFileName = name;
@@ -150,4 +150,4 @@ void SaveTableDialog(console::Console& console, TableState& state) {
   }
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -5,11 +5,11 @@
 #include "console/console.h"
 #include "table/active_table.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 // Runs on the panel of DialogBackdrop(0), which the caller has drawn; the caller restores its
 // menu screen afterwards. Saves into the current directory. On success ActiveFileName becomes
 // the saved name; Esc, or a save that fails (shown with its cause), leaves it unchanged.
-void SaveTableDialog(console::Console& console, TableState& state);
+void SaveTableDialog(console::Console& console, table::TableState& state);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

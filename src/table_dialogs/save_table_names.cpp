@@ -2,7 +2,7 @@
 
 #include "console/edit_field.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool IsEmptySaveName(std::string_view padded) {
   return padded.substr(0, 4) == ".VEL";
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

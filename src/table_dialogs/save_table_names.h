@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 inline constexpr size_t kSaveFieldWidth = 12;
 
@@ -23,4 +23,4 @@ std::string PaddedSaveName(std::string_view name);
 // Whether the padded name is no name at all (the edit was empty or began with a dot).
 bool IsEmptySaveName(std::string_view padded);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -8,13 +8,14 @@
 #include "console/video.h"
 #include "table/csv_import.h"
 #include "table/dif_import.h"
+#include "table/reader_messages.h"
 #include "table/sylk_import.h"
 #include "table/table_file.h"
 #include "table/table_read.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/import_messages.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -26,17 +27,18 @@ constexpr console::Attribute kFrameColours{Colour::kCyan, Colour::kBlack};
 // The opening steps all readers share: the messages around the reading, then the result made
 // the table's.
 template <typename Parse>
-TableRead ReadWithMessages(console::Console& console, TableState& state, Parse parse) {
+table::TableRead ReadWithMessages(console::Console& console, table::TableState& state,
+                                  Parse parse) {
   console::SetColours(console, kMessageColours);
   ShowReading(console, state.ActiveFileName);
-  TableRead read = parse();
+  table::TableRead read = parse();
   ShowAnalyzing(console, state.ActiveFileName);
-  ApplyTableRead(state, read);
+  table::ApplyTableRead(state, read);
   return read;
 }
 
 // The closing steps of the table file's and CSV's reader.
-void EndTableFile(console::Console& console, const TableRead& read) {
+void EndTableFile(console::Console& console, const table::TableRead& read) {
   if (!read.accepted()) {
     console::SetColours(console, kFrameColours);
     console::Locate(console, {11, 33});
@@ -44,7 +46,7 @@ void EndTableFile(console::Console& console, const TableRead& read) {
                                 console::GlyphString(console::glyph::kDoubleBottomRight));
     console::SetColours(console, kMessageColours);
     console::Locate(console, {19, 47});
-    console::Print(console, "Cannot use this data file.");
+    console::Print(console, table::kCannotUseThisFile);
     ShowReason(console, read.reason);
     console::BEEP(console);
     ContinuePrompt(console, 17, 46);
@@ -56,14 +58,14 @@ void EndTableFile(console::Console& console, const TableRead& read) {
 }
 
 // The closing steps of the spreadsheet imports.
-void EndImport(console::Console& console, const TableRead& read, std::string_view refusal) {
-  if (read.verdict == ReadVerdict::kNotThisKind) {
+void EndImport(console::Console& console, const table::TableRead& read, table::TableFileKind kind) {
+  if (read.verdict == table::ReadVerdict::kNotThisKind) {
     console::Locate(console, {19, 26});
-    console::Print(console, "This is not a SYLK file.");
+    console::Print(console, table::kNotASylkFile);
     ShowReason(console, read.reason);
     console::BEEP(console);
   } else if (!read.accepted()) {
-    ShowRefusalBox(console, refusal);
+    ShowRefusalBox(console, table::DoesNotMatch(kind));
     ShowReason(console, read.reason);
   } else {
     ShowNotes(console, read.notes);
@@ -71,49 +73,48 @@ void EndImport(console::Console& console, const TableRead& read, std::string_vie
   ContinuePrompt(console, 22, 28);
 }
 
-constexpr std::string_view kSylkRefusal = "  This SYLK file does not match  ";
-constexpr std::string_view kDifRefusal = "  This DIF file does not match   ";
-
 }  // namespace
 
-void ReadTableFile(console::Console& console, TableState& state, ByteSource& source) {
-  EndTableFile(console, ReadWithMessages(console, state, [&] { return ParseTableFile(source); }));
+void ReadTableFile(console::Console& console, table::TableState& state, table::ByteSource& source) {
+  EndTableFile(console,
+               ReadWithMessages(console, state, [&] { return table::ParseTableFile(source); }));
 }
 
-void ImportSylk(console::Console& console, TableState& state, ByteSource& source) {
-  EndImport(console, ReadWithMessages(console, state, [&] { return ParseSylk(source); }),
-            kSylkRefusal);
+void ImportSylk(console::Console& console, table::TableState& state, table::ByteSource& source) {
+  EndImport(console, ReadWithMessages(console, state, [&] { return table::ParseSylk(source); }),
+            table::TableFileKind::kSylk);
 }
 
-void ImportDif(console::Console& console, TableState& state, ByteSource& source) {
-  EndImport(console, ReadWithMessages(console, state, [&] { return ParseDif(source); }),
-            kDifRefusal);
+void ImportDif(console::Console& console, table::TableState& state, table::ByteSource& source) {
+  EndImport(console, ReadWithMessages(console, state, [&] { return table::ParseDif(source); }),
+            table::TableFileKind::kDif);
 }
 
-void ImportCsv(console::Console& console, TableState& state, std::string_view bytes) {
-  EndTableFile(console, ReadWithMessages(console, state, [&] { return CsvTableRead(bytes); }));
+void ImportCsv(console::Console& console, table::TableState& state, std::string_view bytes) {
+  EndTableFile(console,
+               ReadWithMessages(console, state, [&] { return table::CsvTableRead(bytes); }));
 }
 
-void RefuseTableFile(console::Console& console, TableState& state, TableFileKind kind,
+void RefuseTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind,
                      std::string_view reason) {
   const auto refused = [&] {
-    TableRead read;
+    table::TableRead read;
     read.reason = std::string(reason);
     return read;
   };
-  const TableRead read = ReadWithMessages(console, state, refused);
+  const table::TableRead read = ReadWithMessages(console, state, refused);
   switch (kind) {
-    case TableFileKind::kSylk:
-      EndImport(console, read, kSylkRefusal);
+    case table::TableFileKind::kSylk:
+      EndImport(console, read, table::TableFileKind::kSylk);
       return;
-    case TableFileKind::kDif:
-      EndImport(console, read, kDifRefusal);
+    case table::TableFileKind::kDif:
+      EndImport(console, read, table::TableFileKind::kDif);
       return;
-    case TableFileKind::kTable:
-    case TableFileKind::kCsv:
+    case table::TableFileKind::kTable:
+    case table::TableFileKind::kCsv:
       break;
   }
   EndTableFile(console, read);
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

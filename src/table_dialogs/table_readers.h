@@ -10,25 +10,25 @@
 #include "table/byte_source.h"
 #include "table/table_kind_sniff.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 // Each reads its kind of file from `source` (opened, and closed afterwards, by the caller),
 // showing its messages with the name in state.ActiveFileName, applies the result to the table
 // (ApplyTableRead) and ends with the continue prompt, so it waits for a key.
 // ReadTableFile: a refusal says "Cannot use this data file."; an accepted file clears the
 // screen after the prompt.
-void ReadTableFile(console::Console& console, TableState& state, ByteSource& source);
+void ReadTableFile(console::Console& console, table::TableState& state, table::ByteSource& source);
 // ImportSylk: a file without the ID record says "This is not a SYLK file."; other refusals show
 // the refusal box.
-void ImportSylk(console::Console& console, TableState& state, ByteSource& source);
+void ImportSylk(console::Console& console, table::TableState& state, table::ByteSource& source);
 // ImportDif: refusals show the refusal box.
-void ImportDif(console::Console& console, TableState& state, ByteSource& source);
+void ImportDif(console::Console& console, table::TableState& state, table::ByteSource& source);
 // ImportCsv: a CSV or TSV file's bytes, on the screen ReadTableFile shows.
-void ImportCsv(console::Console& console, TableState& state, std::string_view bytes);
+void ImportCsv(console::Console& console, table::TableState& state, std::string_view bytes);
 
 // A file refused before its reader ran (too large, binary data): the messages and the refusal
 // the kind's reader shows, with `reason` under it; TableActive false.
-void RefuseTableFile(console::Console& console, TableState& state, TableFileKind kind,
+void RefuseTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind,
                      std::string_view reason);
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

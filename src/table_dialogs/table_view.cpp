@@ -8,7 +8,7 @@
 #include "console/video.h"
 #include "table_dialogs/browse_table.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr console::Attribute kBandAttribute{console::Colour::kLightRed, console:
 
 }  // namespace
 
-int TableViewBackdrop(console::Console& console, const TableState& state) {
+int TableViewBackdrop(console::Console& console, const table::TableState& state) {
   console::SetBorder(console, console::Colour::kDarkGrey);
   console::ClearScreen(console);
   for (int row = 1; row <= 25; ++row)
@@ -44,7 +44,7 @@ int TableViewBackdrop(console::Console& console, const TableState& state) {
   return top;
 }
 
-void ListTable(console::Console& console, TableState& state) {
+void ListTable(console::Console& console, table::TableState& state) {
   if (!state.TableActive) return;
   const int top = TableViewBackdrop(console, state);
   console::Locate(console, state.RowCount + top + 9);
@@ -60,7 +60,8 @@ void ListTable(console::Console& console, TableState& state) {
   BrowseTable(console, state, top + 4, false, unused);
 }
 
-std::optional<TableBlock> PickTableBlock(console::Console& console, const TableState& state) {
+std::optional<table::TableBlock> PickTableBlock(console::Console& console,
+                                                const table::TableState& state) {
   const int top = TableViewBackdrop(console, state);
   console::Locate(console, console::Pos{top + 4, 1}, console::CursorShown::kHidden);
   BrowseSelection selection;
@@ -69,4 +70,4 @@ std::optional<TableBlock> PickTableBlock(console::Console& console, const TableS
   return selection.ImportBlock;
 }
 
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

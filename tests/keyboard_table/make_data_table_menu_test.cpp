@@ -29,8 +29,9 @@ class MakeDataTable : public ::testing::Test {
   }
   bool Run(std::string_view keys) {
     h.Type(keys);
-    return h.RunUntilKeysUsedUp(
-        [&] { result = MakeDataTableMenu(h.console, state, table, table::PickTableBlock); });
+    return h.RunUntilKeysUsedUp([&] {
+      result = MakeDataTableMenu(h.console, state, table, table_dialogs::PickTableBlock);
+    });
   }
   int HighlightedRow() {
     for (int row = 11; row <= 16; ++row) {

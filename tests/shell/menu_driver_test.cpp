@@ -56,9 +56,9 @@ struct MainCase {
 TEST_F(ShellTest, MainMenuCommands) {
   // clang-format off
   const MainCase cases[] = {
-      {"\"v\"",    false, "import1",  1, 0},
-      {"\"S\"",    false, "import2",  2, 0},
-      {"Down Down Enter", false, "import3", 3, 0},
+      {"\"v\"",    false, "import *.VEL", 1, 0},
+      {"\"S\"",    false, "import *.SLK", 2, 0},
+      {"Down Down Enter", false, "import *.DIF", 3, 0},
       {"\"M\"",    false, "make",     4, 0},
       {"\"L\"",    true,  "list",     5, 0},
       {"\"L\"",    false, "",         5, 1},

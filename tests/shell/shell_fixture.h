@@ -83,8 +83,8 @@ struct ShellRun {
   // Every operation notes its name in `calls`.
   void RecordOperations() {
     MenuOperations& ops = program.operations;
-    ops.import_table_file = [this](table::FileKind kind) {
-      calls.push_back("import" + std::to_string(static_cast<int>(kind)));
+    ops.import_table_file = [this](table::TableFileKind kind) {
+      calls.push_back("import " + std::string(table_dialogs::FilePattern(kind)));
       if (import_activates) MakeTableActive();
     };
     ops.make_data_table = [this] {

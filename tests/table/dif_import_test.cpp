@@ -37,7 +37,7 @@ TableState PreviousTable() {
 bool Import(testing::HeadlessConsole& hc, TableState& state, const std::string& bytes) {
   hc.Type("Enter");
   MemoryByteSource source(bytes);
-  return hc.RunUntilKeysUsedUp([&] { ImportDif(hc.console, state, source); });
+  return hc.RunUntilKeysUsedUp([&] { table_dialogs::ImportDif(hc.console, state, source); });
 }
 
 struct AcceptedCase {

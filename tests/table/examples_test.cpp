@@ -28,11 +28,11 @@ struct ExampleCase {
 
 TEST(ExamplesTest, EveryShippedExampleLoads) {
   const ExampleCase cases[] = {
-      {"QSALES.VEL", ReadTableFile, 4, 4, "Quarterly Sales (k$)", "172", 198},
-      {"RAINFALL.VEL", ReadTableFile, 3, 12, "Monthly Rainfall (mm)", "150", 150},
-      {"PROFIT.VEL", ReadTableFile, 2, 6, "Net Profit by Year", "31", 31},
-      {"BUDGET.SLK", ImportSylk, 4, 3, "Household Budget", "131.6", 975},
-      {"HARVEST.DIF", ImportDif, 3, 5, "Harvest (tonnes)", "2.885000000E+02", 445},
+      {"QSALES.VEL", table_dialogs::ReadTableFile, 4, 4, "Quarterly Sales (k$)", "172", 198},
+      {"RAINFALL.VEL", table_dialogs::ReadTableFile, 3, 12, "Monthly Rainfall (mm)", "150", 150},
+      {"PROFIT.VEL", table_dialogs::ReadTableFile, 2, 6, "Net Profit by Year", "31", 31},
+      {"BUDGET.SLK", table_dialogs::ImportSylk, 4, 3, "Household Budget", "131.6", 975},
+      {"HARVEST.DIF", table_dialogs::ImportDif, 3, 5, "Harvest (tonnes)", "2.885000000E+02", 445},
   };
   for (const auto& c : cases) {
     const std::string path = std::string(VELDRIX_SOURCE_DIR) + "/examples/" + c.file;

@@ -67,8 +67,9 @@ TEST(ReaderLimits, AnItemAtTheBoundLoadsWholeOneBeyondIsRefusedByName) {
     Reader reader;
     std::string (*file)(const std::string&);
     size_t around_title;
-  } kKinds[] = {
-      {"VEL", ReadTableFile, Vel, 0}, {"SYLK", ImportSylk, Sylk, 11}, {"DIF", ImportDif, Dif, 2}};
+  } kKinds[] = {{"VEL", table_dialogs::ReadTableFile, Vel, 0},
+                {"SYLK", table_dialogs::ImportSylk, Sylk, 11},
+                {"DIF", table_dialogs::ImportDif, Dif, 2}};
   for (const auto& kind : kKinds) {
     SCOPED_TRACE(kind.kind);
     const std::string longest(ItemReader::kMaxItemBytes - kind.around_title, 'T');
@@ -97,9 +98,9 @@ TEST(ReaderLimits, AFileBeyondTheSizeBoundIsRefusedWithAMessageThatSaysSo) {
   } kCases[] = {
       // The table's items after 16 MiB of line ends: read as if the file ended, it would be
       // refused for a reason that is not the real one, or load cut short.
-      {"VEL", ReadTableFile, "1,1\r\n" + blanks + "T,Jan\r\nNorth,5\r\n"},
-      {"SYLK", ImportSylk, "ID;P\r\n" + filler + Sylk("T").substr(9)},
-      {"DIF", ImportDif, "TABLE\r\n" + filler + Dif("T").substr(7)},
+      {"VEL", table_dialogs::ReadTableFile, "1,1\r\n" + blanks + "T,Jan\r\nNorth,5\r\n"},
+      {"SYLK", table_dialogs::ImportSylk, "ID;P\r\n" + filler + Sylk("T").substr(9)},
+      {"DIF", table_dialogs::ImportDif, "TABLE\r\n" + filler + Dif("T").substr(7)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.kind);
@@ -111,8 +112,8 @@ TEST(ReaderLimits, AFileBeyondTheSizeBoundIsRefusedWithAMessageThatSaysSo) {
   }
   // Exactly at the bound is no reason to refuse.
   const std::string file = Vel("T");
-  Outcome at_bound =
-      ReadWith(ReadTableFile, file + std::string(ItemReader::kMaxFileBytes - file.size(), '\n'));
+  Outcome at_bound = ReadWith(table_dialogs::ReadTableFile,
+                              file + std::string(ItemReader::kMaxFileBytes - file.size(), '\n'));
   EXPECT_TRUE(at_bound.accepted);
 }
 
@@ -148,7 +149,8 @@ TEST(ReaderLimits, EmptyRecordsCostAScanNotAnItemEach) {
     const char* kind;
     Reader reader;
     const std::string* bytes;
-  } kKinds[] = {{"SYLK", ImportSylk, &sylk}, {"DIF", ImportDif, &dif}};
+  } kKinds[] = {{"SYLK", table_dialogs::ImportSylk, &sylk},
+                {"DIF", table_dialogs::ImportDif, &dif}};
   for (const auto& k : kKinds) {
     const double reading = Fastest([&] { ReadWith(k.reader, *k.bytes); });
     EXPECT_LT(reading, 8 * pass) << k.kind << ": " << reading << " s against " << pass

@@ -38,7 +38,7 @@ TableState PreviousTable() {
 bool Import(testing::HeadlessConsole& hc, TableState& state, const std::string& bytes) {
   hc.Type("Enter");
   MemoryByteSource source(bytes);
-  return hc.RunUntilKeysUsedUp([&] { ImportSylk(hc.console, state, source); });
+  return hc.RunUntilKeysUsedUp([&] { table_dialogs::ImportSylk(hc.console, state, source); });
 }
 
 TEST(SylkImportTest, ReadsCellsRowByRowWithTitleAndLabels) {

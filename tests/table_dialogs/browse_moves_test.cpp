@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 struct KeyRun {
@@ -63,7 +63,7 @@ struct Case {
   const char* keys;
   int row, column;
   bool past_end;
-  TableBlock block;
+  table::TableBlock block;
   int buzzes;
   int exit_key;
 };
@@ -259,4 +259,4 @@ TEST(BrowseMoves, HighlightRunsFromTheAnchorToLeftOfTheCursor) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

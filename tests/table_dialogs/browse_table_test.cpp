@@ -10,7 +10,7 @@
 #include "support/table_builder.h"
 #include "table_dialogs/table_view.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 using testing::AttributeAt;
@@ -18,7 +18,7 @@ using testing::HeadlessConsole;
 using testing::RowText;
 
 // Every cell different, so that a misplaced column or row shows.
-TableState MakeTable(int rows, int columns, const std::string& title = "Quarterly Sales") {
+table::TableState MakeTable(int rows, int columns, const std::string& title = "Quarterly Sales") {
   return testing::TableBuilder(rows, columns)
       .Title(title)
       .ColumnLabels("Col ")
@@ -43,12 +43,13 @@ std::string OneByOne(std::string_view keys) {
 
 struct Browse {
   HeadlessConsole h;
-  TableState state;
+  table::TableState state;
   BrowseSelection selection;
   int top = 0;
   bool returned = false;
 
-  Browse(TableState table, bool import_mode, std::string_view keys) : state(std::move(table)) {
+  Browse(table::TableState table, bool import_mode, std::string_view keys)
+      : state(std::move(table)) {
     h.Type(OneByOne(keys));
     returned = h.RunUntilKeysUsedUp([&] {
       top = TableViewBackdrop(h.console, state);
@@ -63,7 +64,7 @@ struct Browse {
 TEST(TableViewBackdrop, FrameStartsHigherForMoreThanNineRows) {
   for (auto [rows, top] : {std::pair{9, 5}, std::pair{10, 1}, std::pair{1, 5}, std::pair{12, 1}}) {
     HeadlessConsole h;
-    TableState state = MakeTable(rows, 2);
+    table::TableState state = MakeTable(rows, 2);
     EXPECT_EQ(TableViewBackdrop(h.console, state), top) << rows << " rows";
     EXPECT_EQ(RowText(h.console, top, 1, 1), "╔") << rows << " rows";
     EXPECT_EQ(RowText(h.console, top + rows + 10, 80, 80), "╝") << rows << " rows";
@@ -77,7 +78,7 @@ TEST(TableViewBackdrop, FileNameCentredWithHalvesToEven) {
   for (auto [name, column] :
        {std::pair{"SALES.VEL   ", 30}, std::pair{"SALES.VEL", 32}, std::pair{"ABC.VEL", 32}}) {
     HeadlessConsole h;
-    TableState state = MakeTable(2, 2);
+    table::TableState state = MakeTable(2, 2);
     state.ActiveFileName = name;
     TableViewBackdrop(h.console, state);
     std::string expected = std::string(" File:  ") + name + " ";
@@ -101,7 +102,7 @@ TEST(BrowseTable, NarrowTableShowsEverythingAndWaitsForEsc) {
 }
 
 TEST(BrowseTable, BrowseScreenOfAWideTableScrolledToItsEnd) {
-  TableState table = MakeTable(9, 8);
+  table::TableState table = MakeTable(9, 8);
   Browse b(std::move(table), false, "Right Right Right Right Right Right Right Right Right");
   EXPECT_FALSE(b.returned);
   EXPECT_EQ(b.h.machine.speaker.cues.size(), 1u);  // the ninth Right
@@ -141,7 +142,7 @@ TEST(BrowseTable, EscOnAWideTableSetsTheExitKey) {
 }
 
 TEST(BrowseTable, BottomLineTellsTheOrientationForMoreThanSevenRows) {
-  TableState table = MakeTable(8, 2);
+  table::TableState table = MakeTable(8, 2);
   table.TableExchanged = true;
   Browse exchanged(std::move(table), false, "");
   const std::string exchanged_line =
@@ -172,7 +173,7 @@ TEST(BrowseTable, ImportScreenWithAHighlightedBlock) {
 TEST(BrowseTable, ImportModeGivesTheBlockAndTheEndingKey) {
   struct Case {
     const char* keys;
-    TableBlock block;
+    table::TableBlock block;
     int exit_key;
   };
   const Case cases[] = {
@@ -191,11 +192,11 @@ TEST(BrowseTable, ImportModeGivesTheBlockAndTheEndingKey) {
 
 TEST(BrowseTable, ImportModeStartsWithAFreshBlock) {
   HeadlessConsole h;
-  TableState state = MakeTable(4, 3);
+  table::TableState state = MakeTable(4, 3);
   BrowseSelection selection{{2, 1, 3, 2}, kExitEnter};
   h.Type(OneByOne("Esc"));
   BrowseTable(h.console, state, 9, true, selection);
-  EXPECT_EQ(selection.ImportBlock, TableBlock{});
+  EXPECT_EQ(selection.ImportBlock, table::TableBlock{});
   EXPECT_EQ(selection.BrowseExitKey, kExitEsc);
 }
 
@@ -237,7 +238,7 @@ TEST(ListTable, OrientationLineUnderASmallTableThenTheBrowse) {
   };
   for (const Case& c : cases) {
     HeadlessConsole h;
-    TableState state = MakeTable(3, 2);
+    table::TableState state = MakeTable(3, 2);
     state.TableExchanged = c.exchanged;
     h.Type(OneByOne("Esc"));
     EXPECT_TRUE(h.RunUntilKeysUsedUp([&] { ListTable(h.console, state); }));
@@ -252,7 +253,7 @@ TEST(ListTable, OrientationLineUnderASmallTableThenTheBrowse) {
 
 TEST(ListTable, DoesNothingWithoutAnActiveTable) {
   HeadlessConsole h;
-  TableState state = MakeTable(3, 2);
+  table::TableState state = MakeTable(3, 2);
   state.TableActive = false;
   const std::string before = testing::DumpScreen(h.console);
   ListTable(h.console, state);
@@ -260,7 +261,7 @@ TEST(ListTable, DoesNothingWithoutAnActiveTable) {
 }
 
 TEST(BrowseTable, LongTitleAndCellsRunOnUnclipped) {
-  TableState table = MakeTable(2, 2, std::string(90, 'T'));
+  table::TableState table = MakeTable(2, 2, std::string(90, 'T'));
   table.ActiveTable.Cell(1, 1) = "A cell far longer than its slot";
   Browse b(std::move(table), false, "");
   // 41 - 45 = -4: the title starts five cells before column 1 of its row.
@@ -272,4 +273,4 @@ TEST(BrowseTable, LongTitleAndCellsRunOnUnclipped) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

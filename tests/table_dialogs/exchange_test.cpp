@@ -10,7 +10,7 @@
 #include "support/table_builder.h"
 #include "table/transpose_table.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 using testing::RowText;
@@ -22,8 +22,8 @@ std::string TextAt(const console::Console& console, int row, int column,
 }
 
 // Every cell different: "r,c" of where it stood in the original table.
-TableState MakeTable(int rows, int columns) {
-  TableState state =
+table::TableState MakeTable(int rows, int columns) {
+  table::TableState state =
       testing::TableBuilder(rows, columns)
           .AllCells([](int r, int c) { return std::to_string(r) + "," + std::to_string(c); })
           .Title("Title")
@@ -35,8 +35,8 @@ TableState MakeTable(int rows, int columns) {
 TEST(ExchangeRowsColumns, TransposesEveryShape) {
   for (auto [rows, columns] :
        {std::pair{5, 3}, std::pair{1, 1}, std::pair{12, 1}, std::pair{1, 12}, std::pair{12, 12}}) {
-    TableState state = MakeTable(rows, columns);
-    TransposeTable(state);
+    table::TableState state = MakeTable(rows, columns);
+    table::TransposeTable(state);
     ASSERT_EQ(state.RowCount, columns);
     ASSERT_EQ(state.ColumnCount, rows);
     EXPECT_EQ(state.ActiveTable.rows(), columns);
@@ -54,10 +54,10 @@ TEST(ExchangeRowsColumns, TransposesEveryShape) {
 }
 
 TEST(ExchangeRowsColumns, TwiceGivesTheTableBackAndTheFlagAsItWas) {
-  const TableState original = MakeTable(4, 7);
-  TableState state = original;
-  TransposeTable(state);
-  TransposeTable(state);
+  const table::TableState original = MakeTable(4, 7);
+  table::TableState state = original;
+  table::TransposeTable(state);
+  table::TransposeTable(state);
   EXPECT_EQ(state.ActiveTable, original.ActiveTable);
   EXPECT_EQ(state.RowCount, 4);
   EXPECT_EQ(state.ColumnCount, 7);
@@ -66,7 +66,7 @@ TEST(ExchangeRowsColumns, TwiceGivesTheTableBackAndTheFlagAsItWas) {
 
 TEST(ExchangeRowsColumns, NoticeNamesOldAndNewCountsForTwoSeconds) {
   testing::HeadlessConsole h;
-  TableState state = MakeTable(5, 3);
+  table::TableState state = MakeTable(5, 3);
   ExchangeRowsColumns(h.console, state);
   const std::string previous = "Previous table had values for 5 rows and 3 columns.";
   const std::string now = "New table has exchanged values for 3 rows and 5 columns.";
@@ -87,7 +87,7 @@ TEST(ExchangeRowsColumns, NoticeNamesOldAndNewCountsForTwoSeconds) {
 
 TEST(ExchangeRowsColumns, TwoDigitCountsKeepTheirLeadingBlank) {
   testing::HeadlessConsole h;
-  TableState state = MakeTable(12, 1);
+  table::TableState state = MakeTable(12, 1);
   ExchangeRowsColumns(h.console, state);
   const std::string previous = "Previous table had values for 12 rows and 1 columns.";
   const std::string now = "New table has exchanged values for 1 rows and 12 columns.";
@@ -96,4 +96,4 @@ TEST(ExchangeRowsColumns, TwoDigitCountsKeepTheirLeadingBlank) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -6,7 +6,7 @@
 
 #include "table_dialogs/picker_moves.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 constexpr PickerScroll kNo = PickerScroll::kNone;
@@ -148,4 +148,4 @@ TEST(PickerMoves, BottomRowAndScrolledWindow) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -14,7 +14,7 @@
 #include "support/screen_dump.h"
 #include "support/temp_folder.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,7 +34,7 @@ class PickerFolder : public ::testing::Test {
       AddFile(name);
     }
   }
-  PickedFile Pick(FileKind kind = FileKind::kTable) {
+  PickedFile Pick(table::TableFileKind kind = table::TableFileKind::kTable) {
     PickedFile picked{"(none)", {}};
     h_.RunUntilKeysUsedUp([&] { picked = FilePicker(h_.console, state_, kind); });
     return picked;
@@ -52,7 +52,7 @@ class PickerFolder : public ::testing::Test {
   testing::TempFolder temp_{testing::TempFolder::Enter::kNo};
   fs::path folder_ = temp_.path();
   HeadlessConsole h_;
-  TableState state_;
+  table::TableState state_;
 };
 
 TEST_F(PickerFolder, EnterGivesTheNamePaddedToTwelveAndWhereItLies) {
@@ -71,7 +71,7 @@ TEST_F(PickerFolder, PatternsMatchWhateverTheCaseAndOnlyTheirKind) {
   AddFile("TABLE.VEL");
   AddFile("SHEET.DIF");
   h_.Type("Esc");
-  EXPECT_FALSE(Pick(FileKind::kSylk).chosen());
+  EXPECT_FALSE(Pick(table::TableFileKind::kSylk).chosen());
   EXPECT_EQ(WindowRow(9), "lower.slk UPPER.SLK");
 }
 
@@ -141,4 +141,4 @@ TEST_F(PickerFolder, ScrollingUpOntoAShortRowShowsOnlyItsNames) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -16,7 +16,7 @@
 #include "support/screen_dump.h"
 #include "support/temp_folder.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,7 +60,7 @@ class ImportStep : public ::testing::Test {
   void AddFile(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
-  void Import(FileKind kind) {
+  void Import(table::TableFileKind kind) {
     h_.RunUntilKeysUsedUp([&] { ImportTableFile(console_, state_, kind); });
   }
   // Old table still there, still active, still under its name.
@@ -79,14 +79,14 @@ class ImportStep : public ::testing::Test {
                                h_.machine.speaker, h_.machine.clock,    h_.machine.commands,
                                h_.machine.printer, h_.machine.system,   {}};
   console::Console console_{platform_};
-  TableState state_;
+  table::TableState state_;
 };
 
 TEST_F(ImportStep, ReadsThePickedTableFileUnderItsPaddedName) {
   AddFile("A.VEL", "1,1\r\nOther\r\n");
   AddFile("SALES.VEL", "1,2\r\nSales, Jan, Feb\r\nNorth, 5, 6\r\n");
   h_.Type("Right Enter Enter");  // pick, then the reader's continue prompt
-  Import(FileKind::kTable);
+  Import(table::TableFileKind::kTable);
   EXPECT_EQ(state_.ActiveFileName, "SALES.VEL   ");
   EXPECT_TRUE(state_.TableActive);
   EXPECT_FALSE(state_.TableExchanged);
@@ -96,13 +96,13 @@ TEST_F(ImportStep, ReadsThePickedTableFileUnderItsPaddedName) {
 
 TEST_F(ImportStep, HeadingsNameTheKind) {
   struct Case {
-    FileKind kind;
+    table::TableFileKind kind;
     int column;
     std::string heading;
   };
-  const Case cases[] = {{FileKind::kTable, 31, " Veldrix2 File(s) "},
-                        {FileKind::kSylk, 33, " SYLK File(s) "},
-                        {FileKind::kDif, 34, " DIF File(s) "}};
+  const Case cases[] = {{table::TableFileKind::kTable, 31, " Veldrix2 File(s) "},
+                        {table::TableFileKind::kSylk, 33, " SYLK File(s) "},
+                        {table::TableFileKind::kDif, 34, " DIF File(s) "}};
   AddFile("X.VEL", "");
   AddFile("X.SLK", "");
   AddFile("X.DIF", "");
@@ -118,14 +118,14 @@ TEST_F(ImportStep, HeadingsNameTheKind) {
 TEST_F(ImportStep, SylkAndDifFilesGoToTheirOwnReaders) {
   AddFile("WRONG.SLK", "not a spreadsheet\r\n");
   h_.Type("Enter Enter");
-  Import(FileKind::kSylk);
+  Import(table::TableFileKind::kSylk);
   EXPECT_EQ(RowText(console_, 19, 26, 49), "This is not a SYLK file.");
   EXPECT_FALSE(state_.TableActive);
   EXPECT_EQ(state_.ActiveFileName, "WRONG.SLK   ");
 
   AddFile("WRONG.DIF", "not a spreadsheet\r\n");
   h_.Type("Enter Enter");
-  Import(FileKind::kDif);
+  Import(table::TableFileKind::kDif);
   EXPECT_NE(RowText(console_, 20, 24, 60).find("the requirements of the program"),
             std::string::npos);
   EXPECT_EQ(state_.ActiveFileName, "WRONG.DIF   ");
@@ -154,12 +154,13 @@ TEST_F(ImportStep, TableFilesListCsvAndTsvFilesBesideThemAndReadEachByItsContent
   AddFile("A.VEL", "1,1\r\nOld one\r\nR, 1\r\n");
   AddFile("C.TSV", "T\tA\nr\t7\n");
   AddFile("D.SLK", "ID;P\r\n");  // not a table file's kind: not listed
-  EXPECT_EQ(PickerListing(folder_.string(), FileKind::kTable),
+  EXPECT_EQ(PickerListing(folder_.string(), table::TableFileKind::kTable),
             (std::vector<std::string>{"A.VEL", "b.csv", "C.TSV"}));
-  EXPECT_EQ(PickerListing(folder_.string(), FileKind::kSylk), (std::vector<std::string>{"D.SLK"}));
+  EXPECT_EQ(PickerListing(folder_.string(), table::TableFileKind::kSylk),
+            (std::vector<std::string>{"D.SLK"}));
 
   h_.Type("Right Enter Enter");
-  Import(FileKind::kTable);
+  Import(table::TableFileKind::kTable);
   EXPECT_EQ(state_.ActiveFileName, "b.csv       ");
   EXPECT_TRUE(state_.TableActive);
   EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Sales");
@@ -169,7 +170,7 @@ TEST_F(ImportStep, TableFilesListCsvAndTsvFilesBesideThemAndReadEachByItsContent
 TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
   const struct {
     const char* name;
-    FileKind kind;
+    table::TableFileKind kind;
     std::string bytes;
     bool accepted;
     int verdict_row;
@@ -177,19 +178,21 @@ TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
     std::string verdict;  // at verdict_row, verdict_column
     const char* under;
   } kCases[] = {
-      {"BAD.CSV", FileKind::kTable, "T,A\nr,n/a\n", false, 19, 47, "Cannot use this data file.",
-       "row 2, column B: \"n/a\" is not a number"},
-      {"PICTURE.VEL", FileKind::kTable, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), false, 19,
-       47, "Cannot use this data file.", "not a table file: it holds binary data"},
-      {"HUGE.VEL", FileKind::kTable, "1,1\r\nT, A\r\nR, 1\r\n" + std::string(17u << 20, '\n'),
-       false, 19, 47, "Cannot use this data file.", "The file is larger than 16 MiB."},
-      {"SHEET.DIF", FileKind::kDif,
+      {"BAD.CSV", table::TableFileKind::kTable, "T,A\nr,n/a\n", false, 19, 47,
+       "Cannot use this data file.", "row 2, column B: \"n/a\" is not a number"},
+      {"PICTURE.VEL", table::TableFileKind::kTable,
+       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), false, 19, 47,
+       "Cannot use this data file.", "not a table file: it holds binary data"},
+      {"HUGE.VEL", table::TableFileKind::kTable,
+       "1,1\r\nT, A\r\nR, 1\r\n" + std::string(17u << 20, '\n'), false, 19, 47,
+       "Cannot use this data file.", "The file is larger than 16 MiB."},
+      {"SHEET.DIF", table::TableFileKind::kDif,
        "TABLE\n0,1\n\"\"\nVECTORS\n0,3\n\"\"\nTUPLES\n0,3\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n"
        "\"Sales\"\n1,0\n\"Q1\"\n1,0\n\"Q2\"\n-1,0\nBOT\n1,0\n\"North\"\n0,1\nV\n0,2\nV\n-1,0\nBOT\n"
        "1,0\n\"South\"\n0,3\nV\n0,4\nV\n-1,0\nEOD\n",
        false, 19, 24, "\xE2\x95\x91  This DIF file does not match   \xE2\x95\x91",
        "the first row must hold only the title; the column labels go in the second row"},
-      {"NAMES.SLK", FileKind::kSylk,
+      {"NAMES.SLK", table::TableFileKind::kSylk,
        "ID;P\r\nB;Y2;X2\r\nC;K\"S\xC3\xA3o\"\r\nC;K\"A\"\r\nC;K\"r\"\r\nC;K1\r\nE\r\n", true, 22,
        28, " Press [Enter] to Continue. ",
        "characters with no code page 437 form were replaced: row 1, column A \"Sao\" as "
@@ -201,7 +204,7 @@ TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
     console.startup().HomeDirectory = folder_.string();
     for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
     AddFile(c.name, c.bytes);
-    TableState state = state_;
+    table::TableState state = state_;
     h.Type("Enter Enter");
     h.RunUntilKeysUsedUp([&] { ImportTableFile(console, state, c.kind); });
     EXPECT_EQ(state.TableActive, c.accepted) << c.name;
@@ -214,13 +217,13 @@ TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
 TEST_F(ImportStep, EscKeepsEverything) {
   AddFile("SALES.VEL", "1,1\r\nT, C\r\nR, 1\r\n");
   h_.Type("Esc");
-  Import(FileKind::kTable);
+  Import(table::TableFileKind::kTable);
   ExpectOldTableKept();
 }
 
 TEST_F(ImportStep, NoFilesEndsTheTableButKeepsItsName) {
   h_.Type("Enter");
-  Import(FileKind::kDif);
+  Import(table::TableFileKind::kDif);
   EXPECT_EQ(state_.ActiveFileName, "OLD.VEL     ");
   EXPECT_FALSE(state_.TableActive);
   EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "Old");
@@ -230,7 +233,7 @@ TEST_F(ImportStep, AFileGoneAfterTheListingIsReportedAndTheOldTableStays) {
   AddFile("GONE.VEL", "1,1\r\nT, C\r\nR, 1\r\n");
   keyboard_.before_enter = [&] { fs::remove(folder_ / "GONE.VEL"); };
   h_.Type("Enter \"x\"");
-  Import(FileKind::kTable);
+  Import(table::TableFileKind::kTable);
   ExpectOldTableKept();
   EXPECT_NE(RowText(console_, 11).find("Cannot open GONE.VEL"), std::string::npos);
   EXPECT_NE(RowText(console_, 12).find("The file is no longer there."), std::string::npos);
@@ -246,7 +249,7 @@ TEST_F(ImportStep, SomethingThatIsNoLongerAPlainFileIsRefusedWithoutWaitingOnIt)
     ASSERT_EQ(mkfifo((folder_ / "PIPE.VEL").c_str(), 0644), 0);
   };
   h_.Type("Enter \"x\"");
-  Import(FileKind::kTable);
+  Import(table::TableFileKind::kTable);
   ExpectOldTableKept();
   EXPECT_NE(RowText(console_, 12).find("It is not a plain file."), std::string::npos);
 }
@@ -263,7 +266,7 @@ TEST_F(ImportStep, AFileThatMayNotBeReadIsReported) {
             (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
           _exit(3);
         h_.Type("Enter \"x\"");
-        Import(FileKind::kTable);
+        Import(table::TableFileKind::kTable);
         bool reported = RowText(console_, 12).find("Permission denied.") != std::string::npos;
         bool kept = state_.ActiveFileName == "OLD.VEL     " && state_.TableActive;
         _exit(reported && kept ? 0 : 1);
@@ -275,9 +278,9 @@ TEST_F(ImportStep, PickerScreenAfterAScroll) {
   for (int i = 1; i <= 34; ++i) AddFile("T" + std::to_string(100 + i) + ".VEL", "");
   // Down to list row 8, Down again to scroll, Left on the new bottom row, then Esc.
   h_.Type("Down Down Down Down Down Down Down Down Left Esc");
-  Import(FileKind::kTable);
+  Import(table::TableFileKind::kTable);
   EXPECT_TRUE(testing::MatchesGolden("table_picker_scrolled", testing::DumpScreen(console_)));
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

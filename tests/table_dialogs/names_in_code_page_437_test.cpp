@@ -13,7 +13,7 @@
 #include "table_dialogs/file_picker.h"
 #include "table_dialogs/save_table.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,14 +31,15 @@ class NamesInCodePage437 : public ::testing::Test {
   testing::TempFolder temp_;
   fs::path root_ = temp_.path();
   testing::HeadlessConsole h_;
-  TableState state_;
+  table::TableState state_;
 };
 
 TEST_F(NamesInCodePage437, ThePickerShowsAndKeepsTheNameInCodePage437) {
   std::ofstream(root_ / "home" / "\xC3\x9Cn\xC3\xAF.VEL") << "1,1\r\n";  // Ünï.VEL
   h_.Type("Enter");
   PickedFile picked{"(none)", {}};
-  h_.RunUntilKeysUsedUp([&] { picked = FilePicker(h_.console, state_, FileKind::kTable); });
+  h_.RunUntilKeysUsedUp(
+      [&] { picked = FilePicker(h_.console, state_, table::TableFileKind::kTable); });
   // The screen's glyphs, as UTF-8: the cells hold 0x9A and 0x8B, not the bytes of the UTF-8.
   EXPECT_EQ(testing::RowText(h_.console, 9, 12, 18), "\xC3\x9Cn\xC3\xAF.VEL");
   EXPECT_EQ(picked.text, "\x9An\x8B.VEL     ");
@@ -62,4 +63,4 @@ TEST_F(NamesInCodePage437, SaveTableWritesTheUtf8NameIntoTheHomeFolder) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs

@@ -22,7 +22,7 @@
 #include "table_dialogs/overwrite_question.h"
 #include "table_dialogs/save_table_names.h"
 
-namespace veldrix::table {
+namespace veldrix::table_dialogs {
 namespace {
 
 namespace fs = std::filesystem;
@@ -126,7 +126,7 @@ class SaveDialog : public ::testing::Test {
   testing::TempFolder temp_;
   fs::path folder_ = temp_.path();
   HeadlessConsole h_;
-  TableState state_;
+  table::TableState state_;
 };
 
 TEST_F(SaveDialog, TheScreenWaitingForTheName) {
@@ -137,7 +137,7 @@ TEST_F(SaveDialog, TheScreenWaitingForTheName) {
 TEST_F(SaveDialog, EnterSavesTheProposalAndMakesItTheTablesName) {
   EXPECT_TRUE(Save("Enter"));
   EXPECT_EQ(state_.ActiveFileName, "DATA.VEL");
-  EXPECT_EQ(Contents("DATA.VEL"), TableFileText(state_));
+  EXPECT_EQ(Contents("DATA.VEL"), table::TableFileText(state_));
   EXPECT_EQ(Files(), std::vector<std::string>{"DATA.VEL"});
   EXPECT_EQ(RowText(h_.console, 10, 41, 52), "DATA.VEL____");
 }
@@ -225,7 +225,7 @@ TEST_F(SaveDialog, SavingOverASymlinkReplacesTheLinkAndTakesNoBitsFromItsTarget)
   EXPECT_TRUE(Save("Ctrl+End \"perm\" Enter \"C\""));
   EXPECT_EQ(state_.ActiveFileName, "PERM.VEL");
   EXPECT_FALSE(fs::is_symlink(folder_ / "PERM.VEL"));
-  EXPECT_EQ(Contents("PERM.VEL"), TableFileText(state_));
+  EXPECT_EQ(Contents("PERM.VEL"), table::TableFileText(state_));
   EXPECT_EQ(Contents("target"), "target");
   struct stat info {};
   ASSERT_EQ(lstat((folder_ / "PERM.VEL").c_str(), &info), 0);
@@ -256,7 +256,7 @@ TEST_F(SaveDialog, AnExistingFileIsReplacedOnlyAfterC) {
     state_.ActiveFileName = "DATA.SLK    ";
     std::ofstream(folder_ / "DATA.VEL") << "old";
     EXPECT_TRUE(Save(c.keys)) << c.keys;
-    EXPECT_EQ(Contents("DATA.VEL"), c.replaced ? TableFileText(state_) : "old") << c.keys;
+    EXPECT_EQ(Contents("DATA.VEL"), c.replaced ? table::TableFileText(state_) : "old") << c.keys;
     EXPECT_EQ(state_.ActiveFileName, c.name_after) << c.keys;
   }
 }
@@ -273,11 +273,12 @@ TEST_F(SaveDialog, ANameOnlyDifferingInCaseIsNoReasonToWarn) {
   std::ofstream(folder_ / "data.vel") << "old";
   EXPECT_TRUE(Save("Enter"));
   EXPECT_EQ(Contents("data.vel"), "old");
-  EXPECT_EQ(Contents("DATA.VEL"), TableFileText(state_));
+  EXPECT_EQ(Contents("DATA.VEL"), table::TableFileText(state_));
 }
 
 // A failed save shows its cause, keeps the table's name and leaves no file behind.
-void ExpectFailureShown(HeadlessConsole& h, const TableState& state, std::string_view cause) {
+void ExpectFailureShown(HeadlessConsole& h, const table::TableState& state,
+                        std::string_view cause) {
   EXPECT_NE(RowText(h.console, 12).find("The table was not saved."), std::string::npos);
   EXPECT_NE(RowText(h.console, 13).find(cause), std::string::npos) << RowText(h.console, 13);
   EXPECT_EQ(RowText(h.console, 15, 27, 53), " Press [Enter] to Continue.");
@@ -372,4 +373,4 @@ TEST_F(SaveDialog, AFullDiskKeepsTheOldFile) {
 }
 
 }  // namespace
-}  // namespace veldrix::table
+}  // namespace veldrix::table_dialogs
