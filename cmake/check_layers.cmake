@@ -30,6 +30,8 @@ set(allowed_table_dialogs "^table_dialogs/;^table/;${above_console}")
 set(allowed_charts "^charts/;^table/;${above_console}")
 set(allowed_keyboard_table "^keyboard_table/;^table/;${above_console}")
 set(allowed_shell "^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;${above_console}")
+# The console font reader the build-time font generators share; nothing of the program uses it.
+set(allowed_fontgen "^fontgen/")
 set(allowed_app "^app/;^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;\
 ${above_console};${host};^platform/terminal/;^platform/window/")
 

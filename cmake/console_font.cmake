@@ -12,7 +12,7 @@ function(veldrix_console_font generator source font_variable output what)
   find_package(ZLIB REQUIRED)
   add_executable(${generator} ${source})
   target_link_libraries(${generator} PRIVATE ZLIB::ZLIB)
-  target_include_directories(${generator} PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+  target_include_directories(${generator} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${generator} ${font} ${output}
