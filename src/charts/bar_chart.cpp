@@ -11,6 +11,7 @@
 #include "charts/render_chart.h"
 #include "console/furniture.h"
 #include "console/screen_mode.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::charts {
 
@@ -29,12 +30,6 @@ SlotLayout WithSlot(int xmax, float slot) {
   return layout;
 }
 
-size_t TrimmedLength(const std::string& text) {
-  size_t length = text.size();
-  while (length > 0 && text[length - 1] == ' ') --length;
-  return length;
-}
-
 // Bars with their labels under them, each filled with its row's tile.
 void DrawBars(ChartScreen& screen, const table::TableState& table, const ChartState& charts,
               const TileSet& tiles, const BarScaleValues& scale) {
@@ -48,7 +43,8 @@ void DrawBars(ChartScreen& screen, const table::TableState& table, const ChartSt
   for (int k = 1; k <= bars; ++k) {
     const float centre = x + layout.width / 2;
     const std::string& label = charts.ChartLabelList[k];
-    const int start = SlotTextColumn(layout, x) - static_cast<int>(TrimmedLength(label) / 2);
+    const int start = SlotTextColumn(layout, x) -
+                      static_cast<int>(table::WithoutTrailingBlanks(label).size() / 2);
     std::string shown = label;
     if (bars >= 6) shown = label.substr(0, label_limit > 4 ? label_limit : 4);
     CanvasText(screen, 23, std::max(1, start), shown);

@@ -7,6 +7,7 @@
 
 #include "charts/bar_chart.h"
 #include "charts/number_format.h"
+#include "table/text_helpers.h"
 
 namespace veldrix::charts {
 
@@ -14,12 +15,6 @@ namespace {
 
 // Far beyond the screen: a segment height past it draws the same, and sums stay small.
 constexpr int32_t kTallestSegment = 4096;
-
-size_t TrimmedLength(const std::string& text) {
-  size_t length = text.size();
-  while (length > 0 && text[length - 1] == ' ') --length;
-  return length;
-}
 
 void Headings(ChartScreen& screen, int rows, int columns) {
   if (rows < 6) {
@@ -45,7 +40,8 @@ void LabelsAndComparison(ChartScreen& screen, const table::TableState& table,
   float x = layout.first_x;
   for (int j = 1; j <= columns; ++j) {
     const std::string& label = table.ActiveTable.Cell(0, j);
-    const int start = SlotTextColumn(layout, x) - static_cast<int>(TrimmedLength(label) / 2);
+    const int start = SlotTextColumn(layout, x) -
+                      static_cast<int>(table::WithoutTrailingBlanks(label).size() / 2);
     CanvasText(screen, 23, std::max(1, start), label.substr(0, label_limit));
     CanvasText(screen, j + d, 64, label.substr(0, 7) + " ");
     double total = 0;

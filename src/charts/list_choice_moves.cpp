@@ -8,7 +8,7 @@ ListStep NextListStep(int choice, int entries, bool numbered, platform::PcKey ke
   if (key.ascii == 0) {
     // The scan code is upper-cased like a character: Alt+F1 (104, an 'h') counts as Up (72,
     // 'H') and Alt+F9 (112, 'p') as Down (80, 'P'), as they always have.
-    if (key.scan >= 'a' && key.scan <= 'z') key.scan = static_cast<uint8_t>(key.scan - 'a' + 'A');
+    key.scan = platform::UpperCaseKey(key.scan);
     if (key.scan == platform::scan::kUp)
       return {choice == 1 ? entries : choice - 1, ListAction::kMove};
     if (key.scan == platform::scan::kDown)

@@ -1,5 +1,7 @@
 #include "keyboard_table/field_mask.h"
 
+#include "platform/key_codes.h"
+
 namespace veldrix::keyboard_table {
 
 namespace {
@@ -12,7 +14,7 @@ bool IsDigit(unsigned char ch) {
 
 // The case changes of the letter classes, for ASCII letters only.
 bool UpperLetter(unsigned char typed, unsigned char& stored) {
-  stored = typed >= 'a' && typed <= 'z' ? static_cast<unsigned char>(typed - 'a' + 'A') : typed;
+  stored = platform::UpperCaseKey(typed);
   return stored >= 'A' && stored <= 'Z';
 }
 bool LowerLetter(unsigned char typed, unsigned char& stored) {

@@ -10,8 +10,7 @@ namespace {
 
 // ASCII letters only: keys are code page 437 bytes whatever the locale.
 char Upper(uint8_t ascii) {
-  return ascii >= 'a' && ascii <= 'z' ? static_cast<char>(ascii - 'a' + 'A')
-                                      : static_cast<char>(ascii);
+  return static_cast<char>(platform::UpperCaseKey(ascii));
 }
 
 }  // namespace

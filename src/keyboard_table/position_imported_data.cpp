@@ -30,10 +30,6 @@ std::string Ch(uint8_t code) {
 }
 
 // ASCII letters only: keys are code page 437 bytes whatever the locale.
-uint8_t Upper(uint8_t ascii) {
-  return ascii >= 'a' && ascii <= 'z' ? static_cast<uint8_t>(ascii - 'a' + 'A') : ascii;
-}
-
 int MapRow(int row) {
   return row + 4;
 }
@@ -114,7 +110,7 @@ void AskForTitle(console::Console& console, const std::string& active_title,
     PrintAt(console, {15, 6}, question, kText);
   }
   for (;;) {
-    const uint8_t answer = Upper(console::WaitKey(console).key.ascii);
+    const uint8_t answer = platform::UpperCaseKey(console::WaitKey(console).key.ascii);
     if (answer == 'Y') {
       keyboard_title = active_title;
       return;

@@ -33,6 +33,12 @@ KeyPress CharKey(uint8_t ascii);
 // "Ctrl+A".."Ctrl+Z", "KP0".."KP9", "KP." (keypad with Num Lock on).
 std::optional<KeyPress> KeyFromName(std::string_view name);
 
+// An ASCII letter key (or a scan code taken as one) in upper case, anything else as it is:
+// menus and prompts compare keys so, and only a-z change, as on the PC.
+constexpr uint8_t UpperCaseKey(uint8_t code) {
+  return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 'a' + 'A') : code;
+}
+
 // A readable name for a key, for test failure messages.
 std::string KeyName(PcKey key);
 

@@ -12,11 +12,8 @@ constexpr std::string_view kCommandLetters = "VSDNMLECBPRQ";
 }  // namespace
 
 platform::PcKey UpperKey(platform::PcKey key) {
-  const auto upper = [](uint8_t code) {
-    return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 'a' + 'A') : code;
-  };
-  if (key.ascii != 0) return platform::PcKey{upper(key.ascii), key.scan};
-  return platform::PcKey{0, upper(key.scan)};
+  if (key.ascii != 0) return platform::PcKey{platform::UpperCaseKey(key.ascii), key.scan};
+  return platform::PcKey{0, platform::UpperCaseKey(key.scan)};
 }
 
 MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items,
