@@ -56,7 +56,9 @@ int WriteSeeds(const fs::path& repository) {
 
 int CheckSeeds(const fs::path& repository) {
   const fs::path corpus = CorpusIn(repository);
-  const std::vector<std::string> kept = {fs::absolute(corpus).string()};
+  // The whole repository stays in sight: the seeds are made from its examples and dictionaries,
+  // and it may lie below /tmp, which the private root covers.
+  const std::vector<std::string> kept = {fs::absolute(repository).string()};
   const Sandbox& sandbox = EnterSandbox(kept);
   int failures = 0;
   const auto dictionary = DictionaryText(repository);
