@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -42,7 +43,14 @@ XvfbDisplay::XvfbDisplay() {
     number += c;
   }
   close(ready[0]);
-  if (!number.empty()) name_ = ":" + number;
+  if (number.empty()) return;
+  name_ = ":" + number;
+  // Said ready is not always answering yet on a busy machine: wait until a client gets an
+  // answer, so that the program under test never meets a server still starting.
+  const std::string ask = "env DISPLAY=" + name_ + " xdotool getdisplaygeometry >/dev/null 2>&1";
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::system(ask.c_str()) != 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 XvfbDisplay::~XvfbDisplay() {
