@@ -17,18 +17,7 @@ namespace veldrix::table {
 namespace {
 
 using testing_support::Fixture;
-
-// The reason under the refusal: rows 23 to 25, each trimmed, joined by blanks.
-std::string ReasonShown(testing::HeadlessConsole& hc) {
-  std::string text;
-  for (int row = 23; row <= 25; ++row) {
-    std::string line = testing::RowText(hc.console, row);
-    line.erase(0, line.find_first_not_of(' '));
-    line.erase(line.find_last_not_of(' ') + 1);
-    if (!line.empty()) text += (text.empty() ? "" : " ") + line;
-  }
-  return text;
-}
+using testing_support::ReasonShown;
 
 TableState PreviousTable() {
   return testing_support::PreviousTable("SALES.SLK   ");
