@@ -120,7 +120,7 @@ int CheckOracle() {
     if (!sandbox.whole_file_system && (stray.parent_path() == "/" || stray.parent_path() == "/tmp"))
       continue;
     ProgramInput input;
-    input.script = "Esc";
+    input.steps = {*StepFor("Esc")};
     const RunReport report =
         RunProgramOnce(sandbox, input, {}, [&] { std::ofstream(stray) << "x"; });
     std::error_code ignored;
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     const ProgramInput input = DecodeProgramInput(ReadBytes(args[1]));
     for (size_t i = 0; i < kTableFileCount; ++i)
       std::printf("%s: %zu bytes\n", kTableFileNames[i], input.tables[i].size());
-    std::printf("keys: %s\n", input.script.c_str());
+    std::printf("keys: %s\n", ScriptOf(input).c_str());
     return 0;
   }
   if (args.empty() || args[0].starts_with("--")) {

@@ -1,6 +1,7 @@
 #include "program/program_input.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/key_codes.h"
 
@@ -53,6 +54,26 @@ const std::string& StepWord(uint8_t step) {
   return StepWords()[step];
 }
 
+const platform::headless::ScriptStep& KeyStep(uint8_t step) {
+  static const std::vector<platform::headless::ScriptStep> steps = [] {
+    std::vector<platform::headless::ScriptStep> parsed;
+    for (const std::string& word : StepWords()) {
+      std::vector<platform::headless::ScriptStep> one;
+      std::string error;
+      if (!platform::headless::ParseKeyScript(word, one, error) || one.size() != 1) std::abort();
+      parsed.push_back(one.front());
+    }
+    return parsed;
+  }();
+  return steps[step];
+}
+
+std::string ScriptOf(const ProgramInput& input) {
+  std::string script;
+  for (const uint8_t step : input.steps) script += StepWord(step) + ' ';
+  return script;
+}
+
 std::optional<uint8_t> StepFor(std::string_view word) {
   for (size_t step = 0; step < 256; ++step)
     if (StepWords()[step] == word) return static_cast<uint8_t>(step);
@@ -81,10 +102,9 @@ ProgramInput DecodeProgramInput(std::span<const uint8_t> data) {
     const std::span<const uint8_t> bytes = NextTable(data, at);
     table.assign(bytes.begin(), bytes.end());
   }
-  for (size_t steps = 0; at < data.size() && steps < kMaxSteps; ++at, ++steps) {
-    input.script += StepWord(data[at]);
-    input.script += ' ';
-  }
+  const size_t steps = std::min(data.size() - at, kMaxSteps);
+  input.steps.assign(data.begin() + static_cast<std::ptrdiff_t>(at),
+                     data.begin() + static_cast<std::ptrdiff_t>(at + steps));
   return input;
 }
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/headless_platform.h"
+
 namespace veldrix::fuzz {
 
 inline constexpr size_t kTableFileCount = 3;
@@ -22,7 +24,7 @@ inline constexpr size_t kMaxSteps = 400;
 
 struct ProgramInput {
   std::array<std::string, kTableFileCount> tables;
-  std::string script;  // in the headless key notation, one word a step
+  std::vector<uint8_t> steps;  // one byte a step (StepWord)
 };
 
 ProgramInput DecodeProgramInput(std::span<const uint8_t> data);
@@ -32,6 +34,13 @@ size_t KeyStepsOffset(std::span<const uint8_t> data);
 
 // The headless key word of one step byte: a key, or Wait(ms) for the top 16 values.
 const std::string& StepWord(uint8_t step);
+
+// The key or pause of one step byte, as the headless keyboard takes it (parsed once: reading
+// the words again on every run was a twentieth of its time).
+const platform::headless::ScriptStep& KeyStep(uint8_t step);
+
+// The input's steps as a script of words, blank separated.
+std::string ScriptOf(const ProgramInput& input);
 
 // The step byte whose StepWord is word, if there is one.
 std::optional<uint8_t> StepFor(std::string_view word);

@@ -121,7 +121,10 @@ RunReport RunProgramOnce(const Sandbox& sandbox, const ProgramInput& input, std:
   RunReport report;
   {
     platform::headless::HeadlessPlatform machine;
-    machine.keyboard.Type(input.script);
+    std::vector<platform::headless::ScriptStep> steps;
+    steps.reserve(input.steps.size());
+    for (const uint8_t step : input.steps) steps.push_back(KeyStep(step));
+    machine.keyboard.Type(steps);
     BoundedKeyboard keyboard(machine.keyboard, machine.clock);
     MarkerText text(marker);
     platform::host::FolderPrinter printer(sandbox.print.string());

@@ -101,6 +101,10 @@ void ScriptedKeyboard::Type(std::string_view script) {
     std::fprintf(stderr, "%s\n", error.c_str());
     std::abort();
   }
+  Type(steps);
+}
+
+void ScriptedKeyboard::Type(std::span<const ScriptStep> steps) {
   steps_.insert(steps_.end(), steps.begin(), steps.end());
   empty_polls_ = 0;
 }

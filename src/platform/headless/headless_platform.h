@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,7 @@ class ScriptedKeyboard final : public Keyboard {
   explicit ScriptedKeyboard(VirtualClock& clock) : clock_(clock) {}
   // Appends keys in the notation above; aborts the test binary on a bad word.
   void Type(std::string_view script);
+  void Type(std::span<const ScriptStep> steps);
   std::optional<KeyPress> Poll() override;
   void WaitForInput(int timeout_ms) override;
   uint8_t ShiftState() override { return shift_; }
