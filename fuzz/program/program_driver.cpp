@@ -111,9 +111,12 @@ int CheckOracle() {
     return 1;
   }
   // A file made while the program runs is, to the checks, one the program made.
-  const std::vector<fs::path> strays = {sandbox.home.parent_path() / "PLANTED.TXT", "/STRAY.VEL",
-                                        "/tmp/STRAY.VEL", sandbox.home / "GRAFSHOT.0001",
-                                        sandbox.print / "notes.txt"};
+  const std::vector<fs::path> strays = {sandbox.home.parent_path() / "PLANTED.TXT",
+                                        "/STRAY.VEL",
+                                        "/tmp/STRAY.VEL",
+                                        sandbox.home / "GRAFSHOT.0001",
+                                        sandbox.print / "notes.txt",
+                                        sandbox.home.parent_path() / "GONE.TMP"};
   int failures = 0;
   for (const fs::path& stray : strays) {
     // Without the private root, / and /tmp are the machine's own and not watched.
@@ -121,8 +124,11 @@ int CheckOracle() {
       continue;
     ProgramInput input;
     input.steps = {*StepFor("Esc")};
-    const RunReport report =
-        RunProgramOnce(sandbox, input, {}, [&] { std::ofstream(stray) << "x"; });
+    const RunReport report = RunProgramOnce(sandbox, input, {}, [&] {
+      std::ofstream(stray) << "x";
+      // A file made and removed again before the checks look is seen all the same.
+      if (stray.filename() == "GONE.TMP") fs::remove(stray);
+    });
     std::error_code ignored;
     fs::remove(stray, ignored);
     std::printf("%-40s %s\n", stray.c_str(), report.fault ? report.fault->c_str() : "NOT SEEN");

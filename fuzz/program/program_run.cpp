@@ -11,6 +11,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/host/printer_folder.h"
 #include "program/program_oracle.h"
+#include "program/program_watch.h"
 #include "shell/program.h"
 
 namespace veldrix::fuzz {
@@ -91,8 +92,17 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 // The home folder as a run starts: what the last run saved is removed, the tables rewritten.
-// (Cheaper than making the folder again, and the sandbox keeps it on a tmpfs.)
-void ResetFolders(const Sandbox& sandbox, const std::map<std::string, std::string>& at_start) {
+// (Cheaper than making the folder again, and the sandbox keeps it on a tmpfs.) left: what the
+// last run left there, when nothing changed it: then only the tables that differ are written.
+void ResetFolders(const Sandbox& sandbox, const std::map<std::string, std::string>& at_start,
+                  const std::map<std::string, std::string>* left) {
+  if (left != nullptr) {
+    for (const auto& [name, bytes] : at_start) {
+      const auto there = left->find(name);
+      if (there == left->end() || there->second != bytes) WriteFile(sandbox.home / name, bytes);
+    }
+    return;
+  }
   for (const fs::path& folder : {sandbox.home, sandbox.print}) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
       if (folder == sandbox.home && at_start.contains(entry.path().filename().string()) &&
@@ -109,8 +119,14 @@ void ResetFolders(const Sandbox& sandbox, const std::map<std::string, std::strin
 RunReport RunProgramOnce(const Sandbox& sandbox, const ProgramInput& input, std::string_view marker,
                          const std::function<void()>& after_keys) {
   static const std::map<std::string, std::string> outside_before = ListOutside(sandbox);
+  static FolderWatch outside(OutsideFolders(sandbox));
+  static FolderWatch home({sandbox.home, sandbox.print});
+  // The home folder as the last run left it, while its watch saw no change.
+  static std::optional<std::map<std::string, std::string>> left;
   const std::map<std::string, std::string> at_start = HomeAtStart(input);
-  ResetFolders(sandbox, at_start);
+  ResetFolders(sandbox, at_start, left ? &*left : nullptr);
+  home.Changed();  // the reset's own writes, and what was done between runs
+  outside.Changed();
   // Every way out goes back to the folder libFuzzer works in (its paths are relative).
   struct GoBack {
     const fs::path& to;
@@ -147,17 +163,23 @@ RunReport RunProgramOnce(const Sandbox& sandbox, const ProgramInput& input, std:
   }
   if (after_keys) after_keys();
 
+  left.reset();
   if (fs::current_path() != sandbox.home) {
     report.fault = "the program left its home folder";
-  } else if (const auto outside = ListOutside(sandbox); outside != outside_before) {
-    std::string where;
-    for (const auto& [path, state] : outside)
+  } else if (const std::optional<std::string> changed = outside.Changed()) {
+    // Named from the listing when it still shows the change (a file made and removed again
+    // shows only in the watch's event).
+    std::string where = *changed;
+    const std::map<std::string, std::string> now = ListOutside(sandbox);
+    for (const auto& [path, state] : now)
       if (!outside_before.contains(path) || outside_before.at(path) != state) where = path;
     for (const auto& [path, state] : outside_before)
-      if (!outside.contains(path)) where = path + " (removed)";
+      if (!now.contains(path)) where = path + " (removed)";
     report.fault = "the program wrote outside its home folder: " + where;
-  } else if (auto home = CheckHome(sandbox, at_start)) {
-    report.fault = home;
+  } else if (!home.Changed()) {
+    left = at_start;  // nothing there changed: the files are as the reset wrote them
+  } else if (auto home_fault = CheckHome(sandbox, at_start)) {
+    report.fault = home_fault;
   } else {
     report.fault = CheckPrintFolder(sandbox);
   }

@@ -163,11 +163,16 @@ const Sandbox& EnterSandbox(const std::vector<std::string>& keep_writable) {
   return sandbox;
 }
 
-std::map<std::string, std::string> ListOutside(const Sandbox& sandbox) {
-  std::map<std::string, std::string> listing;
+namespace {
+
+// Visits every entry of the sandbox's own file system outside the home and print folders (a
+// mount point stands for itself), each folder's entries after the folder itself.
+template <typename Visit>
+void WalkOutside(const Sandbox& sandbox, Visit visit) {
   const fs::path top = sandbox.whole_file_system ? fs::path("/") : sandbox.home.parent_path();
   struct stat top_stat {};
-  if (lstat(top.c_str(), &top_stat) != 0) return listing;
+  if (lstat(top.c_str(), &top_stat) != 0) return;
+  visit(top, top_stat, true);
   std::vector<fs::path> folders = {top};
   while (!folders.empty()) {
     const fs::path folder = folders.back();
@@ -180,28 +185,46 @@ std::map<std::string, std::string> ListOutside(const Sandbox& sandbox) {
       const fs::path path = folder / name;
       struct stat st {};
       if (lstat(path.c_str(), &st) != 0) continue;
-      // A mount point stands for itself: what is below it is read-only or libFuzzer's, and
-      // its times follow the real file system.
+      // What is below a mount point is read-only or libFuzzer's, and its times follow the real
+      // file system.
       const bool own = st.st_dev == top_stat.st_dev;
-      if (!own) {
-        listing[path.string()] = "mount";
-        continue;
-      }
+      if (own && S_ISDIR(st.st_mode) && path != sandbox.home && path != sandbox.print)
+        folders.push_back(path);
+      visit(path, st, own);
+    }
+    closedir(dir);
+  }
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ListOutside(const Sandbox& sandbox) {
+  std::map<std::string, std::string> listing;
+  WalkOutside(sandbox, [&](const fs::path& path, const struct stat& st, bool own) {
+    if (path == "/" || path == sandbox.home.parent_path()) return;  // the top: its entries count
+    if (!own) {
+      listing[path.string()] = "mount";
+    } else if (S_ISDIR(st.st_mode)) {
       // A folder is its entries (a folder's own times change with them; the home and print
       // folders' with every run, and the oracle looks inside those).
-      if (S_ISDIR(st.st_mode)) {
-        if (path != sandbox.home && path != sandbox.print) folders.push_back(path);
-        listing[path.string()] = std::to_string(st.st_mode) + " " + std::to_string(st.st_ino);
-        continue;
-      }
+      listing[path.string()] = std::to_string(st.st_mode) + " " + std::to_string(st.st_ino);
+    } else {
       listing[path.string()] = std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " +
                                std::to_string(st.st_ino) + " " + std::to_string(st.st_mtim.tv_sec) +
                                "." + std::to_string(st.st_mtim.tv_nsec) + " " +
                                std::to_string(st.st_ctim.tv_nsec);
     }
-    closedir(dir);
-  }
+  });
   return listing;
+}
+
+std::vector<fs::path> OutsideFolders(const Sandbox& sandbox) {
+  std::vector<fs::path> folders;
+  WalkOutside(sandbox, [&](const fs::path& path, const struct stat& st, bool own) {
+    if (own && S_ISDIR(st.st_mode) && path != sandbox.home && path != sandbox.print)
+      folders.push_back(path);
+  });
+  return folders;
 }
 
 }  // namespace veldrix::fuzz

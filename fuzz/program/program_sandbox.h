@@ -5,8 +5,8 @@
 // of the real root is bound into it read-only, the folders libFuzzer writes (its corpus, its
 // artifacts, the working folder) as they are; the new root itself, /tmp and /veldrix (which
 // holds the home and print folders) are on the tmpfs. So every place the program can change is
-// either on that tmpfs, where ListOutside sees every change and it costs a few dozen stat calls
-// to look, or is libFuzzer's own. Chosen over a preload shim (which a direct system call, or a
+// either on that tmpfs, where a watch on each of its folders (program_watch.h) tells every
+// change, or is libFuzzer's own. Chosen over a preload shim (which a direct system call, or a
 // library's own I/O, passes by) and over listing the real file system (far too slow, and other
 // processes change it). Without the privileges for a namespace (not root, and no user
 // namespaces) the target says so and watches only the folder around the home.
@@ -38,5 +38,8 @@ const Sandbox& EnterSandbox(const std::vector<std::string>& keep_writable);
 // type, size, time of change and inode: two listings differ when anything there was created,
 // removed, written, renamed or had its mode changed.
 std::map<std::string, std::string> ListOutside(const Sandbox& sandbox);
+
+// The folders of that file system outside the home and print folders, its top included.
+std::vector<std::filesystem::path> OutsideFolders(const Sandbox& sandbox);
 
 }  // namespace veldrix::fuzz

@@ -12,9 +12,7 @@ void CanvasClear(ChartScreen& screen) {
     return;
   }
   const PixelRect& view = screen.view();
-  for (int y = view.y1; y <= view.y2; ++y) {
-    for (int x = view.x1; x <= view.x2; ++x) screen.SetPixel(x, y, false);
-  }
+  for (int y = view.y1; y <= view.y2; ++y) screen.SetSpan(y, view.x1, view.x2, false);
 }
 
 void CanvasLine(ChartScreen& screen, double x1, double y1, double x2, double y2) {

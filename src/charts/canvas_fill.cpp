@@ -18,14 +18,6 @@ struct Span {
   int x2;
 };
 
-// The bits of byte k (pixels 8k..8k+7, the leftmost in bit 7) that lie in x1..x2.
-uint8_t RangeMask(int k, int x1, int x2) {
-  const int lo = std::max(8 * k, x1) - 8 * k;
-  const int hi = std::min(8 * k + 7, x2) - 8 * k;
-  if (lo > hi) return 0;
-  return static_cast<uint8_t>((0xFF >> lo) & (0xFF << (7 - hi)));
-}
-
 // Which pixels the region may not take: colour 1 before the fill, outside the view, or already
 // in the region. Kept a byte for eight pixels, as the screen is, so that the region is found
 // and painted a byte at a time: a chart fills tens of thousands of pixels, and a step per
@@ -39,7 +31,7 @@ class BlockedPixels {
         whole_width_(view.x1 == 0 && view.x2 == kScreenWidth - 1) {
     if (whole_width_) return;
     for (int k = 0; k < kBytesPerLine; ++k) {
-      outside_[k] = static_cast<uint8_t>(~RangeMask(k, view.x1, view.x2));
+      outside_[k] = static_cast<uint8_t>(~PixelSpanMask(k, view.x1, view.x2));
     }
   }
 
@@ -119,7 +111,7 @@ void CanvasFill(ChartScreen& screen, double seed_x, double seed_y, const Tile& t
         break;
       }
     }
-    for (int k = left >> 3; k <= right >> 3; ++k) row[k] |= RangeMask(k, left, right);
+    for (int k = left >> 3; k <= right >> 3; ++k) row[k] |= PixelSpanMask(k, left, right);
     region.push_back({y, left, right});
     // One seed for each run of open pixels above and below the span (4-connected).
     for (const int ny : {y - 1, y + 1}) {
@@ -127,7 +119,7 @@ void CanvasFill(ChartScreen& screen, double seed_x, double seed_y, const Tile& t
       const uint8_t* next = blocked.Row(ny);
       uint8_t previous_open = 0;
       for (int k = left >> 3; k <= right >> 3; ++k) {
-        const uint8_t open = static_cast<uint8_t>(~next[k] & RangeMask(k, left, right));
+        const uint8_t open = static_cast<uint8_t>(~next[k] & PixelSpanMask(k, left, right));
         // A run starts where the pixel to the left (the next higher bit) is not open.
         uint8_t starts = static_cast<uint8_t>(open & ~((open >> 1) | (previous_open << 7)));
         while (starts != 0) {
@@ -146,7 +138,7 @@ void CanvasFill(ChartScreen& screen, double seed_x, double seed_y, const Tile& t
     uint8_t* row = memory + PixelByteOffset(0, span.y);
     const uint8_t pattern = tile[span.y % 8];
     for (int k = span.x1 >> 3; k <= span.x2 >> 3; ++k) {
-      const uint8_t mask = RangeMask(k, span.x1, span.x2);
+      const uint8_t mask = PixelSpanMask(k, span.x1, span.x2);
       row[k] = static_cast<uint8_t>((row[k] & ~mask) | (pattern & mask));
     }
   }

@@ -1,5 +1,6 @@
 #include "charts/canvas_raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -70,6 +71,14 @@ void Line(ChartScreen& screen, double x1, double y1, double x2, double y2) {
   const int dy = -std::abs(ye - y);
   const int sx = x < xe ? 1 : -1;
   const int sy = y < ye ? 1 : -1;
+  if (dy == 0) {
+    // A row: the same pixels as the steps below, a byte at a time (axes, boxes, bar edges).
+    const PixelRect& view = screen.view();
+    if (y >= view.y1 && y <= view.y2)
+      screen.SetSpan(y, std::max(std::min(x, xe), view.x1), std::min(std::max(x, xe), view.x2),
+                     true);
+    return;
+  }
   int error = dx + dy;
   while (true) {
     PlotInView(screen, x, y);

@@ -20,6 +20,17 @@ void ChartScreen::SetPixel(int x, int y, bool colour1) {
   byte = colour1 ? static_cast<uint8_t>(byte | bit) : static_cast<uint8_t>(byte & ~bit);
 }
 
+void ChartScreen::SetSpan(int y, int x1, int x2, bool colour1) {
+  if (y < 0 || y >= kScreenHeight) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  uint8_t* row = memory_.data() + PixelByteOffset(0, y);
+  for (int k = x1 >> 3; k <= x2 >> 3 && x1 <= x2; ++k) {
+    const uint8_t mask = PixelSpanMask(k, x1, x2);
+    row[k] = colour1 ? static_cast<uint8_t>(row[k] | mask) : static_cast<uint8_t>(row[k] & ~mask);
+  }
+}
+
 void ChartScreen::SetView(const PixelRect& view) {
   view_ = view;
   has_view_ = true;

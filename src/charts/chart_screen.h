@@ -11,6 +11,7 @@
 // so no drawing operation can touch memory past the 16384 bytes whatever its coordinates.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,15 @@ constexpr int PixelByteOffset(int x, int y) {
   return (y % 2) * kOddLinesOffset + (y / 2) * kBytesPerLine + x / 8;
 }
 
+// The bits of screen byte k of a row (pixels 8k..8k+7, the leftmost in bit 7) that lie in
+// x1..x2.
+constexpr uint8_t PixelSpanMask(int k, int x1, int x2) {
+  const int lo = std::max(8 * k, x1) - 8 * k;
+  const int hi = std::min(8 * k + 7, x2) - 8 * k;
+  if (lo > hi) return 0;
+  return static_cast<uint8_t>((0xFF >> lo) & (0xFF << (7 - hi)));
+}
+
 // A rectangle of screen pixels, corners included.
 struct PixelRect {
   int x1 = 0;
@@ -70,6 +80,8 @@ class ChartScreen {
   // a write is dropped.
   bool Pixel(int x, int y) const;
   void SetPixel(int x, int y, bool colour1);
+  // Pixels x1..x2 of row y, as SetPixel on each of them would (a byte at a time).
+  void SetSpan(int y, int x1, int x2, bool colour1);
 
   std::span<uint8_t, kScreenBytes> memory() { return memory_; }
   std::span<const uint8_t, kScreenBytes> memory() const { return memory_; }

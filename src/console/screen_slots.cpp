@@ -14,6 +14,25 @@ namespace veldrix::console {
 
 namespace {
 
+// Calls copy(cells, at, bytes) for the rectangle's cells a row at a time, at being where the
+// row's first cell is kept in the slot; a row that runs off the cell buffer goes a cell at a
+// time and skips the cells outside it. (Cells of a row lie side by side in the buffer.)
+template <typename ConsoleT, typename Copy>
+void ForEachCellRun(ConsoleT& console, const Rect& rect, size_t at, Copy copy) {
+  const size_t width = static_cast<size_t>(rect.right - rect.left + 1) * 2;
+  for (int row = rect.top; row <= rect.bottom; ++row, at += width) {
+    if (auto* first = console.CellAt(0, row, rect.left);
+        first != nullptr && console.CellAt(0, row, rect.right) != nullptr) {
+      copy(first, at, width);
+      continue;
+    }
+    for (int column = rect.left; column <= rect.right; ++column) {
+      if (auto* cell = console.CellAt(0, row, column))
+        copy(cell, at + static_cast<size_t>(column - rect.left) * 2, 2);
+    }
+  }
+}
+
 int Word(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | (b[at + 1] << 8);
 }
@@ -96,15 +115,10 @@ SlotResult ScreenSlots::Save(Console& console, int slot, Rect rect) {
   }
   if (slot < count && Word(buffer_, OffsetField(slot + 1)) == 0)
     SetWord(buffer_, OffsetField(slot + 1), offset + length);
-  size_t at = static_cast<size_t>(offset);
-  for (int row = rect.top; row <= rect.bottom; ++row) {
-    for (int column = rect.left; column <= rect.right; ++column, at += 2) {
-      const uint8_t* cell = console.CellAt(0, row, column);
-      if (cell == nullptr) continue;
-      buffer_[at] = cell[0];
-      buffer_[at + 1] = cell[1];
-    }
-  }
+  ForEachCellRun(console, rect, static_cast<size_t>(offset),
+                 [&](const uint8_t* cells, size_t at, size_t bytes) {
+                   std::memcpy(buffer_.data() + at, cells, bytes);
+                 });
   return SlotResult::kDone;
 }
 
@@ -116,15 +130,10 @@ SlotResult ScreenSlots::Restore(Console& console, int slot, Rect rect) const {
   const int cells = CellCount(rect);
   if (cells == 0) return SlotResult::kEmptyRectangle;
   if (cells * 2 > length || offset == 0) return SlotResult::kTooLarge;
-  size_t at = static_cast<size_t>(offset);
-  for (int row = rect.top; row <= rect.bottom; ++row) {
-    for (int column = rect.left; column <= rect.right; ++column, at += 2) {
-      uint8_t* cell = console.CellAt(0, row, column);
-      if (cell == nullptr) continue;
-      cell[0] = buffer_[at];
-      cell[1] = buffer_[at + 1];
-    }
-  }
+  ForEachCellRun(console, rect, static_cast<size_t>(offset),
+                 [&](uint8_t* cells, size_t at, size_t bytes) {
+                   std::memcpy(cells, buffer_.data() + at, bytes);
+                 });
   return SlotResult::kDone;
 }
 
