@@ -47,14 +47,14 @@ CommandStatus RunConvertCommand(const ConvertRequest& request) {
   if (!check.target) return Refused(check.refusal);
   const bool from_input = request.input == kStandardStream;
   const std::string input_name = from_input ? std::string("standard input") : request.input;
-  const table::FileImport imported =
+  const platform::Result<table::FileImport> imported =
       from_input ? table::ImportStandardInput() : table::ImportTableFileAt(request.input);
-  if (!imported.table) return Refused(input_name + ": " + imported.refusal);
-  CommandStatus status{0, ImportNoteLines(input_name, imported)};
-  for (const std::string& warning : CellsTableFileLoses(*imported.table)) {
+  if (!imported) return Refused(input_name + ": " + imported.error().why);
+  CommandStatus status{0, ImportNoteLines(input_name, *imported)};
+  for (const std::string& warning : CellsTableFileLoses(imported->table)) {
     status.messages += MessageLine("warning: " + request.output + ": " + warning);
   }
-  const std::string text = table::TableFileText(*imported.table);
+  const std::string text = table::TableFileText(imported->table);
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   if (std::optional<std::string> error = WriteOutput(*check.target, bytes)) {
     status.exit_status = 1;

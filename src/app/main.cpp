@@ -64,12 +64,11 @@ int main(int argc, char** argv) {
   std::optional<veldrix::table::TableState> table;
   if (line.table_file) {
     // Read before the terminal is touched, so that a refusal is a plain line on stderr.
-    veldrix::table::FileImport imported = veldrix::table::ImportTableFileAt(*line.table_file);
-    if (!imported.table) {
-      return Finish(Refused(*line.table_file + ": " + imported.refusal));
-    }
-    std::fputs(ImportNoteLines(*line.table_file, imported).c_str(), stderr);
-    table = std::move(imported.table);
+    veldrix::platform::Result<veldrix::table::FileImport> imported =
+        veldrix::table::ImportTableFileAt(*line.table_file);
+    if (!imported) return Finish(Refused(*line.table_file + ": " + imported.error().why));
+    std::fputs(ImportNoteLines(*line.table_file, *imported).c_str(), stderr);
+    table = std::move(imported->table);
   }
   return RunInteractive(argv[0], line.window, table);
 }

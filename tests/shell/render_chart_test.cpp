@@ -37,9 +37,9 @@ ChartRequest Request(ChartKind kind, int column = 1, PieView view = PieView::kPo
 }
 
 table::TableState Table(const char* csv) {
-  const table::FileImport imported = table::ImportTableBytes(csv, "t.csv");
-  EXPECT_TRUE(imported.table) << imported.refusal;
-  return *imported.table;
+  const platform::Result<table::FileImport> imported = table::ImportTableBytes(csv, "t.csv");
+  EXPECT_TRUE(imported) << imported.error().why;
+  return imported ? imported->table : table::TableState();
 }
 
 // The program started in a fresh folder holding a file of its name, the table active, the keys
