@@ -85,8 +85,8 @@ std::optional<std::string> WriteOutput(const OutputTarget& target, std::span<con
       return std::nullopt;
     }
     case OutputKind::kReplaced:
-      if (const auto failed = platform::WriteFileAtomically(target.name, bytes)) {
-        return target.name + ": " + std::strerror(failed->error);
+      if (const auto written = platform::WriteFileAtomically(target.name, bytes); !written) {
+        return target.name + ": " + std::strerror(written.error().error);
       }
       return std::nullopt;
   }

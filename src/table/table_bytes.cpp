@@ -17,16 +17,17 @@ platform::Result<std::string> ReadTableBytes(int fd, std::string_view name) {
   if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
     return platform::Unexpected(platform::Failure{FileTooLargeMessage()});
   }
-  console::FileContents contents = console::ReadToEnd(fd, name, kMaxTableFileBytes);
-  if (contents.error) {
-    const int error = contents.error->system_error;
+  platform::Result<std::string, console::DiskError> contents =
+      console::ReadToEnd(fd, name, kMaxTableFileBytes);
+  if (!contents) {
+    const int error = contents.error().system_error;
     return platform::Unexpected(
         platform::Failure{std::string("could not be read: ") + std::strerror(error), error});
   }
-  if (contents.bytes.size() > kMaxTableFileBytes) {
+  if (contents->size() > kMaxTableFileBytes) {
     return platform::Unexpected(platform::Failure{FileTooLargeMessage()});
   }
-  return std::move(contents.bytes);
+  return std::move(contents).value();
 }
 
 bool HoldsBinaryData(std::string_view bytes) {

@@ -49,9 +49,9 @@ platform::Result<void> WriteTableFile(const TableState& state, const std::string
         platform::Failure{*why + ": the table file could not be read back"});
   }
   const std::string text = TableFileText(state);
-  const auto failed = platform::WriteFileAtomically(
+  const auto written = platform::WriteFileAtomically(
       file_name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  if (failed) return platform::Unexpected(platform::Failure{failed->Describe()});
+  if (!written) return platform::Unexpected(platform::Failure{written.error().Describe()});
   return {};
 }
 

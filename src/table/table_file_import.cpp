@@ -26,13 +26,13 @@ namespace {
 // Opens the file and reads it whole; the error for the user when that fails.
 platform::Result<std::string> ReadFileAt(const std::string& path) {
   // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
-  const console::OpenedFile file = console::OpenFileForReading(path);
-  if (file.error) {
-    const int error = file.error->system_error;
+  const auto file = console::OpenFileForReading(path);
+  if (!file) {
+    const int error = file.error().system_error;
     if (error == 0) return platform::Unexpected(platform::Failure{"not a plain file"});
     return platform::Unexpected(platform::Failure{std::strerror(error), error});
   }
-  return ReadTableBytes(file.fd.get(), path);
+  return ReadTableBytes(file->get(), path);
 }
 
 // Why the readers refuse a file: a size bound they met, or the kind's own refusal with the

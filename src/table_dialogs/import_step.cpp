@@ -78,9 +78,9 @@ table::TableFileKind ReaderFor(table::TableFileKind kind, std::string_view bytes
 }  // namespace
 
 platform::Result<platform::UniqueFd> OpenPickedFile(const std::string& path) {
-  console::OpenedFile opened = console::OpenFileForReading(path);
-  if (!opened.error) return std::move(opened.fd);
-  const int error = opened.error->system_error;
+  auto opened = console::OpenFileForReading(path);
+  if (opened) return std::move(opened).value();
+  const int error = opened.error().system_error;
   if (error == 0) return platform::Unexpected(platform::Failure{"It is not a plain file."});
   if (error == ENOENT) {
     return platform::Unexpected(platform::Failure{"The file is no longer there.", error});

@@ -87,8 +87,8 @@ TEST(TerminalRestore, EveryWayOut) {
       page[0] = 'V';
       page[1] = 0x1E;
       AtomicFile save;
-      if (save.Begin((folder / "SAVED.VEL").string())) _exit(91);
-      if (save.Write(std::string_view("1,1\r\n"))) _exit(92);
+      if (!save.Begin((folder / "SAVED.VEL").string())) _exit(91);
+      if (!save.Write(std::string_view("1,1\r\n"))) _exit(92);
       terminal.platform().text.Present(page, Cursor{1, 1, true, 0, 7}, 0);
       if (way.signal == 0) {
         terminal.platform().clock.Sleep(100);

@@ -91,8 +91,8 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, 
 }
 
 std::optional<std::string> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
-  if (const auto failed = WriteFileAtomically(path, bytes))
-    return path + ": " + std::strerror(failed->error);
+  if (const auto written = WriteFileAtomically(path, bytes); !written)
+    return path + ": " + std::strerror(written.error().error);
   return std::nullopt;
 }
 
