@@ -153,9 +153,9 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
   // Where the chart goes is settled before any work: a folder or a disk is refused at once.
   std::optional<OutputTarget> target;
   if (request.output) {
-    OutputCheck check = CheckOutput(*request.output);
-    if (!check.target) return Refused(check.refusal);
-    target = std::move(check.target);
+    platform::Result<OutputTarget> checked = CheckOutput(*request.output);
+    if (!checked) return Refused(checked.error().why);
+    target = std::move(checked).value();
   }
   const bool inline_chart = !target && ::isatty(STDOUT_FILENO) != 0;
   if (!target && !inline_chart)
@@ -168,23 +168,24 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
   if (!imported) return Refused(name + ": " + imported.error().why);
   const platform::Result<charts::ChartRequest> resolved = ResolveRequest(imported->table, request);
   if (!resolved) return Refused(name + ": " + resolved.error().why);
-  const charts::RenderedChart chart = charts::RenderChart(imported->table, resolved.value());
-  if (!chart.snapshot) return Refused(name + ": " + chart.refusal);
+  const platform::Result<charts::ChartSnapshot> chart =
+      charts::RenderChart(imported->table, resolved.value());
+  if (!chart) return Refused(name + ": " + chart.error().why);
 
   CommandStatus status{0, ImportNoteLines(name, *imported)};
   if (std::optional<std::string> warning = WholeNumberWarning(imported->table, resolved.value())) {
     status.messages += MessageLine("warning: " + name + ": " + *warning);
   }
-  const std::span<const uint8_t, platform::kGraphicsBytes> snapshot(*chart.snapshot);
+  const std::span<const uint8_t, platform::kGraphicsBytes> snapshot(*chart);
   if (inline_chart) {
     InlineOptions options;
     options.scale = request.scale;
     const bool colour = request.color == ColorChoice::kAlways ||
                         (request.color == ColorChoice::kAuto && platform::ChartColoursOn());
     options.text_colours = colour ? TextColours::kColoured : TextColours::kPlain;
-    if (std::optional<std::string> error = ShowChartInline(snapshot, options)) {
+    if (const platform::Result<void> shown = ShowChartInline(snapshot, options); !shown) {
       status.exit_status = 1;
-      status.messages += MessageLine("standard output: " + *error);
+      status.messages += MessageLine("standard output: " + shown.error().why);
     }
     return status;
   }
@@ -199,9 +200,9 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
     status.messages += MessageLine(target->name + ": the PNG encoder failed");
     return status;
   }
-  if (std::optional<std::string> error = WriteOutput(*target, bytes)) {
+  if (const platform::Result<void> written = WriteOutput(*target, bytes); !written) {
     status.exit_status = 1;
-    status.messages += MessageLine(*error);
+    status.messages += MessageLine(written.error().why);
   }
   return status;
 }

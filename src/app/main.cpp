@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
   // Before any mode writes a file: a fatal signal removes the temporary file of a write.
   veldrix::platform::host::InstallFatalSignalHandlers();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const ParsedCommandLine parsed = ParseCommandLine(args);
-  if (!parsed.line) return Finish(Refused(parsed.error + " (veldrix2 --help tells more)"));
-  const CommandLine& line = *parsed.line;
+  const veldrix::platform::Result<CommandLine> parsed = ParseCommandLine(args);
+  if (!parsed) return Finish(Refused(parsed.error().why + " (veldrix2 --help tells more)"));
+  const CommandLine& line = *parsed;
   switch (line.command) {
     case Command::kHelp:
       std::fputs(std::string(kUsage).c_str(), stdout);

@@ -151,9 +151,10 @@ TEST_F(ChartCommand, WritesTheChartFunctionsPicture) {
   charts::ChartRequest request;
   request.kind = charts::ChartKind::kBar;
   request.column = 2;
-  const charts::RenderedChart chart = charts::RenderChart(imported->table, request);
-  ASSERT_TRUE(chart.snapshot);
-  EXPECT_TRUE(Read("OUT.SNP") == std::string(chart.snapshot->begin(), chart.snapshot->end()));
+  const platform::Result<charts::ChartSnapshot> chart =
+      charts::RenderChart(imported->table, request);
+  ASSERT_TRUE(chart);
+  EXPECT_TRUE(Read("OUT.SNP") == std::string(chart->begin(), chart->end()));
 }
 
 TEST_F(ChartCommand, PipesInAndOut) {
