@@ -24,9 +24,9 @@ int Finish(const veldrix::app::CommandStatus& status) {
 // The program in the terminal (or its window), with `table` active when one was named.
 int RunInteractive(const char* argv0, bool window,
                    const std::optional<veldrix::table::TableState>& table) {
-  std::string error;
-  const auto display = veldrix::app::OpenDisplay(argv0, window, error);
-  if (!display) return Finish({1, veldrix::app::MessageLine(error)});
+  const auto opened = veldrix::app::OpenDisplay(argv0, window);
+  if (!opened) return Finish({1, veldrix::app::MessageLine(opened.error().why)});
+  const std::unique_ptr<veldrix::app::InteractiveDisplay>& display = *opened;
   veldrix::shell::Program program(display->platform());
   veldrix::shell::ConnectOperations(program);
   if (table) program.tables = *table;

@@ -81,8 +81,7 @@ TEST(TerminalRestore, EveryWayOut) {
       setrlimit(RLIMIT_CORE, &no_core);
       setenv("TERM", "xterm-256color", 1);
       TerminalPlatform terminal("terminal_tests", charts::ChartFont());
-      std::string error;
-      if (!terminal.Open(error)) _exit(90);
+      if (!terminal.Open()) _exit(90);
       std::array<uint8_t, kTextPageBytes> page{};
       page[0] = 'V';
       page[1] = 0x1E;

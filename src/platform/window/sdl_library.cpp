@@ -19,7 +19,7 @@ bool Resolve(void* handle, const char* name, void*& slot, std::string& error) {
 
 }  // namespace
 
-const SdlLibrary* LoadSdl(std::string& error) {
+Result<const SdlLibrary*> LoadSdl() {
   static SdlLibrary library;
   static bool loaded = false;
   static std::string load_error;
@@ -41,10 +41,7 @@ const SdlLibrary* LoadSdl(std::string& error) {
       loaded = ok;
     }
   }
-  if (!loaded) {
-    error = load_error;
-    return nullptr;
-  }
+  if (!loaded) return Unexpected(Failure{load_error});
   return &library;
 }
 
