@@ -2,20 +2,14 @@
 
 #include <dlfcn.h>
 
+#include "platform/host/loaded_symbol.h"
+
 namespace veldrix::platform::window {
 
 namespace {
 
 // The soname of SDL 2 on Debian (libsdl2-2.0-0) and elsewhere.
 constexpr const char* kSdlSoname = "libSDL2-2.0.so.0";
-
-bool Resolve(void* handle, const char* name, void*& slot, std::string& error) {
-  slot = dlsym(handle, name);
-  if (slot != nullptr) return true;
-  error =
-      std::string("The window needs SDL 2.0.18 or newer: ") + kSdlSoname + " has no " + name + ".";
-  return false;
-}
 
 }  // namespace
 
@@ -30,15 +24,17 @@ Result<const SdlLibrary*> LoadSdl() {
       load_error = std::string("The window needs SDL 2 (Debian's libsdl2-2.0-0): ") +
                    (why != nullptr ? why : kSdlSoname);
     } else {
-      bool ok = true;
-      void* slot = nullptr;
-#define VELDRIX_SDL_RESOLVE(name)                            \
-  if (ok && (ok = Resolve(handle, #name, slot, load_error))) \
-    library.name = reinterpret_cast<decltype(library.name)>(slot);
+      const char* missing = nullptr;  // the first function the library lacks
+#define VELDRIX_SDL_RESOLVE(name) \
+  if (missing == nullptr && !host::LoadSymbol(handle, #name, library.name)) missing = #name;
       VELDRIX_SDL_FUNCTIONS(VELDRIX_SDL_RESOLVE)
       VELDRIX_SDL_RESOLVE(SDL_GetWindowWMInfo)
 #undef VELDRIX_SDL_RESOLVE
-      loaded = ok;
+      loaded = missing == nullptr;
+      if (!loaded) {
+        load_error = std::string("The window needs SDL 2.0.18 or newer: ") + kSdlSoname +
+                     " has no " + missing + ".";
+      }
     }
   }
   if (!loaded) return Unexpected(Failure{load_error});
