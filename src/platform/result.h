@@ -53,17 +53,18 @@ class [[nodiscard]] Result {
 
   const E& error() const {
     assert(!has_value());
-    return std::get<1>(held_);
+    return *std::get_if<1>(&held_);
   }
 
  private:
+  // A wrong access is the caller's mistake, caught by the assert; it never throws.
   T& Held() {
     assert(has_value());
-    return std::get<0>(held_);
+    return *std::get_if<0>(&held_);
   }
   const T& Held() const {
     assert(has_value());
-    return std::get<0>(held_);
+    return *std::get_if<0>(&held_);
   }
 
   std::variant<T, E> held_;
