@@ -1,7 +1,6 @@
 #include "idle_window.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include "xvfb_display.h"
 
 namespace {
 
@@ -36,44 +37,6 @@ class Child {
  private:
   pid_t pid_ = -1;
 };
-
-// Starts Xvfb on a free display; its number, or -1.
-int StartXvfb(pid_t& pid) {
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  pid = fork();
-  if (pid == 0) {
-    close(ready[0]);
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    const std::string fd = std::to_string(ready[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-           "1024x768x24", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(ready[1]);
-  std::string number;
-  pollfd entry{ready[0], POLLIN, 0};
-  while (pid > 0 && poll(&entry, 1, 10000) > 0) {
-    char c = 0;
-    if (read(ready[0], &c, 1) != 1 || c == '\n') break;
-    number += c;
-  }
-  close(ready[0]);
-  return number.empty() ? -1 : std::atoi(number.c_str());
-}
-
-std::string Xdotool(const std::string& display, const std::string& arguments) {
-  std::string output;
-  const std::string command = "env DISPLAY=" + display + " xdotool " + arguments + " 2>/dev/null";
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-  }
-  return output.substr(0, output.find('\n'));
-}
 
 struct Cost {
   long cpu_ticks = 0;
@@ -119,15 +82,14 @@ std::pair<double, double> Idle(pid_t pid, int seconds) {
 }  // namespace
 
 bool HaveXvfb() {
-  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+  return veldrix::e2e::XvfbAvailable();
 }
 
 std::optional<WindowIdleFigures> MeasureWindowIdle(const std::string& program, int idle_seconds) {
-  pid_t server_pid = -1;
-  const int number = StartXvfb(server_pid);
-  Child server(server_pid);
-  if (number < 0) return std::nullopt;
-  const std::string display = ":" + std::to_string(number);
+  // The window tests' server: started on a free display, used once a client gets an answer.
+  const veldrix::e2e::XvfbDisplay server;
+  if (server.name().empty()) return std::nullopt;
+  const std::string& display = server.name();
 
   char pattern[] = "/tmp/veldrix-bench-window-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return std::nullopt;
@@ -151,26 +113,15 @@ std::optional<WindowIdleFigures> MeasureWindowIdle(const std::string& program, i
       _exit(127);
     }
     Child veldrix(pid);
-    const bool have_xdotool = std::system("command -v xdotool >/dev/null 2>&1") == 0;
-    std::string window;
-    for (int i = 0; i < 100 && window.empty(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      window = have_xdotool ? Xdotool(display, "search --onlyvisible --name '^Veldrix2$'") : "-";
-    }
+    const std::string window = server.WaitForWindow();
     if (!window.empty()) {
       std::this_thread::sleep_for(std::chrono::seconds(1));  // the first screen is drawn
       WindowIdleFigures figures;
       std::tie(figures.menu_wakeups_per_s, figures.menu_cpu_percent) = Idle(pid, idle_seconds);
-      if (have_xdotool) {
-        // C, S: the Save Table dialog of the table the program started with.
-        Xdotool(display, "windowfocus --sync " + window);
-        for (const char* key : {"c", "s"}) {
-          Xdotool(display, std::string("key ") + key);
-          std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        figures.blink_wakeups_per_s = Idle(pid, idle_seconds).first;
-      }
+      // C, S: the Save Table dialog of the table the program started with.
+      server.Keys(window, "c s");
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      figures.blink_wakeups_per_s = Idle(pid, idle_seconds).first;
       result = figures;
     }
   }

@@ -9,10 +9,10 @@
 struct WindowIdleFigures {
   double menu_wakeups_per_s = -1;
   double menu_cpu_percent = -1;
-  double blink_wakeups_per_s = -1;  // -1 without xdotool
+  double blink_wakeups_per_s = -1;
 };
 
-// Whether Xvfb is installed.
+// Whether Xvfb and xdotool are installed.
 bool HaveXvfb();
 // One run; nullopt when the server or the window did not come up.
 std::optional<WindowIdleFigures> MeasureWindowIdle(const std::string& program, int idle_seconds);

@@ -25,7 +25,7 @@ set(allowed_platform_window "^platform/window/;${host};${seam}")
 set(allowed_platform_headless "^platform/headless/;${seam}")
 set(allowed_console "${above_console}")
 set(allowed_table "^table/;^console/(console|disk)\\.h$;\
-^platform/(atomic_file|unique_fd|utf8_to_cp437|escaped_text)\\.h$")
+^platform/(atomic_file|result|unique_fd|utf8_to_cp437|escaped_text)\\.h$")
 set(allowed_table_dialogs "^table_dialogs/;^table/;${above_console}")
 set(allowed_charts "^charts/;^table/;${above_console}")
 set(allowed_keyboard_table "^keyboard_table/;^table/;${above_console}")

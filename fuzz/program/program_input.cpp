@@ -58,10 +58,9 @@ const platform::headless::ScriptStep& KeyStep(uint8_t step) {
   static const std::vector<platform::headless::ScriptStep> steps = [] {
     std::vector<platform::headless::ScriptStep> parsed;
     for (const std::string& word : StepWords()) {
-      std::vector<platform::headless::ScriptStep> one;
-      std::string error;
-      if (!platform::headless::ParseKeyScript(word, one, error) || one.size() != 1) std::abort();
-      parsed.push_back(one.front());
+      const auto one = platform::headless::ParseKeyScript(word);
+      if (!one || one->size() != 1) std::abort();
+      parsed.push_back(one->front());
     }
     return parsed;
   }();

@@ -43,7 +43,7 @@ std::string LabelList(const table::TableState& table) {
 // The column a --column value names: a number of a column, else the label it equals or the
 // one label it begins (letter case aside); a number past the table that is no label stays a
 // number, for the chart function to call out of range.
-table::Result<int> ColumnNamed(const table::TableState& table, const std::string& given) {
+platform::Result<int> ColumnNamed(const table::TableState& table, const std::string& given) {
   std::optional<int> number;
   if (given.size() <= 9 && std::all_of(given.begin(), given.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -61,9 +61,10 @@ table::Result<int> ColumnNamed(const table::TableState& table, const std::string
   if (exact.size() == 1) return exact.front();
   if (exact.empty() && starts.size() == 1) return starts.front();
   if (number && starts.empty()) return *number;
-  return table::Failure{std::string(starts.empty() ? "no column label begins with \""
+  return platform::Unexpected(
+      platform::Failure{std::string(starts.empty() ? "no column label begins with \""
                                                    : "several column labels begin with \"") +
-                        given + "\"; the columns are " + LabelList(table)};
+                        given + "\"; the columns are " + LabelList(table)});
 }
 
 std::vector<uint8_t> PbmBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot) {
@@ -82,14 +83,14 @@ std::string DisplayName(const std::string& table) {
 
 }  // namespace
 
-table::Result<charts::ChartRequest> ResolveRequest(const table::TableState& table,
-                                                   const ChartRequest& request) {
+platform::Result<charts::ChartRequest> ResolveRequest(const table::TableState& table,
+                                                      const ChartRequest& request) {
   charts::ChartRequest resolved;
   resolved.kind = request.kind;
   resolved.view = request.view;
   if (request.column) {
-    const table::Result<int> column = ColumnNamed(table, *request.column);
-    if (!column.ok()) return column.failure();
+    const platform::Result<int> column = ColumnNamed(table, *request.column);
+    if (!column) return platform::Unexpected(column.error());
     resolved.column = column.value();
   }
   if (request.explode) resolved.explode = *request.explode - 'a' + 1;
@@ -152,38 +153,39 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
   // Where the chart goes is settled before any work: a folder or a disk is refused at once.
   std::optional<OutputTarget> target;
   if (request.output) {
-    OutputCheck check = CheckOutput(*request.output);
-    if (!check.target) return Refused(check.refusal);
-    target = std::move(check.target);
+    platform::Result<OutputTarget> checked = CheckOutput(*request.output);
+    if (!checked) return Refused(checked.error().why);
+    target = std::move(checked).value();
   }
   const bool inline_chart = !target && ::isatty(STDOUT_FILENO) != 0;
   if (!target && !inline_chart)
     target = OutputTarget{"standard output", OutputKind::kDescriptor, STDOUT_FILENO};
 
   const std::string name = DisplayName(request.table);
-  const table::FileImport imported = request.table == kStandardStream
-                                         ? table::ImportStandardInput()
-                                         : table::ImportTableFileAt(request.table);
-  if (!imported.table) return Refused(name + ": " + imported.refusal);
-  const table::Result<charts::ChartRequest> resolved = ResolveRequest(*imported.table, request);
-  if (!resolved.ok()) return Refused(name + ": " + resolved.failure().why);
-  const charts::RenderedChart chart = charts::RenderChart(*imported.table, resolved.value());
-  if (!chart.snapshot) return Refused(name + ": " + chart.refusal);
+  const platform::Result<table::FileImport> imported =
+      request.table == kStandardStream ? table::ImportStandardInput()
+                                       : table::ImportTableFileAt(request.table);
+  if (!imported) return Refused(name + ": " + imported.error().why);
+  const platform::Result<charts::ChartRequest> resolved = ResolveRequest(imported->table, request);
+  if (!resolved) return Refused(name + ": " + resolved.error().why);
+  const platform::Result<charts::ChartSnapshot> chart =
+      charts::RenderChart(imported->table, resolved.value());
+  if (!chart) return Refused(name + ": " + chart.error().why);
 
-  CommandStatus status{0, ImportNoteLines(name, imported)};
-  if (std::optional<std::string> warning = WholeNumberWarning(*imported.table, resolved.value())) {
+  CommandStatus status{0, ImportNoteLines(name, *imported)};
+  if (std::optional<std::string> warning = WholeNumberWarning(imported->table, resolved.value())) {
     status.messages += MessageLine("warning: " + name + ": " + *warning);
   }
-  const std::span<const uint8_t, platform::kGraphicsBytes> snapshot(*chart.snapshot);
+  const std::span<const uint8_t, platform::kGraphicsBytes> snapshot(*chart);
   if (inline_chart) {
     InlineOptions options;
     options.scale = request.scale;
     const bool colour = request.color == ColorChoice::kAlways ||
                         (request.color == ColorChoice::kAuto && platform::ChartColoursOn());
     options.text_colours = colour ? TextColours::kColoured : TextColours::kPlain;
-    if (std::optional<std::string> error = ShowChartInline(snapshot, options)) {
+    if (const platform::Result<void> shown = ShowChartInline(snapshot, options); !shown) {
       status.exit_status = 1;
-      status.messages += MessageLine("standard output: " + *error);
+      status.messages += MessageLine("standard output: " + shown.error().why);
     }
     return status;
   }
@@ -198,9 +200,9 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
     status.messages += MessageLine(target->name + ": the PNG encoder failed");
     return status;
   }
-  if (std::optional<std::string> error = WriteOutput(*target, bytes)) {
+  if (const platform::Result<void> written = WriteOutput(*target, bytes); !written) {
     status.exit_status = 1;
-    status.messages += MessageLine(*error);
+    status.messages += MessageLine(written.error().why);
   }
   return status;
 }

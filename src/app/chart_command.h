@@ -13,15 +13,15 @@
 #include "app/command_line.h"
 #include "app/command_status.h"
 #include "charts/render_chart.h"
+#include "platform/result.h"
 #include "table/active_table.h"
-#include "table/result.h"
 
 namespace veldrix::app {
 
 // The chart function's request for this table: the column by number or label, the wedge by
 // letter, the title in code page 437. A failure when the column names none or several.
-table::Result<charts::ChartRequest> ResolveRequest(const table::TableState& table,
-                                                   const ChartRequest& request);
+platform::Result<charts::ChartRequest> ResolveRequest(const table::TableState& table,
+                                                      const ChartRequest& request);
 
 // The cells whose value the chart draws as 0 because it counts in whole numbers (the bar
 // chart's column, the line chart of a table whose largest value is under 0.5): one warning line

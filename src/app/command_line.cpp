@@ -45,12 +45,13 @@ class Words {
   std::optional<std::string_view> pending_value_;
 };
 
-ParsedCommandLine Error(std::string message) {
-  return ParsedCommandLine{std::nullopt, std::move(message)};
+// What the words do not say right, one line for the user.
+platform::Unexpected<platform::Failure> Error(std::string message) {
+  return platform::Unexpected(platform::Failure{std::move(message)});
 }
 
-ParsedCommandLine Done(CommandLine line) {
-  return ParsedCommandLine{std::move(line), {}};
+platform::Result<CommandLine> Done(CommandLine line) {
+  return line;
 }
 
 bool IsOption(std::string_view word) {
@@ -98,20 +99,20 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
                     });
 }
 
-// One option and its value into the request; an error message when the value does not fit.
-std::optional<std::string> TakeChartOption(std::string_view option, std::string_view value,
-                                           ChartRequest& chart) {
+// One option and its value into the request; a failure when the value does not fit.
+platform::Result<void> TakeChartOption(std::string_view option, std::string_view value,
+                                       ChartRequest& chart) {
   const std::string shown(value);
   if (option == "--kind") {
     const std::optional<ChartKind> kind = KindNamed(value);
-    if (!kind) return "unknown chart kind \"" + shown + "\": use bar, column, line or pie";
+    if (!kind) return Error("unknown chart kind \"" + shown + "\": use bar, column, line or pie");
     chart.kind = *kind;
   } else if (option == "--column") {
-    if (value.empty()) return std::string("--column needs a column number or label");
+    if (value.empty()) return Error("--column needs a column number or label");
     chart.column = shown;
   } else if (option == "--explode") {
     if (value.size() != 1 || std::isalpha(static_cast<unsigned char>(value[0])) == 0) {
-      return "--explode needs a wedge letter (a is the first row), not \"" + shown + "\"";
+      return Error("--explode needs a wedge letter (a is the first row), not \"" + shown + "\"");
     }
     chart.explode = static_cast<char>(std::tolower(static_cast<unsigned char>(value[0])));
   } else if (option == "--view") {
@@ -120,7 +121,7 @@ std::optional<std::string> TakeChartOption(std::string_view option, std::string_
     } else if (value == "negative") {
       chart.view = PieView::kNegative;
     } else {
-      return "unknown view \"" + shown + "\": use positive or negative";
+      return Error("unknown view \"" + shown + "\": use positive or negative");
     }
   } else if (option == "--title") {
     chart.title = shown;
@@ -129,28 +130,28 @@ std::optional<std::string> TakeChartOption(std::string_view option, std::string_
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
     if (error != std::errc() || end != value.data() + value.size() || scale < 1 ||
         scale > kMaxScale) {
-      return "--scale needs a whole number from 1 to 4, not \"" + shown + "\"";
+      return Error("--scale needs a whole number from 1 to 4, not \"" + shown + "\"");
     }
     chart.scale = scale;
   } else if (option == "--format") {
     const std::optional<OutputFormat> format = FormatNamed(value);
-    if (!format) return "unknown format \"" + shown + "\": use png, pbm, snapshot or text";
+    if (!format) return Error("unknown format \"" + shown + "\": use png, pbm, snapshot or text");
     chart.format = *format;
   } else if (option == "--color") {
     const std::optional<ColorChoice> color = ColorNamed(value);
-    if (!color) return "unknown --color \"" + shown + "\": use auto, always or never";
+    if (!color) return Error("unknown --color \"" + shown + "\": use auto, always or never");
     chart.color = *color;
   } else {  // -o
-    if (value.empty()) return std::string("-o needs a file name (- for standard output)");
+    if (value.empty()) return Error("-o needs a file name (- for standard output)");
     chart.output = shown;
   }
-  return std::nullopt;
+  return {};
 }
 
 constexpr std::string_view kChartValueOptions[] = {
     "--kind", "--column", "--explode", "--view", "--title", "--scale", "--format", "--color", "-o"};
 
-ParsedCommandLine ParseChart(const std::vector<std::string_view>& args) {
+platform::Result<CommandLine> ParseChart(const std::vector<std::string_view>& args) {
   CommandLine line;
   line.command = Command::kChart;
   ChartRequest& chart = line.chart;
@@ -185,8 +186,8 @@ ParsedCommandLine ParseChart(const std::vector<std::string_view>& args) {
     }
     const std::optional<std::string_view> value = words.Value();
     if (!value) return Error(std::string(word) + " needs a value");
-    if (std::optional<std::string> error = TakeChartOption(option, *value, chart)) {
-      return Error(*error);
+    if (const platform::Result<void> taken = TakeChartOption(option, *value, chart); !taken) {
+      return platform::Unexpected(taken.error());
     }
   }
   if (!table_given) return Error("chart needs a table file (- for standard input)");
@@ -218,7 +219,7 @@ ParsedCommandLine ParseChart(const std::vector<std::string_view>& args) {
   return Done(line);
 }
 
-ParsedCommandLine ParseConvert(const std::vector<std::string_view>& args) {
+platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& args) {
   CommandLine line;
   line.command = Command::kConvert;
   std::vector<std::string> files;
@@ -255,7 +256,7 @@ OutputFormat FormatForName(std::string_view name) {
   return OutputFormat::kSnapshot;
 }
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
+platform::Result<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args) {
   CommandLine line;
   if (args.empty()) return Done(line);
   const std::string_view first = args[0];

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "charts/render_chart.h"
+#include "platform/result.h"
 
 namespace veldrix::app {
 
@@ -65,13 +66,8 @@ struct CommandLine {
   ConvertRequest convert;
 };
 
-struct ParsedCommandLine {
-  std::optional<CommandLine> line;
-  std::string error;  // one line for the user when line is empty
-};
-
-// args are the words after the program's name.
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+// args are the words after the program's name; a failure is one line for the user.
+platform::Result<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args);
 
 // The format a chart file of this name is written in when --format does not say: .png, .pbm,
 // .txt by the extension, any other name the snapshot; standard output (-, /dev/stdout,

@@ -43,22 +43,22 @@ std::vector<std::string> CellsTableFileLoses(const table::TableState& table) {
 
 CommandStatus RunConvertCommand(const ConvertRequest& request) {
   // A folder or a disk as OUT is refused before IN is read.
-  const OutputCheck check = CheckOutput(request.output);
-  if (!check.target) return Refused(check.refusal);
+  const platform::Result<OutputTarget> target = CheckOutput(request.output);
+  if (!target) return Refused(target.error().why);
   const bool from_input = request.input == kStandardStream;
   const std::string input_name = from_input ? std::string("standard input") : request.input;
-  const table::FileImport imported =
+  const platform::Result<table::FileImport> imported =
       from_input ? table::ImportStandardInput() : table::ImportTableFileAt(request.input);
-  if (!imported.table) return Refused(input_name + ": " + imported.refusal);
-  CommandStatus status{0, ImportNoteLines(input_name, imported)};
-  for (const std::string& warning : CellsTableFileLoses(*imported.table)) {
+  if (!imported) return Refused(input_name + ": " + imported.error().why);
+  CommandStatus status{0, ImportNoteLines(input_name, *imported)};
+  for (const std::string& warning : CellsTableFileLoses(imported->table)) {
     status.messages += MessageLine("warning: " + request.output + ": " + warning);
   }
-  const std::string text = table::TableFileText(*imported.table);
+  const std::string text = table::TableFileText(imported->table);
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  if (std::optional<std::string> error = WriteOutput(*check.target, bytes)) {
+  if (const platform::Result<void> written = WriteOutput(*target, bytes); !written) {
     status.exit_status = 1;
-    status.messages += MessageLine(*error);
+    status.messages += MessageLine(written.error().why);
   }
   return status;
 }

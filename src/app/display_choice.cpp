@@ -35,7 +35,7 @@ class Opened final : public InteractiveDisplay {
  public:
   template <typename... Arguments>
   explicit Opened(Arguments&&... arguments) : backend_(std::forward<Arguments>(arguments)...) {}
-  bool Open(std::string& error) { return backend_.Open(error); }
+  platform::Result<void> Open() { return backend_.Open(); }
   platform::Platform& platform() override { return backend_.platform(); }
   void Shutdown(int status) override {
     // The terminal shows the closing message after it is put back; the window cannot.
@@ -50,10 +50,12 @@ class Opened final : public InteractiveDisplay {
 };
 
 template <typename Backend, typename... Arguments>
-std::unique_ptr<InteractiveDisplay> OpenBackend(std::string& error, Arguments&&... arguments) {
+platform::Result<std::unique_ptr<InteractiveDisplay>> OpenBackend(Arguments&&... arguments) {
   auto display = std::make_unique<Opened<Backend>>(std::forward<Arguments>(arguments)...);
-  if (!display->Open(error)) return nullptr;
-  return display;
+  if (const platform::Result<void> opened = display->Open(); !opened) {
+    return platform::Unexpected(opened.error());
+  }
+  return std::unique_ptr<InteractiveDisplay>(std::move(display));
 }
 
 }  // namespace
@@ -80,14 +82,14 @@ DisplayFacts FactsOfThisProcess(bool window_flag) {
   return facts;
 }
 
-std::unique_ptr<InteractiveDisplay> OpenDisplay(const char* argv0, bool window_flag,
-                                                std::string& error) {
+platform::Result<std::unique_ptr<InteractiveDisplay>> OpenDisplay(const char* argv0,
+                                                                  bool window_flag) {
   const DisplayChoice choice = ChooseDisplay(FactsOfThisProcess(window_flag));
   if (!choice.warning.empty()) std::fprintf(stderr, "veldrix2: %s\n", choice.warning.c_str());
   if (choice.kind == DisplayKind::kWindow)
-    return OpenBackend<platform::window::WindowPlatform>(error, argv0);
+    return OpenBackend<platform::window::WindowPlatform>(argv0);
   // The chart font: symbols mode shows the chart's text as text.
-  return OpenBackend<platform::terminal::TerminalPlatform>(error, argv0, charts::ChartFont());
+  return OpenBackend<platform::terminal::TerminalPlatform>(argv0, charts::ChartFont());
 }
 
 }  // namespace veldrix::app

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/result.h"
 
 namespace veldrix::app {
 
@@ -43,8 +44,8 @@ class InteractiveDisplay {
   virtual void Shutdown(int status) = 0;
 };
 
-// Chooses and opens the display; nullptr with a message for the user when it cannot be opened.
-std::unique_ptr<InteractiveDisplay> OpenDisplay(const char* argv0, bool window_flag,
-                                                std::string& error);
+// Chooses and opens the display; a failure says why, for the user.
+platform::Result<std::unique_ptr<InteractiveDisplay>> OpenDisplay(const char* argv0,
+                                                                  bool window_flag);
 
 }  // namespace veldrix::app

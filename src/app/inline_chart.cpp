@@ -117,8 +117,8 @@ terminal::TerminalGeometry Geometry(int fd, const terminal::TerminalAnswers& ans
 
 }  // namespace
 
-std::optional<std::string> ShowChartInline(
-    std::span<const uint8_t, platform::kGraphicsBytes> snapshot, const InlineOptions& options) {
+platform::Result<void> ShowChartInline(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
+                                       const InlineOptions& options) {
   // The terminal's answers come on its input, which need not be ours (a table piped in).
   terminal::TerminalAnswers answers;
   const char* name = ::ttyname(STDOUT_FILENO);
@@ -136,8 +136,10 @@ std::optional<std::string> ShowChartInline(
     if (!out.empty()) out += "\n";
   }
   if (out.empty()) out = ChartText(snapshot, options.text_colours);
-  if (!WriteAll(STDOUT_FILENO, out)) return std::string(std::strerror(errno));
-  return std::nullopt;
+  if (!WriteAll(STDOUT_FILENO, out)) {
+    return platform::Unexpected(platform::Failure{std::strerror(errno), errno});
+  }
+  return {};
 }
 
 }  // namespace veldrix::app

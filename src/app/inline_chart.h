@@ -10,12 +10,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
 #include "app/chart_text.h"
 #include "platform/platform.h"
+#include "platform/result.h"
 
 namespace veldrix::app {
 
@@ -24,8 +24,8 @@ struct InlineOptions {
   TextColours text_colours = TextColours::kColoured;
 };
 
-// Writes the chart to standard output, a terminal; an error message when it cannot be written.
-std::optional<std::string> ShowChartInline(
-    std::span<const uint8_t, platform::kGraphicsBytes> snapshot, const InlineOptions& options);
+// Writes the chart to standard output, a terminal; a failure when it cannot be written.
+platform::Result<void> ShowChartInline(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
+                                       const InlineOptions& options);
 
 }  // namespace veldrix::app

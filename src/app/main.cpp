@@ -24,9 +24,9 @@ int Finish(const veldrix::app::CommandStatus& status) {
 // The program in the terminal (or its window), with `table` active when one was named.
 int RunInteractive(const char* argv0, bool window,
                    const std::optional<veldrix::table::TableState>& table) {
-  std::string error;
-  const auto display = veldrix::app::OpenDisplay(argv0, window, error);
-  if (!display) return Finish({1, veldrix::app::MessageLine(error)});
+  const auto opened = veldrix::app::OpenDisplay(argv0, window);
+  if (!opened) return Finish({1, veldrix::app::MessageLine(opened.error().why)});
+  const std::unique_ptr<veldrix::app::InteractiveDisplay>& display = *opened;
   veldrix::shell::Program program(display->platform());
   veldrix::shell::ConnectOperations(program);
   if (table) program.tables = *table;
@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
   // Before any mode writes a file: a fatal signal removes the temporary file of a write.
   veldrix::platform::host::InstallFatalSignalHandlers();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const ParsedCommandLine parsed = ParseCommandLine(args);
-  if (!parsed.line) return Finish(Refused(parsed.error + " (veldrix2 --help tells more)"));
-  const CommandLine& line = *parsed.line;
+  const veldrix::platform::Result<CommandLine> parsed = ParseCommandLine(args);
+  if (!parsed) return Finish(Refused(parsed.error().why + " (veldrix2 --help tells more)"));
+  const CommandLine& line = *parsed;
   switch (line.command) {
     case Command::kHelp:
       std::fputs(std::string(kUsage).c_str(), stdout);
@@ -64,12 +64,11 @@ int main(int argc, char** argv) {
   std::optional<veldrix::table::TableState> table;
   if (line.table_file) {
     // Read before the terminal is touched, so that a refusal is a plain line on stderr.
-    veldrix::table::FileImport imported = veldrix::table::ImportTableFileAt(*line.table_file);
-    if (!imported.table) {
-      return Finish(Refused(*line.table_file + ": " + imported.refusal));
-    }
-    std::fputs(ImportNoteLines(*line.table_file, imported).c_str(), stderr);
-    table = std::move(imported.table);
+    veldrix::platform::Result<veldrix::table::FileImport> imported =
+        veldrix::table::ImportTableFileAt(*line.table_file);
+    if (!imported) return Finish(Refused(*line.table_file + ": " + imported.error().why));
+    std::fputs(ImportNoteLines(*line.table_file, *imported).c_str(), stderr);
+    table = std::move(imported->table);
   }
   return RunInteractive(argv[0], line.window, table);
 }

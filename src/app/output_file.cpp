@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/unique_fd.h"
@@ -30,67 +32,73 @@ std::optional<int> OwnDescriptor(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<std::string> WriteAll(int fd, std::span<const uint8_t> bytes) {
+// Every byte written, or the system's words for what stopped it.
+platform::Result<void> WriteAll(int fd, std::span<const uint8_t> bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::string(std::strerror(errno));
-    if (n == 0) return std::string("nothing could be written");
+    if (n < 0) return platform::Unexpected(platform::Failure{std::strerror(errno), errno});
+    if (n == 0) return platform::Unexpected(platform::Failure{"nothing could be written"});
     bytes = bytes.subspan(static_cast<size_t>(n));
   }
-  return std::nullopt;
+  return {};
+}
+
+// A failure of ours, worded for the user.
+platform::Unexpected<platform::Failure> Fail(std::string why) {
+  return platform::Unexpected(platform::Failure{std::move(why)});
 }
 
 }  // namespace
 
-OutputCheck CheckOutput(const std::string& name) {
-  if (name.empty()) return {std::nullopt, "no output file given"};
+platform::Result<OutputTarget> CheckOutput(const std::string& name) {
+  if (name.empty()) return Fail("no output file given");
   if (const std::optional<int> fd = OwnDescriptor(name)) {
-    if (::fcntl(*fd, F_GETFD) < 0) return {std::nullopt, name + ": that descriptor is not open"};
-    return {OutputTarget{name, OutputKind::kDescriptor, *fd}, {}};
+    if (::fcntl(*fd, F_GETFD) < 0) return Fail(name + ": that descriptor is not open");
+    return OutputTarget{name, OutputKind::kDescriptor, *fd};
   }
   struct stat info {};
-  if (::lstat(name.c_str(), &info) != 0) return {OutputTarget{name, OutputKind::kReplaced}, {}};
-  if (S_ISDIR(info.st_mode)) return {std::nullopt, name + ": is a folder"};
-  if (S_ISSOCK(info.st_mode)) return {std::nullopt, name + ": is a socket"};
+  if (::lstat(name.c_str(), &info) != 0) return OutputTarget{name, OutputKind::kReplaced};
+  if (S_ISDIR(info.st_mode)) return Fail(name + ": is a folder");
+  if (S_ISSOCK(info.st_mode)) return Fail(name + ": is a socket");
   if (S_ISBLK(info.st_mode)) {
-    return {std::nullopt, name + ": is a block device; charts are not written onto disks"};
+    return Fail(name + ": is a block device; charts are not written onto disks");
   }
   if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)) {
-    return {OutputTarget{name, OutputKind::kWrittenInto}, {}};
+    return OutputTarget{name, OutputKind::kWrittenInto};
   }
-  return {OutputTarget{name, OutputKind::kReplaced}, {}};
+  return OutputTarget{name, OutputKind::kReplaced};
 }
 
-std::optional<std::string> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes) {
+platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes) {
   switch (target.kind) {
     case OutputKind::kDescriptor:
-      if (std::optional<std::string> error = WriteAll(target.descriptor, bytes)) {
-        return target.name + ": " + *error;
+      if (const auto written = WriteAll(target.descriptor, bytes); !written) {
+        return Fail(target.name + ": " + written.error().why);
       }
-      return std::nullopt;
+      return {};
     case OutputKind::kWrittenInto: {
       // No O_CREAT and no link followed: if the name changed since it was checked, this fails
       // rather than write somewhere else. A FIFO waits here for its reader, as a shell's > does.
       const platform::UniqueFd fd(
           ::open(target.name.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-      if (fd.get() < 0) return target.name + ": " + std::strerror(errno);
+      if (fd.get() < 0) return Fail(target.name + ": " + std::strerror(errno));
       struct stat info {};
       if (::fstat(fd.get(), &info) != 0 || !(S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))) {
-        return target.name + ": is no longer a FIFO or a device";
+        return Fail(target.name + ": is no longer a FIFO or a device");
       }
-      if (std::optional<std::string> error = WriteAll(fd.get(), bytes)) {
-        return target.name + ": " + *error;
+      if (const auto written = WriteAll(fd.get(), bytes); !written) {
+        return Fail(target.name + ": " + written.error().why);
       }
-      return std::nullopt;
+      return {};
     }
     case OutputKind::kReplaced:
-      if (const auto failed = platform::WriteFileAtomically(target.name, bytes)) {
-        return target.name + ": " + std::strerror(failed->error);
+      if (const auto written = platform::WriteFileAtomically(target.name, bytes); !written) {
+        return Fail(target.name + ": " + std::strerror(written.error().error));
       }
-      return std::nullopt;
+      return {};
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace veldrix::app

@@ -14,9 +14,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/result.h"
 
 namespace veldrix::app {
 
@@ -32,15 +33,11 @@ struct OutputTarget {
   int descriptor = -1;  // kDescriptor
 };
 
-struct OutputCheck {
-  std::optional<OutputTarget> target;
-  std::string refusal;  // one line for the user (exit 2) when there is no target
-};
+// Which kind of output the name is; refused (one line for the user, exit 2) for a folder, a
+// socket or a block device.
+platform::Result<OutputTarget> CheckOutput(const std::string& name);
 
-// Which kind of output the name is; a refusal for a folder, a socket or a block device.
-OutputCheck CheckOutput(const std::string& name);
-
-// Writes the bytes to the target; an error message for the user (exit 1), or nothing.
-std::optional<std::string> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes);
+// Writes the bytes to the target; a failure is one line for the user (exit 1).
+platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes);
 
 }  // namespace veldrix::app

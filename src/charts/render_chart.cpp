@@ -1,6 +1,8 @@
 #include "charts/render_chart.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "charts/bar_chart.h"
 #include "charts/chart_state.h"
@@ -28,6 +30,11 @@ table::TableState Titled(const table::TableState& table, const ChartRequest& req
   return shown;
 }
 
+// Why the chart cannot be drawn, for the user.
+platform::Unexpected<platform::Failure> Refusal(std::string why) {
+  return platform::Unexpected(platform::Failure{std::move(why)});
+}
+
 }  // namespace
 
 bool PieHasNegativeView(const table::TableState& table, int column) {
@@ -36,34 +43,34 @@ bool PieHasNegativeView(const table::TableState& table, int column) {
                      [](double v) { return v < 0; });
 }
 
-std::optional<std::string> ChartRefusal(const table::TableState& table,
-                                        const ChartRequest& request) {
+platform::Result<void> CheckChartRequest(const table::TableState& table,
+                                         const ChartRequest& request) {
   const bool one_column = request.kind == ChartKind::kBar || request.kind == ChartKind::kPie;
   if (one_column && (request.column < 1 || request.column > table.ColumnCount)) {
-    return "column " + std::to_string(request.column) + " is out of range: the table has " +
-           Count(table.ColumnCount, "column", "columns") + " of values";
+    return Refusal("column " + std::to_string(request.column) + " is out of range: the table has " +
+                   Count(table.ColumnCount, "column", "columns") + " of values");
   }
   if (request.kind == ChartKind::kBar && table.ActiveTable.Cell(1, 0).empty()) {
-    return std::string("the first row label is empty: the bar chart has no bars");
+    return Refusal("the first row label is empty: the bar chart has no bars");
   }
   if (request.kind == ChartKind::kLine && table.TableStatistics.HasNegativeValue) {
-    return std::string(kNegativeLineChartNotice);
+    return Refusal(std::string(kNegativeLineChartNotice));
   }
-  if (request.kind != ChartKind::kPie) return std::nullopt;
+  if (request.kind != ChartKind::kPie) return {};
   if (request.view == PieView::kNegative && !PieHasNegativeView(table, request.column)) {
-    return "column " + std::to_string(request.column) +
-           " has no negative values: its pie has no negative view";
+    return Refusal("column " + std::to_string(request.column) +
+                   " has no negative values: its pie has no negative view");
   }
   if (request.explode) {
-    if (table.RowCount < 2) return std::string("a pie of one row has no exploded view");
+    if (table.RowCount < 2) return Refusal("a pie of one row has no exploded view");
     const int wedge = *request.explode;
     if (wedge < 1 || wedge > table.RowCount) {
-      return std::string("wedge ") + LetterOf(wedge) + " is out of range: the table has " +
-             Count(table.RowCount, "row", "rows") + " (wedges a to " + LetterOf(table.RowCount) +
-             ")";
+      return Refusal(std::string("wedge ") + LetterOf(wedge) + " is out of range: the table has " +
+                     Count(table.RowCount, "row", "rows") + " (wedges a to " +
+                     LetterOf(table.RowCount) + ")");
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 void RenderChart(ChartScreen& screen, const table::TableState& table, const ChartRequest& request,
@@ -103,14 +110,15 @@ void RenderNegativePieView(ChartScreen& screen, const table::TableState& table, 
   DrawPieWedges(screen, table, column, PiePass::kNegative, tiles);
 }
 
-RenderedChart RenderChart(const table::TableState& table, const ChartRequest& request) {
-  if (std::optional<std::string> refusal = ChartRefusal(table, request)) {
-    return {std::nullopt, *refusal};
+platform::Result<ChartSnapshot> RenderChart(const table::TableState& table,
+                                            const ChartRequest& request) {
+  if (const platform::Result<void> fits = CheckChartRequest(table, request); !fits) {
+    return platform::Unexpected(fits.error());
   }
-  std::array<uint8_t, kScreenBytes> memory{};
+  ChartSnapshot memory{};
   ChartScreen screen(memory);
   RenderChart(screen, table, request, BuildTilePatterns());
-  return {memory, {}};
+  return memory;
 }
 
 }  // namespace veldrix::charts

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "charts/chart_screen.h"
+#include "platform/result.h"
 #include "table/active_table.h"
 
 namespace veldrix::charts {
@@ -29,14 +30,14 @@ struct ChartRequest {
 // The title entry's field: the longest title the program keeps.
 inline constexpr size_t kTitleLength = 45;
 
-// Why the table cannot give the chart asked for (a column or wedge it does not have, a line
-// chart of negative values, a bar chart without bars); nothing when it can.
-std::optional<std::string> ChartRefusal(const table::TableState& table,
-                                        const ChartRequest& request);
+// Whether the table can give the chart asked for; a failure says why not (a column or wedge it
+// does not have, a line chart of negative values, a bar chart without bars).
+platform::Result<void> CheckChartRequest(const table::TableState& table,
+                                         const ChartRequest& request);
 
 // Draws the chart on the cleared screen with the given tiles. The request must pass
-// ChartRefusal. The screen keeps the view and window the chart set (the line chart's plot view),
-// as the chart's own screen does until text mode.
+// CheckChartRequest. The screen keeps the view and window the chart set (the line chart's plot
+// view), as the chart's own screen does until text mode.
 void RenderChart(ChartScreen& screen, const table::TableState& table, const ChartRequest& request,
                  const TileSet& tiles);
 
@@ -49,10 +50,8 @@ void RenderNegativePieView(ChartScreen& screen, const table::TableState& table, 
                            const TileSet& tiles);
 
 // The chart as the 16384 bytes F writes while it is on the screen, or why there is none.
-struct RenderedChart {
-  std::optional<std::array<uint8_t, kScreenBytes>> snapshot;
-  std::string refusal;
-};
-RenderedChart RenderChart(const table::TableState& table, const ChartRequest& request);
+using ChartSnapshot = std::array<uint8_t, kScreenBytes>;
+platform::Result<ChartSnapshot> RenderChart(const table::TableState& table,
+                                            const ChartRequest& request);
 
 }  // namespace veldrix::charts

@@ -133,7 +133,7 @@ void SaveSnapshot(console::Console& console, ChartState& charts) {
   }
   const std::vector<uint8_t> image = SnapshotImage(console);
   const std::string name = charts.SnapshotBaseName + "." + charts.SnapshotNumber;
-  if (console::WriteWholeFile(name, image)) {
+  if (!console::WriteWholeFile(name, image)) {
     // The number stays, so that the next F tries the same file again.
     NotSavedBox(console);
     return;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/result.h"
 #include "platform/unique_fd.h"
 
 namespace veldrix::console {
@@ -125,29 +126,19 @@ struct DiskError {
 // replaced file keeps its permission bits less setuid, setgid and sticky, and on failure no
 // file of that name is created or changed and no temporary file stays. A full disk gives
 // kDeviceWriteFault.
-std::optional<DiskError> WriteWholeFile(std::string_view name, std::span<const uint8_t> bytes);
+platform::Result<void, DiskError> WriteWholeFile(std::string_view name,
+                                                 std::span<const uint8_t> bytes);
 
-// A plain file opened for reading, or why not.
-struct OpenedFile {
-  platform::UniqueFd fd;
-  std::optional<DiskError> error;
-};
+// Opens name for reading: a plain file, or why not. Only plain files open (a folder or a pipe
+// is refused with kAccessDenied, and opening never waits for a pipe's writer); a missing folder
+// gives kPathNotFound, a missing file kFileNotFound.
+platform::Result<platform::UniqueFd, DiskError> OpenFileForReading(std::string_view name);
 
-// Opens name for reading. Only plain files open (a folder or a pipe is refused with
-// kAccessDenied, and opening never waits for a pipe's writer); a missing folder gives
-// kPathNotFound, a missing file kFileNotFound.
-OpenedFile OpenFileForReading(std::string_view name);
-
-// The content of an opened file, or why it could not be read.
-struct FileContents {
-  std::string bytes;
-  std::optional<DiskError> error;
-};
-
-// Reads fd from where it stands to its end, but no more than max_bytes + 1 bytes (the one more
-// tells a file that ends at the bound from one that goes on). A failed read (EIO from a failing
-// disk, say) is an error, kDeviceReadFault for EIO, with name in its message: it is never taken
-// for the end of the file, so nothing is ever made of the part read before it.
-FileContents ReadToEnd(int fd, std::string_view name, size_t max_bytes);
+// The content of an opened file, or why it could not be read: reads fd from where it stands to its
+// end, but no more than max_bytes + 1 bytes (the one more tells a file that ends at the bound from
+// one that goes on). A failed read (EIO from a failing disk, say) is an error, kDeviceReadFault for
+// EIO, with name in its message: it is never taken for the end of the file, so nothing is ever made
+// of the part read before it.
+platform::Result<std::string, DiskError> ReadToEnd(int fd, std::string_view name, size_t max_bytes);
 
 }  // namespace veldrix::console

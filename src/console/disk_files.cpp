@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "console/disk.h"
 #include "console/disk_errors.h"
@@ -38,50 +39,45 @@ DiskError ErrorFor(int error, const std::string& name, Transfer transfer) {
 
 }  // namespace
 
-std::optional<DiskError> WriteWholeFile(std::string_view name, std::span<const uint8_t> bytes) {
+platform::Result<void, DiskError> WriteWholeFile(std::string_view name,
+                                                 std::span<const uint8_t> bytes) {
   const std::string file(CutAtTerminator(name));
-  const auto failed = platform::WriteFileAtomically(file, bytes);
-  if (!failed) return std::nullopt;
-  DiskError error = ErrorFor(failed->error, file, Transfer::kWrite);
-  error.message = failed->Describe();
-  return error;
+  const auto written = platform::WriteFileAtomically(file, bytes);
+  if (written) return {};
+  DiskError error = ErrorFor(written.error().error, file, Transfer::kWrite);
+  error.message = written.error().Describe();
+  return platform::Unexpected(std::move(error));
 }
 
-OpenedFile OpenFileForReading(std::string_view name) {
+platform::Result<platform::UniqueFd, DiskError> OpenFileForReading(std::string_view name) {
   const std::string file(CutAtTerminator(name));
-  OpenedFile opened;
   // Not blocking: a pipe put where a file was must not hang the program; it is refused below.
-  opened.fd.reset(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!opened.fd) {
-    opened.error = ErrorFor(errno, file, Transfer::kRead);
-    return opened;
-  }
+  platform::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd) return platform::Unexpected(ErrorFor(errno, file, Transfer::kRead));
   struct stat info {};
-  if (::fstat(opened.fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    opened.fd.reset();
-    opened.error = DiskError{kAccessDenied, file + ": not a plain file"};
-    return opened;
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return platform::Unexpected(DiskError{kAccessDenied, file + ": not a plain file"});
   }
-  ::fcntl(opened.fd.get(), F_SETFL, ::fcntl(opened.fd.get(), F_GETFL) & ~O_NONBLOCK);
-  return opened;
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
-FileContents ReadToEnd(int fd, std::string_view name, size_t max_bytes) {
-  FileContents contents;
+platform::Result<std::string, DiskError> ReadToEnd(int fd, std::string_view name,
+                                                   size_t max_bytes) {
+  std::string bytes;
   const size_t limit = max_bytes + 1;
   char buffer[65536];
-  while (contents.bytes.size() < limit) {
-    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - contents.bytes.size()));
+  while (bytes.size() < limit) {
+    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      contents.error = ErrorFor(errno, std::string(CutAtTerminator(name)), Transfer::kRead);
-      contents.bytes.clear();
-      break;
+      return platform::Unexpected(
+          ErrorFor(errno, std::string(CutAtTerminator(name)), Transfer::kRead));
     }
-    contents.bytes.append(buffer, static_cast<size_t>(got));
+    bytes.append(buffer, static_cast<size_t>(got));
   }
-  return contents;
+  return bytes;
 }
 
 }  // namespace veldrix::console

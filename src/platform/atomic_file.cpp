@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/temp_file_registry.h"
 
@@ -72,15 +73,15 @@ std::string FileError::Describe() const {
   return what + ": " + std::strerror(error);
 }
 
-std::optional<FileError> AtomicFile::Fail(int error, const std::string& what) {
+Unexpected<FileError> AtomicFile::Fail(int error, const std::string& what) {
   Discard();
-  return FileError{error, what};
+  return Unexpected(FileError{error, what});
 }
 
-std::optional<FileError> AtomicFile::Begin(const std::string& path) {
+Result<void, FileError> AtomicFile::Begin(const std::string& path) {
   Discard();
   SplitPath(path, folder_path_, name_);
-  if (name_.empty()) return FileError{EISDIR, "No file name given"};
+  if (name_.empty()) return Unexpected(FileError{EISDIR, "No file name given"});
   const std::string cannot_create = "Cannot create a file in " + folder_path_;
   folder_.reset(::open(folder_path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // A folder we may write into but not list still takes the file; it only cannot be synced.
@@ -117,37 +118,37 @@ std::optional<FileError> AtomicFile::Begin(const std::string& path) {
   if (!file_) return Fail(EEXIST, cannot_create);
   if (kept_mode && ::fchmod(file_.get(), *kept_mode) != 0)
     return Fail(errno, "Cannot set the mode of " + path);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<FileError> AtomicFile::Write(std::span<const uint8_t> bytes) {
-  if (!file_) return FileError{EBADF, "Cannot write " + name_};
+Result<void, FileError> AtomicFile::Write(std::span<const uint8_t> bytes) {
+  if (!file_) return Unexpected(FileError{EBADF, "Cannot write " + name_});
   int error = 0;
   if (!WriteAll(file_.get(), bytes.data(), bytes.size(), error))
     return Fail(error, "Cannot write " + name_);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<FileError> AtomicFile::Write(std::string_view text) {
+Result<void, FileError> AtomicFile::Write(std::string_view text) {
   return Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<FileError> AtomicFile::Flush() {
-  if (flushed_) return std::nullopt;
-  if (!file_) return FileError{EBADF, "Cannot write " + name_};
+Result<void, FileError> AtomicFile::Flush() {
+  if (flushed_) return {};
+  if (!file_) return Unexpected(FileError{EBADF, "Cannot write " + name_});
   if (::fsync(file_.get()) != 0) return Fail(errno, "Cannot write " + name_ + " to the disk");
   if (const int error = file_.Close(); error != 0) return Fail(error, "Cannot write " + name_);
   flushed_ = true;
-  return std::nullopt;
+  return {};
 }
 
-std::optional<FileError> AtomicFile::Commit(ExistingName existing) {
+Result<void, FileError> AtomicFile::Commit(ExistingName existing) {
   return CommitAs(name_, existing);
 }
 
-std::optional<FileError> AtomicFile::CommitAs(const std::string& name, ExistingName existing) {
-  if (temp_name_.empty()) return FileError{EBADF, "Cannot save as " + name};
-  if (auto failed = Flush()) return failed;
+Result<void, FileError> AtomicFile::CommitAs(const std::string& name, ExistingName existing) {
+  if (temp_name_.empty()) return Unexpected(FileError{EBADF, "Cannot save as " + name});
+  if (auto flushed = Flush(); !flushed) return flushed;
   {
     SignalBlock block;
     const unsigned flags = existing == ExistingName::kKeep ? RENAME_NOREPLACE : 0;
@@ -155,7 +156,7 @@ std::optional<FileError> AtomicFile::CommitAs(const std::string& name, ExistingN
       const int error = errno;
       // Kept names leave the temporary file for the next name to try.
       if (error == EEXIST && existing == ExistingName::kKeep)
-        return FileError{error, "Cannot save as " + name};
+        return Unexpected(FileError{error, "Cannot save as " + name});
       return Fail(error, "Cannot save as " + name);
     }
     if (registered_) UnregisterTempFile(folder_.get(), temp_name_.c_str());
@@ -166,7 +167,7 @@ std::optional<FileError> AtomicFile::CommitAs(const std::string& name, ExistingN
   ::fsync(folder_.get());
   folder_.reset();
   flushed_ = false;
-  return std::nullopt;
+  return {};
 }
 
 void AtomicFile::Discard() {
@@ -182,12 +183,11 @@ void AtomicFile::Discard() {
   flushed_ = false;
 }
 
-std::optional<FileError> WriteFileAtomically(const std::string& path,
-                                             std::span<const uint8_t> bytes,
-                                             ExistingName existing) {
+Result<void, FileError> WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                                            ExistingName existing) {
   AtomicFile file;
-  if (auto failed = file.Begin(path)) return failed;
-  if (auto failed = file.Write(bytes)) return failed;
+  if (auto begun = file.Begin(path); !begun) return begun;
+  if (auto written = file.Write(bytes); !written) return written;
   return file.Commit(existing);
 }
 

@@ -7,11 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
 #include "platform/unique_fd.h"
 
 namespace veldrix::platform {
@@ -38,13 +38,13 @@ class AtomicFile {
   // Creates the temporary file for path (a folder, '/', a name; a bare name is in the current
   // folder). A regular file there that this user may not write is refused (EACCES): replacing
   // it would go round its protection.
-  std::optional<FileError> Begin(const std::string& path);
-  std::optional<FileError> Write(std::span<const uint8_t> bytes);
-  std::optional<FileError> Write(std::string_view text);
+  Result<void, FileError> Begin(const std::string& path);
+  Result<void, FileError> Write(std::span<const uint8_t> bytes);
+  Result<void, FileError> Write(std::string_view text);
   // Flushes, closes and renames the file to the name given to Begin.
-  std::optional<FileError> Commit(ExistingName existing = ExistingName::kReplace);
+  Result<void, FileError> Commit(ExistingName existing = ExistingName::kReplace);
   // The same under another name in the same folder.
-  std::optional<FileError> CommitAs(const std::string& name, ExistingName existing);
+  Result<void, FileError> CommitAs(const std::string& name, ExistingName existing);
   // Removes the temporary file (nothing when there is none).
   void Discard();
 
@@ -52,8 +52,8 @@ class AtomicFile {
   const std::string& temp_name() const { return temp_name_; }
 
  private:
-  std::optional<FileError> Fail(int error, const std::string& what);
-  std::optional<FileError> Flush();
+  Unexpected<FileError> Fail(int error, const std::string& what);
+  Result<void, FileError> Flush();
 
   UniqueFd folder_;
   UniqueFd file_;
@@ -65,8 +65,7 @@ class AtomicFile {
 };
 
 // Begin, Write and Commit in one go.
-std::optional<FileError> WriteFileAtomically(const std::string& path,
-                                             std::span<const uint8_t> bytes,
-                                             ExistingName existing = ExistingName::kReplace);
+Result<void, FileError> WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                                            ExistingName existing = ExistingName::kReplace);
 
 }  // namespace veldrix::platform

@@ -12,18 +12,22 @@
 
 namespace veldrix::table {
 
-Result<std::string> ReadTableBytes(int fd, std::string_view name) {
+platform::Result<std::string> ReadTableBytes(int fd, std::string_view name) {
   struct stat info {};
   if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxTableFileBytes) {
-    return Failure{FileTooLargeMessage()};
+    return platform::Unexpected(platform::Failure{FileTooLargeMessage()});
   }
-  console::FileContents contents = console::ReadToEnd(fd, name, kMaxTableFileBytes);
-  if (contents.error) {
-    const int error = contents.error->system_error;
-    return Failure{std::string("could not be read: ") + std::strerror(error), error};
+  platform::Result<std::string, console::DiskError> contents =
+      console::ReadToEnd(fd, name, kMaxTableFileBytes);
+  if (!contents) {
+    const int error = contents.error().system_error;
+    return platform::Unexpected(
+        platform::Failure{std::string("could not be read: ") + std::strerror(error), error});
   }
-  if (contents.bytes.size() > kMaxTableFileBytes) return Failure{FileTooLargeMessage()};
-  return std::move(contents.bytes);
+  if (contents->size() > kMaxTableFileBytes) {
+    return platform::Unexpected(platform::Failure{FileTooLargeMessage()});
+  }
+  return std::move(contents).value();
 }
 
 bool HoldsBinaryData(std::string_view bytes) {

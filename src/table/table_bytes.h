@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/result.h"
+#include "platform/result.h"
 
 namespace veldrix::table {
 
@@ -14,7 +14,7 @@ namespace veldrix::table {
 // fails part way (EIO from a failing disk, say: the file is refused whole, never taken as ending
 // where the failure came; the failure holds the system's error number). `name` is the file's
 // name for the disk services' messages.
-Result<std::string> ReadTableBytes(int fd, std::string_view name);
+platform::Result<std::string> ReadTableBytes(int fd, std::string_view name);
 
 inline constexpr std::string_view kBinaryDataRefusal = "not a table file: it holds binary data";
 

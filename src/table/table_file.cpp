@@ -31,25 +31,27 @@ std::string TableFileText(const TableState& state) {
   return text;
 }
 
-Result<void> WriteTableFile(const TableState& state, const std::string& file_name) {
-  if (file_name.empty()) return Failure{"No file name given"};
+platform::Result<void> WriteTableFile(const TableState& state, const std::string& file_name) {
+  if (file_name.empty()) return platform::Unexpected(platform::Failure{"No file name given"});
   // Nothing is written that the readers would refuse: the same bounds hold both ways.
   const CellNamer name = TableCellName;
   for (int r = 0; r <= state.RowCount; ++r) {
     for (int c = 0; c <= state.ColumnCount; ++c) {
       if (state.ActiveTable.Cell(r, c).size() > kMaxItemBytes) {
-        return Failure{name(r, c) + " is longer than " + std::to_string(kMaxItemBytes) +
-                       " characters: the table file could not be read back"};
+        return platform::Unexpected(
+            platform::Failure{name(r, c) + " is longer than " + std::to_string(kMaxItemBytes) +
+                              " characters: the table file could not be read back"});
       }
     }
   }
   if (auto why = UnchartableValue(state.ActiveTable, name)) {
-    return Failure{*why + ": the table file could not be read back"};
+    return platform::Unexpected(
+        platform::Failure{*why + ": the table file could not be read back"});
   }
   const std::string text = TableFileText(state);
-  const auto failed = platform::WriteFileAtomically(
+  const auto written = platform::WriteFileAtomically(
       file_name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  if (failed) return Failure{failed->Describe()};
+  if (!written) return platform::Unexpected(platform::Failure{written.error().Describe()});
   return {};
 }
 

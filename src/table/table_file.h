@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "platform/result.h"
 #include "table/active_table.h"
 #include "table/byte_source.h"
-#include "table/result.h"
 #include "table/table_read.h"
 
 namespace veldrix::table {
@@ -18,7 +18,7 @@ namespace veldrix::table {
 // success the caller records the saved name in ActiveFileName.
 // A failure says why, for the user: for example
 // "Cannot create a file in /data: Permission denied".
-Result<void> WriteTableFile(const TableState& state, const std::string& file_name);
+platform::Result<void> WriteTableFile(const TableState& state, const std::string& file_name);
 
 // The exact bytes WriteTableFile writes for this table.
 std::string TableFileText(const TableState& state);

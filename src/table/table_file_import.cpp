@@ -24,15 +24,15 @@ namespace veldrix::table {
 namespace {
 
 // Opens the file and reads it whole; the error for the user when that fails.
-Result<std::string> ReadFileAt(const std::string& path) {
+platform::Result<std::string> ReadFileAt(const std::string& path) {
   // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
-  const console::OpenedFile file = console::OpenFileForReading(path);
-  if (file.error) {
-    const int error = file.error->system_error;
-    if (error == 0) return Failure{"not a plain file"};
-    return Failure{std::strerror(error), error};
+  const auto file = console::OpenFileForReading(path);
+  if (!file) {
+    const int error = file.error().system_error;
+    if (error == 0) return platform::Unexpected(platform::Failure{"not a plain file"});
+    return platform::Unexpected(platform::Failure{std::strerror(error), error});
   }
-  return ReadTableBytes(file.fd.get(), path);
+  return ReadTableBytes(file->get(), path);
 }
 
 // Why the readers refuse a file: a size bound they met, or the kind's own refusal with the
@@ -94,43 +94,29 @@ KindRead RunReader(TableFileKind kind, const std::string& bytes) {
 
 }  // namespace
 
-FileImport ImportTableFileAt(const std::string& path) {
-  const Result<std::string> file = ReadFileAt(path);
-  if (!file.ok()) {
-    FileImport result;
-    result.refusal = file.failure().why;
-    return result;
-  }
+platform::Result<FileImport> ImportTableFileAt(const std::string& path) {
+  const platform::Result<std::string> file = ReadFileAt(path);
+  if (!file) return platform::Unexpected(file.error());
   return ImportTableBytes(file.value(), path);
 }
 
-FileImport ImportStandardInput() {
-  const Result<std::string> input = ReadTableBytes(STDIN_FILENO, "-");
-  if (!input.ok()) {
-    FileImport result;
-    result.refusal = input.failure().why;
-    return result;
-  }
+platform::Result<FileImport> ImportStandardInput() {
+  const platform::Result<std::string> input = ReadTableBytes(STDIN_FILENO, "-");
+  if (!input) return platform::Unexpected(input.error());
   return ImportTableBytes(input.value(), "-");
 }
 
-FileImport ImportTableBytes(const std::string& bytes, const std::string& name) {
-  FileImport result;
+platform::Result<FileImport> ImportTableBytes(const std::string& bytes, const std::string& name) {
   if (HoldsBinaryData(bytes)) {
-    result.refusal = kBinaryDataRefusal;
-    return result;
+    return platform::Unexpected(platform::Failure{std::string(kBinaryDataRefusal)});
   }
+  FileImport result;
   result.kind = SniffTableKind(bytes, name);
   const KindRead kind_read = RunReader(result.kind, bytes);
-  if (!kind_read.read.accepted()) {
-    result.refusal = kind_read.refusal;
-    return result;
-  }
+  if (!kind_read.read.accepted()) return platform::Unexpected(platform::Failure{kind_read.refusal});
   result.notes = kind_read.read.notes;
-  TableState state;
-  state.ActiveFileName = platform::Utf8ToCp437(BaseName(name));
-  ApplyTableRead(state, kind_read.read);
-  result.table = state;
+  result.table.ActiveFileName = platform::Utf8ToCp437(BaseName(name));
+  ApplyTableRead(result.table, kind_read.read);
   return result;
 }
 

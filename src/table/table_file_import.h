@@ -2,34 +2,33 @@
 // step reads it: the kind told from its content, then the program's own reader for that kind.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
 #include "table/active_table.h"
 #include "table/table_bounds.h"
 #include "table/table_kind_sniff.h"
 
 namespace veldrix::table {
 
+// An accepted import; a refused one is a Failure that says why, for the user.
 struct FileImport {
   // The table state as an accepted import leaves it: TableActive, statistics, TableExchanged
   // false and ActiveFileName the file's name (without its folder, in code page 437).
-  std::optional<TableState> table;
+  TableState table;
   TableFileKind kind = TableFileKind::kCsv;
-  // Why the file was refused, for the user; empty when accepted.
-  std::string refusal;
-  // What the user should know about an accepted file, one line each (characters replaced, a
-  // line break in a label made a blank, ...).
+  // What the user should know about the file, one line each (characters replaced, a line
+  // break in a label made a blank, ...).
   std::vector<std::string> notes;
 };
 
-FileImport ImportTableFileAt(const std::string& path);
+platform::Result<FileImport> ImportTableFileAt(const std::string& path);
 
 // The same for bytes already read, under a name (its extension helps tell a CSV from a TSV).
-FileImport ImportTableBytes(const std::string& bytes, const std::string& name);
+platform::Result<FileImport> ImportTableBytes(const std::string& bytes, const std::string& name);
 
 // The table piped into standard input ("-" on the command line), read to its end.
-FileImport ImportStandardInput();
+platform::Result<FileImport> ImportStandardInput();
 
 }  // namespace veldrix::table

@@ -77,14 +77,18 @@ table::TableFileKind ReaderFor(table::TableFileKind kind, std::string_view bytes
 
 }  // namespace
 
-table::Result<platform::UniqueFd> OpenPickedFile(const std::string& path) {
-  console::OpenedFile opened = console::OpenFileForReading(path);
-  if (!opened.error) return std::move(opened.fd);
-  const int error = opened.error->system_error;
-  if (error == 0) return table::Failure{"It is not a plain file."};
-  if (error == ENOENT) return table::Failure{"The file is no longer there.", error};
-  if (error == EACCES || error == EPERM) return table::Failure{"Permission denied.", error};
-  return table::Failure{std::string(std::strerror(error)) + ".", error};
+platform::Result<platform::UniqueFd> OpenPickedFile(const std::string& path) {
+  auto opened = console::OpenFileForReading(path);
+  if (opened) return std::move(opened).value();
+  const int error = opened.error().system_error;
+  if (error == 0) return platform::Unexpected(platform::Failure{"It is not a plain file."});
+  if (error == ENOENT) {
+    return platform::Unexpected(platform::Failure{"The file is no longer there.", error});
+  }
+  if (error == EACCES || error == EPERM) {
+    return platform::Unexpected(platform::Failure{"Permission denied.", error});
+  }
+  return platform::Unexpected(platform::Failure{std::string(std::strerror(error)) + ".", error});
 }
 
 void ImportTableFile(console::Console& console, table::TableState& state,
@@ -103,26 +107,26 @@ void ImportTableFile(console::Console& console, table::TableState& state,
     return;
   }
 
-  const table::Result<platform::UniqueFd> file = OpenPickedFile(picked.path);
-  if (!file.ok()) {
-    ShowFileFailure(console, "Cannot open " + TrimmedFileName(picked.text), file.failure().why);
+  const platform::Result<platform::UniqueFd> file = OpenPickedFile(picked.path);
+  if (!file) {
+    ShowFileFailure(console, "Cannot open " + TrimmedFileName(picked.text), file.error().why);
     state.ActiveFileName = remembered;
     return;
   }
   // Read whole, within the bound every reader keeps, so that V takes what the command line
   // takes. A read error part way refuses the file rather than hand the readers a table cut
   // short. V reads each file by its content, as the command line does; S and D read theirs.
-  const table::Result<std::string> read = table::ReadTableBytes(file.value().get(), picked.path);
-  if (!read.ok() && read.failure().system_error != 0) {
+  const platform::Result<std::string> read = table::ReadTableBytes(file.value().get(), picked.path);
+  if (!read && read.error().system_error != 0) {
     ShowFileFailure(console, "The file " + TrimmedFileName(picked.text) + " could not be read.",
-                    std::string(std::strerror(read.failure().system_error)) + ".");
+                    std::string(std::strerror(read.error().system_error)) + ".");
     state.ActiveFileName = remembered;
     return;
   }
-  const std::string_view bytes = read.ok() ? std::string_view(read.value()) : std::string_view();
+  const std::string_view bytes = read ? std::string_view(read.value()) : std::string_view();
   const table::TableFileKind reader = ReaderFor(kind, bytes, picked.path);
-  if (!read.ok()) {
-    RefuseTableFile(console, state, reader, read.failure().why);
+  if (!read) {
+    RefuseTableFile(console, state, reader, read.error().why);
     return;
   }
   if (table::HoldsBinaryData(bytes)) {

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "platform/result.h"
 #include "platform/unique_fd.h"
 #include "table/active_table.h"
-#include "table/result.h"
 #include "table_dialogs/file_picker.h"
 
 namespace veldrix::table_dialogs {
@@ -21,6 +21,6 @@ void ImportTableFile(console::Console& console, table::TableState& state,
                      table::TableFileKind kind);
 
 // The picked file opened for reading, or why it could not be, for the user.
-table::Result<platform::UniqueFd> OpenPickedFile(const std::string& path);
+platform::Result<platform::UniqueFd> OpenPickedFile(const std::string& path);
 
 }  // namespace veldrix::table_dialogs

@@ -140,9 +140,9 @@ void SaveTableDialog(console::Console& console, table::TableState& state) {
       }
     }
 
-    const table::Result<void> written = table::WriteTableFile(state, path);
-    if (!written.ok()) {
-      ShowSaveFailure(console, written.failure().why);
+    const platform::Result<void> written = table::WriteTableFile(state, path);
+    if (!written) {
+      ShowSaveFailure(console, written.error().why);
       return;
     }
     state.ActiveFileName = name;

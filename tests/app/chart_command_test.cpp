@@ -146,14 +146,15 @@ TEST_F(ChartCommand, AnExistingOutputIsReplacedWhole) {
 TEST_F(ChartCommand, WritesTheChartFunctionsPicture) {
   Write("t.csv", kTable);
   ASSERT_EQ(Program("chart t.csv --kind bar --column 2 -o OUT.SNP").status, 0);
-  const table::FileImport imported = table::ImportTableFileAt("t.csv");
-  ASSERT_TRUE(imported.table);
+  const platform::Result<table::FileImport> imported = table::ImportTableFileAt("t.csv");
+  ASSERT_TRUE(imported);
   charts::ChartRequest request;
   request.kind = charts::ChartKind::kBar;
   request.column = 2;
-  const charts::RenderedChart chart = charts::RenderChart(*imported.table, request);
-  ASSERT_TRUE(chart.snapshot);
-  EXPECT_TRUE(Read("OUT.SNP") == std::string(chart.snapshot->begin(), chart.snapshot->end()));
+  const platform::Result<charts::ChartSnapshot> chart =
+      charts::RenderChart(imported->table, request);
+  ASSERT_TRUE(chart);
+  EXPECT_TRUE(Read("OUT.SNP") == std::string(chart->begin(), chart->end()));
 }
 
 TEST_F(ChartCommand, PipesInAndOut) {

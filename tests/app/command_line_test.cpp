@@ -14,7 +14,7 @@ std::vector<std::string_view> Words(const std::string& line, std::vector<std::st
   return {store.begin(), store.end()};
 }
 
-ParsedCommandLine Parse(const std::string& line) {
+platform::Result<CommandLine> Parse(const std::string& line) {
   static std::vector<std::string> store;
   store.clear();
   store.reserve(64);
@@ -22,32 +22,32 @@ ParsedCommandLine Parse(const std::string& line) {
 }
 
 TEST(CommandLine, TheProgramWithOrWithoutATable) {
-  ParsedCommandLine none = Parse("");
-  ASSERT_TRUE(none.line);
-  EXPECT_EQ(none.line->command, Command::kProgram);
-  EXPECT_FALSE(none.line->table_file);
+  platform::Result<CommandLine> none = Parse("");
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->command, Command::kProgram);
+  EXPECT_FALSE(none->table_file);
 
-  ParsedCommandLine file = Parse("../data/sales.csv");
-  ASSERT_TRUE(file.line);
-  EXPECT_EQ(file.line->command, Command::kProgram);
-  EXPECT_EQ(file.line->table_file, "../data/sales.csv");
+  platform::Result<CommandLine> file = Parse("../data/sales.csv");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->command, Command::kProgram);
+  EXPECT_EQ(file->table_file, "../data/sales.csv");
 
-  ParsedCommandLine dashed = Parse("-- -odd.csv");
-  ASSERT_TRUE(dashed.line);
-  EXPECT_EQ(dashed.line->table_file, "-odd.csv");
+  platform::Result<CommandLine> dashed = Parse("-- -odd.csv");
+  ASSERT_TRUE(dashed);
+  EXPECT_EQ(dashed->table_file, "-odd.csv");
 
-  EXPECT_EQ(Parse("--help").line->command, Command::kHelp);
-  EXPECT_EQ(Parse("-h").line->command, Command::kHelp);
-  EXPECT_EQ(Parse("--version").line->command, Command::kVersion);
-  EXPECT_EQ(Parse("chart --help").line->command, Command::kHelp);
+  EXPECT_EQ(Parse("--help")->command, Command::kHelp);
+  EXPECT_EQ(Parse("-h")->command, Command::kHelp);
+  EXPECT_EQ(Parse("--version")->command, Command::kVersion);
+  EXPECT_EQ(Parse("chart --help")->command, Command::kHelp);
 }
 
 TEST(CommandLine, ChartOptions) {
-  ParsedCommandLine parsed =
+  platform::Result<CommandLine> parsed =
       Parse("chart t.csv --kind=pie --column 3 --explode B --view positive -o out.png --raw");
-  ASSERT_TRUE(parsed.line) << parsed.error;
-  const ChartRequest& chart = parsed.line->chart;
-  EXPECT_EQ(parsed.line->command, Command::kChart);
+  ASSERT_TRUE(parsed) << parsed.error().why;
+  const ChartRequest& chart = parsed->chart;
+  EXPECT_EQ(parsed->command, Command::kChart);
   EXPECT_EQ(chart.table, "t.csv");
   EXPECT_EQ(chart.kind, ChartKind::kPie);
   EXPECT_EQ(chart.column, "3");
@@ -56,35 +56,35 @@ TEST(CommandLine, ChartOptions) {
   EXPECT_TRUE(chart.raw);
   EXPECT_EQ(chart.output, "out.png");
 
-  ParsedCommandLine more =
+  platform::Result<CommandLine> more =
       Parse("chart - --kind bar --column=Oct --title Sales --scale 2 --format png -o -");
-  ASSERT_TRUE(more.line) << more.error;
-  EXPECT_EQ(more.line->chart.table, "-");
-  EXPECT_EQ(more.line->chart.column, "Oct");
-  EXPECT_EQ(more.line->chart.title, "Sales");
-  EXPECT_EQ(more.line->chart.scale, 2);
-  EXPECT_EQ(more.line->chart.format, OutputFormat::kPng);
-  EXPECT_EQ(more.line->chart.output, "-");
+  ASSERT_TRUE(more) << more.error().why;
+  EXPECT_EQ(more->chart.table, "-");
+  EXPECT_EQ(more->chart.column, "Oct");
+  EXPECT_EQ(more->chart.title, "Sales");
+  EXPECT_EQ(more->chart.scale, 2);
+  EXPECT_EQ(more->chart.format, OutputFormat::kPng);
+  EXPECT_EQ(more->chart.output, "-");
 
   // No -o: the terminal, or the text rendition in a pipe.
-  ParsedCommandLine shown = Parse("chart t.csv --kind pie --color never");
-  ASSERT_TRUE(shown.line) << shown.error;
-  EXPECT_FALSE(shown.line->chart.output);
-  EXPECT_EQ(shown.line->chart.color, ColorChoice::kNever);
+  platform::Result<CommandLine> shown = Parse("chart t.csv --kind pie --color never");
+  ASSERT_TRUE(shown) << shown.error().why;
+  EXPECT_FALSE(shown->chart.output);
+  EXPECT_EQ(shown->chart.color, ColorChoice::kNever);
 
-  ParsedCommandLine defaults = Parse("chart -o x.snap --kind bar t.vel");
-  ASSERT_TRUE(defaults.line) << defaults.error;
-  EXPECT_FALSE(defaults.line->chart.column);
-  EXPECT_EQ(defaults.line->chart.scale, 1);
-  EXPECT_FALSE(defaults.line->chart.explode);
-  EXPECT_EQ(defaults.line->chart.view, PieView::kPositive);
-  EXPECT_FALSE(defaults.line->chart.raw);
+  platform::Result<CommandLine> defaults = Parse("chart -o x.snap --kind bar t.vel");
+  ASSERT_TRUE(defaults) << defaults.error().why;
+  EXPECT_FALSE(defaults->chart.column);
+  EXPECT_EQ(defaults->chart.scale, 1);
+  EXPECT_FALSE(defaults->chart.explode);
+  EXPECT_EQ(defaults->chart.view, PieView::kPositive);
+  EXPECT_FALSE(defaults->chart.raw);
 
-  ParsedCommandLine convert = Parse("convert in.csv OUT.VEL");
-  ASSERT_TRUE(convert.line);
-  EXPECT_EQ(convert.line->command, Command::kConvert);
-  EXPECT_EQ(convert.line->convert.input, "in.csv");
-  EXPECT_EQ(convert.line->convert.output, "OUT.VEL");
+  platform::Result<CommandLine> convert = Parse("convert in.csv OUT.VEL");
+  ASSERT_TRUE(convert);
+  EXPECT_EQ(convert->command, Command::kConvert);
+  EXPECT_EQ(convert->convert.input, "in.csv");
+  EXPECT_EQ(convert->convert.output, "OUT.VEL");
 }
 
 TEST(CommandLine, WrongFormsSayWhy) {
@@ -136,30 +136,29 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"convert in.csv --force OUT.VEL", "unknown option --force for convert"},
   };
   for (const auto& c : kCases) {
-    ParsedCommandLine parsed = Parse(c.line);
-    EXPECT_FALSE(parsed.line) << c.line;
-    EXPECT_EQ(parsed.error, c.error) << c.line;
+    platform::Result<CommandLine> parsed = Parse(c.line);
+    EXPECT_EQ(parsed ? std::string("accepted") : parsed.error().why, c.error) << c.line;
   }
 }
 
 TEST(CommandLine, WindowIsAnOptionInItsPlace) {
-  ParsedCommandLine before = Parse("--window t.csv");
-  ASSERT_TRUE(before.line) << before.error;
-  EXPECT_TRUE(before.line->window);
-  EXPECT_EQ(before.line->table_file, "t.csv");
-  ParsedCommandLine after = Parse("t.csv --window");
-  ASSERT_TRUE(after.line) << after.error;
-  EXPECT_TRUE(after.line->window);
-  EXPECT_FALSE(Parse("t.csv").line->window);
+  platform::Result<CommandLine> before = Parse("--window t.csv");
+  ASSERT_TRUE(before) << before.error().why;
+  EXPECT_TRUE(before->window);
+  EXPECT_EQ(before->table_file, "t.csv");
+  platform::Result<CommandLine> after = Parse("t.csv --window");
+  ASSERT_TRUE(after) << after.error().why;
+  EXPECT_TRUE(after->window);
+  EXPECT_FALSE(Parse("t.csv")->window);
   // An option's value is the value, whatever it looks like.
-  ParsedCommandLine value = Parse("chart t.csv --kind bar -o --window");
-  ASSERT_TRUE(value.line) << value.error;
-  EXPECT_EQ(value.line->chart.output, "--window");
+  platform::Result<CommandLine> value = Parse("chart t.csv --kind bar -o --window");
+  ASSERT_TRUE(value) << value.error().why;
+  EXPECT_EQ(value->chart.output, "--window");
   // After "--" it is a file's name.
-  ParsedCommandLine file = Parse("-- --window");
-  ASSERT_TRUE(file.line) << file.error;
-  EXPECT_FALSE(file.line->window);
-  EXPECT_EQ(file.line->table_file, "--window");
+  platform::Result<CommandLine> file = Parse("-- --window");
+  ASSERT_TRUE(file) << file.error().why;
+  EXPECT_FALSE(file->window);
+  EXPECT_EQ(file->table_file, "--window");
 }
 
 TEST(CommandLine, EmptyWordsAreRefused) {
@@ -177,9 +176,8 @@ TEST(CommandLine, EmptyWordsAreRefused) {
       {{""}, "the table file's name is empty"},
   };
   for (const auto& c : kCases) {
-    const ParsedCommandLine parsed = ParseCommandLine(c.words);
-    EXPECT_FALSE(parsed.line) << c.error;
-    EXPECT_EQ(parsed.error, c.error);
+    const platform::Result<CommandLine> parsed = ParseCommandLine(c.words);
+    EXPECT_EQ(parsed ? std::string("accepted") : parsed.error().why, c.error);
   }
 }
 

@@ -282,10 +282,10 @@ class FileIo : public DiskFolder {
 
 TEST_F(FileIo, WritesTheWholeFileAndReplacesAnOldOne) {
   std::vector<uint8_t> screen = Pattern(16384);
-  ASSERT_FALSE(WriteWholeFile(std::string("SHOT.000\0junk", 13), screen));
+  ASSERT_TRUE(WriteWholeFile(std::string("SHOT.000\0junk", 13), screen));
   EXPECT_EQ(ReadWhole(folder_ / "SHOT.000"), std::string(screen.begin(), screen.end()));
   std::vector<uint8_t> shorter(10, 'x');
-  ASSERT_FALSE(WriteWholeFile("SHOT.000", shorter));
+  ASSERT_TRUE(WriteWholeFile("SHOT.000", shorter));
   EXPECT_EQ(ReadWhole(folder_ / "SHOT.000"), "xxxxxxxxxx");
   EXPECT_EQ(Names(), std::vector<std::string>{"SHOT.000"});
 }
@@ -296,7 +296,7 @@ TEST_F(FileIo, ReplacesASymlinkAsANameAndNeverWritesThroughIt) {
   WriteWhole(target, "precious");
   ASSERT_EQ(chmod(target.c_str(), 04777), 0);
   fs::create_symlink(target, folder_ / "SHOT.001");
-  ASSERT_FALSE(WriteWholeFile("SHOT.001", Pattern(100)));
+  ASSERT_TRUE(WriteWholeFile("SHOT.001", Pattern(100)));
   EXPECT_EQ(ReadWhole(target), "precious");
   EXPECT_FALSE(fs::is_symlink(folder_ / "SHOT.001"));
   EXPECT_EQ(fs::file_size(folder_ / "SHOT.001"), 100u);
@@ -315,7 +315,7 @@ TEST_F(FileIo, AReplacedFileKeepsItsOwnModeWithoutSetuidSetgidOrSticky) {
   for (const auto& c : kCases) {
     Touch("DATA.VEL");
     ASSERT_EQ(chmod((folder_ / "DATA.VEL").c_str(), c.before), 0);
-    ASSERT_FALSE(WriteWholeFile("DATA.VEL", Pattern(5)));
+    ASSERT_TRUE(WriteWholeFile("DATA.VEL", Pattern(5)));
     EXPECT_EQ(ModeOf("DATA.VEL"), c.after) << std::oct << c.before;
   }
 }
@@ -331,8 +331,8 @@ TEST_F(FileIo, AFailedWriteLeavesTheNameAsItWasAndNoTemporaryFile) {
         limit.rlim_cur = 10000;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
         for (const char* name : {"SHOT.001", "SHOT.002"}) {
-          auto failed = WriteWholeFile(name, Pattern(16384));
-          if (!failed || failed->code != kDeviceWriteFault) std::_Exit(3);
+          const auto written = WriteWholeFile(name, Pattern(16384));
+          if (written || written.error().code != kDeviceWriteFault) std::_Exit(3);
         }
         std::_Exit(Names() == std::vector<std::string>{"SHOT.002"} &&
                            ReadWhole(folder_ / "SHOT.002") == "old"
@@ -351,15 +351,15 @@ TEST_F(FileIo, RefusesWhatItCannotWrite) {
     int code;
   } kCases[] = {{"nowhere/FILE", kPathNotFound}, {"FOLDER", kAccessDenied}, {"", kAccessDenied}};
   for (const auto& c : kCases) {
-    auto failed = WriteWholeFile(c.name, Pattern(3));
-    ASSERT_TRUE(failed) << c.name;
-    EXPECT_EQ(failed->code, c.code) << c.name << ": " << failed->message;
+    const auto written = WriteWholeFile(c.name, Pattern(3));
+    ASSERT_FALSE(written) << c.name;
+    EXPECT_EQ(written.error().code, c.code) << c.name << ": " << written.error().message;
   }
   if (geteuid() != 0) {
     // Replacing a read-only file would go round its protection.
-    auto failed = WriteWholeFile("LOCKED", Pattern(3));
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->code, kAccessDenied);
+    const auto written = WriteWholeFile("LOCKED", Pattern(3));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().code, kAccessDenied);
     EXPECT_EQ(ReadWhole(folder_ / "LOCKED"), "x");
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"FOLDER", "LOCKED"}));
@@ -369,10 +369,10 @@ TEST_F(FileIo, OpensOnlyPlainFilesForReading) {
   fs::create_directory(folder_ / "FOLDER");
   ASSERT_EQ(mkfifo((folder_ / "PIPE").c_str(), 0666), 0);
   Touch("THERE", "0123456789");
-  OpenedFile there = OpenFileForReading("THERE");
-  ASSERT_FALSE(there.error);
+  const auto there = OpenFileForReading("THERE");
+  ASSERT_TRUE(there) << there.error().message;
   char bytes[16] = {};
-  EXPECT_EQ(read(there.fd.get(), bytes, sizeof bytes), 10);
+  EXPECT_EQ(read(there->get(), bytes, sizeof bytes), 10);
   const struct {
     const char* name;
     int code;
@@ -381,10 +381,9 @@ TEST_F(FileIo, OpensOnlyPlainFilesForReading) {
                 {"FOLDER", kAccessDenied},
                 {"PIPE", kAccessDenied}};
   for (const auto& c : kCases) {
-    OpenedFile opened = OpenFileForReading(c.name);
-    ASSERT_TRUE(opened.error) << c.name;
-    EXPECT_EQ(opened.error->code, c.code) << c.name;
-    EXPECT_FALSE(opened.fd) << c.name;
+    const auto opened = OpenFileForReading(c.name);
+    ASSERT_FALSE(opened) << c.name;
+    EXPECT_EQ(opened.error().code, c.code) << c.name;
   }
 }
 

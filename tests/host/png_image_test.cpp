@@ -148,14 +148,14 @@ TEST(ChartPng, WritesTheFileAndReportsAFolderThatIsNotThere) {
   std::filesystem::create_directories(dir);
   const Memory memory = PcLayout(PatternPixel);
   const std::string path = (dir / "chart.png").string();
-  EXPECT_EQ(WritePngFile(path, memory), std::nullopt);
+  EXPECT_TRUE(WritePngFile(path, memory));
   std::ifstream in(path, std::ios::binary);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(bytes, EncodePng(memory));
 
-  const auto error = WritePngFile((dir / "missing" / "chart.png").string(), memory);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->find("No such file"), std::string::npos) << *error;
+  const Result<void> written = WritePngFile((dir / "missing" / "chart.png").string(), memory);
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().why.find("No such file"), std::string::npos) << written.error().why;
   std::filesystem::remove_all(dir);
 }
 

@@ -46,9 +46,9 @@ TEST(KeyScript, ParsesTextNamedKeysRawKeysAndPauses) {
       {"  \"\"  ", {}},
   };
   for (const auto& c : kCases) {
-    std::vector<ScriptStep> steps;
-    std::string error;
-    ASSERT_TRUE(ParseKeyScript(c.script, steps, error)) << c.script << ": " << error;
+    const Result<std::vector<ScriptStep>> parsed = ParseKeyScript(c.script);
+    ASSERT_TRUE(parsed) << c.script << ": " << parsed.error().why;
+    const std::vector<ScriptStep>& steps = *parsed;
     ASSERT_EQ(steps.size(), c.steps.size()) << c.script;
     for (size_t i = 0; i < steps.size(); ++i) {
       const Expected& want = c.steps[i];
@@ -63,10 +63,9 @@ TEST(KeyScript, ParsesTextNamedKeysRawKeysAndPauses) {
 TEST(KeyScript, RefusesWordsItDoesNotKnow) {
   for (const char* script : {"\"open", "Enterr", "F11", "F0", "Wait(x)", "Wait(1234567890)",
                              "Key(300,1)", "Key(1)", "Key(a,b)", "Ctrl+", "Ctrl+1", "enter"}) {
-    std::vector<ScriptStep> steps;
-    std::string error;
-    EXPECT_FALSE(ParseKeyScript(script, steps, error)) << script;
-    EXPECT_FALSE(error.empty()) << script;
+    const Result<std::vector<ScriptStep>> parsed = ParseKeyScript(script);
+    ASSERT_FALSE(parsed) << script;
+    EXPECT_FALSE(parsed.error().why.empty()) << script;
   }
 }
 

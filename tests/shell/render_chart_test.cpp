@@ -37,9 +37,9 @@ ChartRequest Request(ChartKind kind, int column = 1, PieView view = PieView::kPo
 }
 
 table::TableState Table(const char* csv) {
-  const table::FileImport imported = table::ImportTableBytes(csv, "t.csv");
-  EXPECT_TRUE(imported.table) << imported.refusal;
-  return *imported.table;
+  const platform::Result<table::FileImport> imported = table::ImportTableBytes(csv, "t.csv");
+  EXPECT_TRUE(imported) << imported.error().why;
+  return imported ? imported->table : table::TableState();
 }
 
 // The program started in a fresh folder holding a file of its name, the table active, the keys
@@ -82,9 +82,9 @@ TEST(RenderChart, EqualsWhatFWritesInTheProgram) {
     const table::TableState table = Table(c.table);
     const std::string by_keys = SnapshotByKeys(table, c.keys);
     ASSERT_EQ(by_keys.size(), 16384u) << c.name;
-    const RenderedChart rendered = RenderChart(table, c.request);
-    ASSERT_TRUE(rendered.snapshot) << c.name << ": " << rendered.refusal;
-    EXPECT_TRUE(std::string(rendered.snapshot->begin(), rendered.snapshot->end()) == by_keys)
+    const platform::Result<ChartSnapshot> rendered = RenderChart(table, c.request);
+    ASSERT_TRUE(rendered) << c.name << ": " << rendered.error().why;
+    EXPECT_TRUE(std::string(rendered->begin(), rendered->end()) == by_keys)
         << c.name << ": the snapshots differ";
     EXPECT_NE(by_keys.find_first_not_of('\0'), std::string::npos) << c.name << ": empty chart";
   }
@@ -96,8 +96,13 @@ TEST(RenderChart, ATitleReplacesTheTablesCutAsTheTitleField) {
   retitled.ActiveTable.Cell(0, 0) = std::string(45, 'T');
   ChartRequest request = Request(ChartKind::kColumn);
   request.title = std::string(60, 'T');
-  EXPECT_EQ(RenderChart(table, request).snapshot,
-            RenderChart(retitled, Request(ChartKind::kColumn)).snapshot);
+  EXPECT_EQ(RenderChart(table, request).value(),
+            RenderChart(retitled, Request(ChartKind::kColumn)).value());
+}
+
+// Why the chart was refused; "drawn" when it was not.
+std::string RefusalOf(const platform::Result<ChartSnapshot>& rendered) {
+  return rendered ? std::string("drawn") : rendered.error().why;
 }
 
 TEST(RenderChart, RefusesWhatTheTableCannotGive) {
@@ -114,15 +119,13 @@ TEST(RenderChart, RefusesWhatTheTableCannotGive) {
        "column 1 has no negative values: its pie has no negative view"},
   };
   for (const auto& c : kCases) {
-    const RenderedChart rendered = RenderChart(table, c.request);
-    EXPECT_FALSE(rendered.snapshot) << c.refusal;
-    EXPECT_EQ(rendered.refusal, c.refusal);
+    EXPECT_EQ(RefusalOf(RenderChart(table, c.request)), c.refusal);
   }
   const table::TableState one = Table("Solo,Q1\nA,3\n");
-  EXPECT_EQ(RenderChart(one, Request(ChartKind::kPie, 1, PieView::kPositive, 1)).refusal,
+  EXPECT_EQ(RefusalOf(RenderChart(one, Request(ChartKind::kPie, 1, PieView::kPositive, 1))),
             "a pie of one row has no exploded view");
   const table::TableState no_label = Table("T,A,B\n,1,2\ny,3,4\n");
-  EXPECT_EQ(RenderChart(no_label, Request(ChartKind::kBar)).refusal,
+  EXPECT_EQ(RefusalOf(RenderChart(no_label, Request(ChartKind::kBar))),
             "the first row label is empty: the bar chart has no bars");
 }
 

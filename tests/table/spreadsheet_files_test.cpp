@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::Fixture;
 
-FileImport ImportBytes(const std::string& name, const std::string& bytes) {
+platform::Result<FileImport> ImportBytes(const std::string& name, const std::string& bytes) {
   testing::TempFolder folder;
   std::ofstream(name, std::ios::binary) << bytes;
   return ImportTableFileAt(name);
@@ -61,13 +61,13 @@ TEST(SpreadsheetFiles, ReadAsTheyAreWritten) {
        ""},
   };
   for (const auto& c : kCases) {
-    const FileImport imported = ImportBytes(c.file, Fixture(c.file));
-    EXPECT_EQ(imported.refusal, c.refusal) << c.file;
+    const platform::Result<FileImport> imported = ImportBytes(c.file, Fixture(c.file));
+    EXPECT_EQ(imported ? "" : imported.error().why, c.refusal) << c.file;
+    if (!imported) continue;
     std::string notes;
-    for (const std::string& note : imported.notes) notes += note;
+    for (const std::string& note : imported->notes) notes += note;
     EXPECT_EQ(notes, c.note) << c.file;
-    if (!imported.table) continue;
-    const TableState& table = *imported.table;
+    const TableState& table = imported->table;
     EXPECT_EQ(table.ActiveTable.Cell(0, 0), c.title) << c.file;
     EXPECT_EQ(table.ActiveTable.Cell(table.RowCount, 0), c.cell) << c.file;
   }
@@ -86,10 +86,10 @@ TEST(SpreadsheetFiles, TheProgramsOwnTableFileReadsBackByteForByte) {
                                .Set(1, 1, "1")
                                .Set(1, 2, "2")
                                .Active();
-  const FileImport imported = ImportBytes("HIGH.VEL", TableFileText(state));
-  ASSERT_TRUE(imported.table) << imported.refusal;
-  EXPECT_TRUE(imported.notes.empty());
-  EXPECT_EQ(TableFileText(*imported.table), TableFileText(state));
+  const platform::Result<FileImport> imported = ImportBytes("HIGH.VEL", TableFileText(state));
+  ASSERT_TRUE(imported) << imported.error().why;
+  EXPECT_TRUE(imported->notes.empty());
+  EXPECT_EQ(TableFileText(imported->table), TableFileText(state));
 }
 
 TEST(SpreadsheetFiles, BinaryDataIsNoTable) {
@@ -109,11 +109,12 @@ TEST(SpreadsheetFiles, BinaryDataIsNoTable) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(HoldsBinaryData(c.bytes), c.binary) << c.name;
-    const FileImport imported = ImportBytes("T.CSV", c.bytes);
+    const platform::Result<FileImport> imported = ImportBytes("T.CSV", c.bytes);
     if (c.binary) {
-      EXPECT_EQ(imported.refusal, "not a table file: it holds binary data") << c.name;
+      ASSERT_FALSE(imported) << c.name;
+      EXPECT_EQ(imported.error().why, "not a table file: it holds binary data") << c.name;
     } else {
-      EXPECT_TRUE(imported.table) << c.name << ": " << imported.refusal;
+      EXPECT_TRUE(imported) << c.name << ": " << imported.error().why;
     }
   }
 }

@@ -52,8 +52,8 @@ TableState TwoByThree() {
 
 TEST_F(TableFileTest, WritesCountsAndCellsLineByLine) {
   const fs::path file = folder_ / "BUDGET.VEL";
-  const Result<void> result = WriteTableFile(TwoByThree(), file.string());
-  ASSERT_TRUE(result.ok()) << result.failure().why;
+  const platform::Result<void> result = WriteTableFile(TwoByThree(), file.string());
+  ASSERT_TRUE(result.has_value()) << result.error().why;
   EXPECT_EQ(ReadBytes(file),
             "2,3\r\n"
             "Budget, Rent, Food, \r\n"
@@ -75,7 +75,7 @@ TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
   state.ActiveTable.Cell(2, 0) = "\"quoted\" label";
   state.ActiveTable.Cell(0, 2) = "Food, drink";
   const fs::path file = folder_ / "LOSSY.VEL";
-  ASSERT_TRUE(WriteTableFile(state, file.string()).ok());
+  ASSERT_TRUE(WriteTableFile(state, file.string()).has_value());
 
   std::ifstream in(file, std::ios::binary);
   ASSERT_TRUE(in);
@@ -100,7 +100,7 @@ TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
 
   // Without those three kinds of cell the round trip is exact, empty cells included.
   TableState plain = TwoByThree();
-  ASSERT_TRUE(WriteTableFile(plain, file.string()).ok());
+  ASSERT_TRUE(WriteTableFile(plain, file.string()).has_value());
   testing::HeadlessConsole hc2;
   TableState back2;
   ASSERT_TRUE(Read(hc2, back2, ReadBytes(file)));
@@ -202,15 +202,15 @@ TEST_F(TableFileTest, NothingIsWrittenThatTheReadersWouldRefuse) {
   for (const auto& c : kCases) {
     TableState state = TwoByThree();
     state.ActiveTable.Cell(c.row, c.column) = c.cell;
-    const Result<void> result = WriteTableFile(state, file.string());
-    ASSERT_FALSE(result.ok()) << c.name;
-    EXPECT_EQ(result.failure().why, c.cause) << c.name;
+    const platform::Result<void> result = WriteTableFile(state, file.string());
+    ASSERT_FALSE(result.has_value()) << c.name;
+    EXPECT_EQ(result.error().why, c.cause) << c.name;
     EXPECT_EQ(ReadBytes(file), kOldFile) << c.name;
   }
   TableState longest = TwoByThree();
   longest.ActiveTable.Cell(0, 1) = std::string(32767, 'x');
   longest.ActiveTable.Cell(1, 1) = "-2147483647";
-  ASSERT_TRUE(WriteTableFile(longest, file.string()).ok());
+  ASSERT_TRUE(WriteTableFile(longest, file.string()).has_value());
   MemoryByteSource source(ReadBytes(file));
   EXPECT_TRUE(ParseTableFile(source).accepted());
 }
@@ -221,23 +221,22 @@ TEST_F(TableFileTest, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
 
   // A name the file system refuses.
   const std::string too_long = (folder_ / std::string(300, 'N')).string();
-  Result<void> result = WriteTableFile(TwoByThree(), too_long);
-  ASSERT_FALSE(result.ok());
-  EXPECT_NE(result.failure().why.find("File name too long"), std::string::npos)
-      << result.failure().why;
+  platform::Result<void> result = WriteTableFile(TwoByThree(), too_long);
+  ASSERT_FALSE(result.has_value());
+  EXPECT_NE(result.error().why.find("File name too long"), std::string::npos) << result.error().why;
 
   // A folder that does not exist.
   result = WriteTableFile(TwoByThree(), (folder_ / "missing" / "X.VEL").string());
-  ASSERT_FALSE(result.ok());
-  EXPECT_NE(result.failure().why.find("No such file or directory"), std::string::npos)
-      << result.failure().why;
+  ASSERT_FALSE(result.has_value());
+  EXPECT_NE(result.error().why.find("No such file or directory"), std::string::npos)
+      << result.error().why;
 
   // A directory standing where the file should go.
   fs::create_directory(folder_ / "SUBDIR.VEL");
   WriteBytes(folder_ / "SUBDIR.VEL" / "inside", "x");
   result = WriteTableFile(TwoByThree(), (folder_ / "SUBDIR.VEL").string());
-  ASSERT_FALSE(result.ok());
-  EXPECT_FALSE(result.failure().why.empty());
+  ASSERT_FALSE(result.has_value());
+  EXPECT_FALSE(result.error().why.empty());
 
   // The disk filling up while writing (a file size limit stands in for a full disk).
   struct rlimit old_limit {};
@@ -249,8 +248,8 @@ TEST_F(TableFileTest, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
   result = WriteTableFile(TwoByThree(), file.string());
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
-  ASSERT_FALSE(result.ok());
-  EXPECT_NE(result.failure().why.find("Cannot write"), std::string::npos) << result.failure().why;
+  ASSERT_FALSE(result.has_value());
+  EXPECT_NE(result.error().why.find("Cannot write"), std::string::npos) << result.error().why;
 
   EXPECT_EQ(ReadBytes(file), kOldFile);
   std::vector<std::string> entries = FolderEntries();
@@ -263,10 +262,9 @@ TEST_F(TableFileTest, ReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
   const fs::path file = folder_ / "KEEP.VEL";
   WriteBytes(file, kOldFile);
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-  const Result<void> result = WriteTableFile(TwoByThree(), file.string());
-  ASSERT_FALSE(result.ok());
-  EXPECT_NE(result.failure().why.find("Permission denied"), std::string::npos)
-      << result.failure().why;
+  const platform::Result<void> result = WriteTableFile(TwoByThree(), file.string());
+  ASSERT_FALSE(result.has_value());
+  EXPECT_NE(result.error().why.find("Permission denied"), std::string::npos) << result.error().why;
   EXPECT_EQ(ReadBytes(file), kOldFile);
 }
 
@@ -274,7 +272,7 @@ TEST_F(TableFileTest, ReplacingAFileKeepsItsMode) {
   const fs::path file = folder_ / "MODE.VEL";
   WriteBytes(file, kOldFile);
   ::chmod(file.c_str(), 0640);
-  ASSERT_TRUE(WriteTableFile(TwoByThree(), file.string()).ok());
+  ASSERT_TRUE(WriteTableFile(TwoByThree(), file.string()).has_value());
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);

@@ -35,14 +35,16 @@ TEST(TableKindSniff, ContentFirstThenTheExtension) {
 TEST(TableFileImport, TheProgramsReadersTakeTheirFiles) {
   const std::string examples = std::string(VELDRIX_SOURCE_DIR) + "/examples/";
   for (const char* name : {"PROFIT.VEL", "BUDGET.SLK", "HARVEST.DIF"}) {
-    const FileImport imported = ImportTableFileAt(examples + name);
-    ASSERT_TRUE(imported.table) << name << ": " << imported.refusal;
-    EXPECT_EQ(imported.table->ActiveFileName, name);
-    EXPECT_TRUE(imported.table->TableActive);
-    EXPECT_FALSE(imported.table->TableExchanged);
-    EXPECT_GE(imported.table->RowCount, 1);
+    const platform::Result<FileImport> imported = ImportTableFileAt(examples + name);
+    ASSERT_TRUE(imported) << name << ": " << imported.error().why;
+    EXPECT_EQ(imported->table.ActiveFileName, name);
+    EXPECT_TRUE(imported->table.TableActive);
+    EXPECT_FALSE(imported->table.TableExchanged);
+    EXPECT_GE(imported->table.RowCount, 1);
   }
-  EXPECT_EQ(ImportTableFileAt(examples + "NO-SUCH.CSV").refusal, "No such file or directory");
+  const platform::Result<FileImport> missing = ImportTableFileAt(examples + "NO-SUCH.CSV");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().why, "No such file or directory");
 }
 
 }  // namespace

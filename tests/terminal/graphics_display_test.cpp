@@ -82,8 +82,8 @@ TEST(TerminalGraphicsOnAPty, SendsTheChartOnlyWhenItOrTheSizeChanged) {
   CapturedPty pty;
   ASSERT_TRUE(pty.ok());
   TerminalScreen screen;
-  std::string error;
-  ASSERT_TRUE(screen.OpenOn(pty.slave(), pty.slave(), "xterm-256color", {}, error)) << error;
+  const Result<void> opened = screen.OpenOn(pty.slave(), pty.slave(), "xterm-256color", {});
+  ASSERT_TRUE(opened) << opened.error().why;
   {
     TerminalKeyboard keyboard(screen);
     TerminalGraphics graphics(screen, keyboard, charts::ChartFont(),

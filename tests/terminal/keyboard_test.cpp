@@ -25,8 +25,8 @@ class KeyboardOnTerminal : public testing::Test {
     winsize size{25, 80, 0, 0};
     ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
     ASSERT_TRUE(InstallSignalHandlers());
-    std::string error;
-    ASSERT_TRUE(screen_.OpenOn(slave_, slave_, "xterm-256color", ScreenSettings{}, error)) << error;
+    const Result<void> opened = screen_.OpenOn(slave_, slave_, "xterm-256color", ScreenSettings{});
+    ASSERT_TRUE(opened) << opened.error().why;
   }
   void TearDown() override {
     screen_.Close();

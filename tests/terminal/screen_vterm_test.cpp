@@ -122,12 +122,11 @@ class ScreenOnTerminal : public testing::Test {
     page_[offset + 1] = attribute;
   }
   bool Open(VtermOracle& oracle, const char* term, bool blink = true) {
-    std::string error;
     ScreenSettings settings;
     settings.blink = blink;
-    bool opened = screen_.OpenOn(oracle.slave(), oracle.slave(), term, settings, error);
-    EXPECT_TRUE(opened) << error;
-    return opened;
+    const Result<void> opened = screen_.OpenOn(oracle.slave(), oracle.slave(), term, settings);
+    EXPECT_TRUE(opened) << opened.error().why;
+    return opened.has_value();
   }
   void TearDown() override { screen_.Close(); }
 

@@ -81,14 +81,13 @@ TEST(TerminalRestore, EveryWayOut) {
       setrlimit(RLIMIT_CORE, &no_core);
       setenv("TERM", "xterm-256color", 1);
       TerminalPlatform terminal("terminal_tests", charts::ChartFont());
-      std::string error;
-      if (!terminal.Open(error)) _exit(90);
+      if (!terminal.Open()) _exit(90);
       std::array<uint8_t, kTextPageBytes> page{};
       page[0] = 'V';
       page[1] = 0x1E;
       AtomicFile save;
-      if (save.Begin((folder / "SAVED.VEL").string())) _exit(91);
-      if (save.Write(std::string_view("1,1\r\n"))) _exit(92);
+      if (!save.Begin((folder / "SAVED.VEL").string())) _exit(91);
+      if (!save.Write(std::string_view("1,1\r\n"))) _exit(92);
       terminal.platform().text.Present(page, Cursor{1, 1, true, 0, 7}, 0);
       if (way.signal == 0) {
         terminal.platform().clock.Sleep(100);

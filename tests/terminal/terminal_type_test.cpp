@@ -41,33 +41,35 @@ class NoCupTerminfo {
   bool available_ = false;
 };
 
+// Why CheckTerminalType refuses the type; empty when it takes it.
+std::string Refusal(std::string_view term) {
+  const Result<void> checked = CheckTerminalType(term, 1);
+  return checked ? std::string() : checked.error().why;
+}
+
 TEST(TerminalType, OnlyTerminalsThatPlaceTheCursorAreTaken) {
-  EXPECT_EQ(TerminalTypeRefusal("xterm-256color", 1), std::nullopt);
-  EXPECT_EQ(TerminalTypeRefusal("vt52", 1), std::nullopt);
-  const auto dumb = TerminalTypeRefusal("dumb", 1);
-  ASSERT_TRUE(dumb);
-  EXPECT_NE(dumb->find(kCannotPlace), std::string::npos) << *dumb;
-  EXPECT_NE(dumb->find("\"dumb\""), std::string::npos) << *dumb;
-  const auto unknown = TerminalTypeRefusal("no-such-terminal", 1);
-  ASSERT_TRUE(unknown);
-  EXPECT_EQ(*unknown, "The terminal type \"no-such-terminal\" is not known.");
+  EXPECT_EQ(Refusal("xterm-256color"), "");
+  EXPECT_EQ(Refusal("vt52"), "");
+  const std::string dumb = Refusal("dumb");
+  EXPECT_NE(dumb.find(kCannotPlace), std::string::npos) << dumb;
+  EXPECT_NE(dumb.find("\"dumb\""), std::string::npos) << dumb;
+  EXPECT_EQ(Refusal("no-such-terminal"), "The terminal type \"no-such-terminal\" is not known.");
 
   NoCupTerminfo terminfo;
   if (!terminfo.available()) GTEST_SKIP() << "tic is not installed";
   setenv("TERMINFO", terminfo.folder().c_str(), 1);
-  const auto no_cup = TerminalTypeRefusal("nocup", 1);
+  const std::string no_cup = Refusal("nocup");
   unsetenv("TERMINFO");
-  ASSERT_TRUE(no_cup);
-  EXPECT_NE(no_cup->find(kCannotPlace), std::string::npos) << *no_cup;
+  EXPECT_NE(no_cup.find(kCannotPlace), std::string::npos) << no_cup;
 }
 
 TEST(TerminalType, ControlCharactersOfTheNameAreEscaped) {
   EXPECT_EQ(EscapedTerminalName("xterm"), "xterm");
   EXPECT_EQ(EscapedTerminalName("a\x1b[31m\\b\x7f\x9b"), "a\\x1b[31m\\b\\x7f\\x9b");
-  const auto refusal = TerminalTypeRefusal("x\x1b]0;owned\x07", 1);
-  ASSERT_TRUE(refusal);
-  EXPECT_EQ(refusal->find('\x1b'), std::string::npos);
-  EXPECT_NE(refusal->find("x\\x1b]0;owned\\x07"), std::string::npos) << *refusal;
+  const std::string refusal = Refusal("x\x1b]0;owned\x07");
+  ASSERT_FALSE(refusal.empty());
+  EXPECT_EQ(refusal.find('\x1b'), std::string::npos);
+  EXPECT_NE(refusal.find("x\\x1b]0;owned\\x07"), std::string::npos) << refusal;
 }
 
 // The real program on a pseudo-terminal: what it wrote there and its exit status.

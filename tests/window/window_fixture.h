@@ -28,8 +28,8 @@ class WindowTest : public ::testing::Test {
     UseOffscreenDrivers(AudioFile());
     SessionSettings settings;
     settings.on_close = [this] { ++closes; };
-    std::string error;
-    ASSERT_TRUE(session.Open(settings, error)) << error;
+    const Result<void> opened = session.Open(settings);
+    ASSERT_TRUE(opened) << opened.error().why;
   }
   static std::string AudioFile() {
     return ::testing::TempDir() + "veldrix-window-audio-" + std::to_string(getpid()) + ".raw";

@@ -161,8 +161,8 @@ TEST(WindowPlatformTest, FailedStartHoldsTheScreenUntilAKeyOrClosing) {
   testing::UseOffscreenDrivers("/dev/null");
   for (const Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_QUIT}}) {
     WindowPlatform window("veldrix2");
-    std::string error;
-    ASSERT_TRUE(window.Open(error)) << error;
+    const Result<void> opened = window.Open();
+    ASSERT_TRUE(opened) << opened.error().why;
     SDL_Event event{};
     event.type = type;
     event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;

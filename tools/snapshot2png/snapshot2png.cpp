@@ -51,9 +51,10 @@ int main(int argc, char** argv) {
   const std::string input = args[0];
   const std::string output = args.size() == 2 ? args[1] : input + ".png";
   // A FIFO or a device is written into, a folder or a disk refused, a file replaced whole.
-  const veldrix::app::OutputCheck check = veldrix::app::CheckOutput(output);
-  if (!check.target) {
-    std::fprintf(stderr, "veldrix2-snapshot2png: %s\n", EscapedText(check.refusal).c_str());
+  const veldrix::platform::Result<veldrix::app::OutputTarget> target =
+      veldrix::app::CheckOutput(output);
+  if (!target) {
+    std::fprintf(stderr, "veldrix2-snapshot2png: %s\n", EscapedText(target.error().why).c_str());
     return kExitUsage;
   }
 
@@ -86,10 +87,13 @@ int main(int argc, char** argv) {
   const std::vector<uint8_t> png =
       host::EncodePng(std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
                       host::PngInk::kWhiteOnBlack, shape);
-  const auto error = png.empty() ? std::optional<std::string>(output + ": the PNG encoder failed")
-                                 : veldrix::app::WriteOutput(*check.target, png);
-  if (error) {
-    std::fprintf(stderr, "veldrix2-snapshot2png: cannot write %s\n", EscapedText(*error).c_str());
+  const veldrix::platform::Result<void> written =
+      png.empty() ? veldrix::platform::Unexpected(
+                        veldrix::platform::Failure{output + ": the PNG encoder failed"})
+                  : veldrix::app::WriteOutput(*target, png);
+  if (!written) {
+    std::fprintf(stderr, "veldrix2-snapshot2png: cannot write %s\n",
+                 EscapedText(written.error().why).c_str());
     return kExitWriteFailed;
   }
   return 0;

@@ -32,7 +32,8 @@ std::optional<int> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error) {
+Result<std::vector<ScriptStep>> ParseKeyScript(std::string_view script) {
+  std::vector<ScriptStep> steps;
   size_t i = 0;
   while (i < script.size()) {
     char c = script[i];
@@ -43,8 +44,7 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
     if (c == '"') {
       size_t end = script.find('"', i + 1);
       if (end == std::string_view::npos) {
-        error = "unterminated text in key script";
-        return false;
+        return Unexpected(Failure{"unterminated text in key script"});
       }
       for (char ch : script.substr(i + 1, end - i - 1))
         steps.push_back(ScriptStep{CharKey(static_cast<uint8_t>(ch)), 0});
@@ -61,8 +61,7 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
     if (word.starts_with("Wait(") && word.ends_with(")")) {
       const std::optional<int> ms = ParseNumber(word.substr(5, word.size() - 6));
       if (!ms) {
-        error = "bad pause: " + std::string(word);
-        return false;
+        return Unexpected(Failure{"bad pause: " + std::string(word)});
       }
       // A step with no pause is a key: Wait(0) must not turn into a key (0, 0).
       if (*ms > 0) steps.push_back(ScriptStep{KeyPress{}, *ms});
@@ -77,8 +76,7 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
         scan_code = ParseNumber(inner.substr(comma + 1));
       }
       if (!ascii || !scan_code || *ascii > 255 || *scan_code > 255) {
-        error = "bad raw key: " + std::string(word);
-        return false;
+        return Unexpected(Failure{"bad raw key: " + std::string(word)});
       }
       steps.push_back(ScriptStep{
           KeyPress{PcKey{static_cast<uint8_t>(*ascii), static_cast<uint8_t>(*scan_code)}, 0}, 0});
@@ -86,22 +84,20 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
     }
     std::optional<KeyPress> key = KeyFromName(word);
     if (!key) {
-      error = "unknown key in script: " + std::string(word);
-      return false;
+      return Unexpected(Failure{"unknown key in script: " + std::string(word)});
     }
     steps.push_back(ScriptStep{*key, 0});
   }
-  return true;
+  return steps;
 }
 
 void ScriptedKeyboard::Type(std::string_view script) {
-  std::vector<ScriptStep> steps;
-  std::string error;
-  if (!ParseKeyScript(script, steps, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  const Result<std::vector<ScriptStep>> steps = ParseKeyScript(script);
+  if (!steps) {
+    std::fprintf(stderr, "%s\n", steps.error().why.c_str());
     std::abort();
   }
-  Type(steps);
+  Type(*steps);
 }
 
 void ScriptedKeyboard::Type(std::span<const ScriptStep> steps) {

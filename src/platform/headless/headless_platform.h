@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/result.h"
 
 namespace veldrix::platform::headless {
 
@@ -38,8 +39,8 @@ struct ScriptStep {
 //   Enter Esc Down Ctrl+End F1 KP6 ...   named keys (platform/key_codes.h)
 //   Key(224,77) a raw (ASCII, scan) pair
 //   Wait(500)   no key for 500 ms
-// Returns false and sets error on a word it does not know.
-bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error);
+// The steps, or a failure on a word it does not know.
+Result<std::vector<ScriptStep>> ParseKeyScript(std::string_view script);
 
 class ScriptedKeyboard final : public Keyboard {
  public:

@@ -90,17 +90,17 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, 
   return out;
 }
 
-std::optional<std::string> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
-  if (const auto failed = WriteFileAtomically(path, bytes))
-    return path + ": " + std::strerror(failed->error);
-  return std::nullopt;
+Result<void> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
+  const auto written = WriteFileAtomically(path, bytes);
+  if (written) return {};
+  const int error = written.error().error;
+  return Unexpected(Failure{path + ": " + std::strerror(error), error});
 }
 
-std::optional<std::string> WritePngFile(const std::string& path,
-                                        std::span<const uint8_t, kGraphicsBytes> memory, PngInk ink,
-                                        PngShape shape) {
+Result<void> WritePngFile(const std::string& path, std::span<const uint8_t, kGraphicsBytes> memory,
+                          PngInk ink, PngShape shape) {
   const std::vector<uint8_t> png = EncodePng(memory, ink, shape);
-  if (png.empty()) return path + ": the PNG encoder failed";
+  if (png.empty()) return Unexpected(Failure{path + ": the PNG encoder failed"});
   return WriteFileBytes(path, png);
 }
 

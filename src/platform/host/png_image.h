@@ -11,13 +11,13 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/picture.h"
 #include "platform/platform.h"
+#include "platform/result.h"
 
 namespace veldrix::platform::host {
 
@@ -36,14 +36,13 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory,
                                PngInk ink = PngInk::kWhiteOnBlack,
                                PngShape shape = PngShape::kScreen4x3, int scale = 1);
 
-// Writes bytes to path through platform::AtomicFile (replacing a file of that name as a name).
-// Returns an error message, or nothing on success.
-std::optional<std::string> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);
+// Writes bytes to path through platform::AtomicFile (replacing a file of that name as a name);
+// a failure says "PATH: " and the system's words.
+Result<void> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);
 
 // EncodePng + WriteFileBytes.
-std::optional<std::string> WritePngFile(const std::string& path,
-                                        std::span<const uint8_t, kGraphicsBytes> memory,
-                                        PngInk ink = PngInk::kWhiteOnBlack,
-                                        PngShape shape = PngShape::kScreen4x3);
+Result<void> WritePngFile(const std::string& path, std::span<const uint8_t, kGraphicsBytes> memory,
+                          PngInk ink = PngInk::kWhiteOnBlack,
+                          PngShape shape = PngShape::kScreen4x3);
 
 }  // namespace veldrix::platform::host

@@ -73,14 +73,14 @@ int FolderPrinter::WriteNumbered(const std::string& prefix, const std::string& s
     std::snprintf(number, sizeof number, "%03d", n);
     return prefix + number + suffix;
   };
-  if (auto failed = file.Begin((std::filesystem::path(folder_) / numbered(highest + 1)).string()))
-    return ErrorCodeFor(failed->error);
-  if (auto failed = file.Write(bytes)) return ErrorCodeFor(failed->error);
+  const auto begun = file.Begin((std::filesystem::path(folder_) / numbered(highest + 1)).string());
+  if (!begun) return ErrorCodeFor(begun.error().error);
+  if (const auto written = file.Write(bytes); !written) return ErrorCodeFor(written.error().error);
   for (int n = highest + 1; n < highest + 100; ++n) {
     const std::string name = numbered(n);
-    const auto failed = file.CommitAs(name, ExistingName::kKeep);
-    if (failed && failed->error == EEXIST) continue;
-    if (failed) return ErrorCodeFor(failed->error);
+    const auto committed = file.CommitAs(name, ExistingName::kKeep);
+    if (!committed && committed.error().error == EEXIST) continue;
+    if (!committed) return ErrorCodeFor(committed.error().error);
     last_file_ = (std::filesystem::path(folder_) / name).string();
     return 0;
   }

@@ -31,27 +31,26 @@ TerminalPlatform::~TerminalPlatform() {
   Shutdown();
 }
 
-bool TerminalPlatform::Open(std::string& error) {
-  if (screen_.IsOpen()) return true;
+Result<void> TerminalPlatform::Open() {
+  if (screen_.IsOpen()) return {};
   // Before curses starts: it leaves alone the signals that already have handlers.
   if (!InstallSignalHandlers()) {
-    error = "The program could not set up its signal handling.";
-    return false;
+    return Unexpected(Failure{"The program could not set up its signal handling."});
   }
   ScreenSettings settings;
   settings.blink = !host::SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
   settings.charset = CharsetChoiceFrom(system_.GetEnv("VELDRIX_CHARSET").value_or(""));
   speaker_.SetEnabled(!host::SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
-  if (!screen_.Open(settings, error)) {
+  if (Result<void> opened = screen_.Open(settings); !opened) {
     RemoveSignalHandlers();
-    return false;
+    return opened;
   }
   termios modes{};
   bool have_modes = screen_.SavedModes(modes);
   SetTerminalRestore(screen_.OutputFd(), have_modes ? &modes : nullptr, screen_.ResetSequence());
   keyboard_.UseScreenCharset();
   keyboard_.SendQueries(system_.GetEnv("TERM").value_or(""));
-  return true;
+  return {};
 }
 
 void TerminalPlatform::Shutdown() {

@@ -1,8 +1,10 @@
 // Everything the program needs from a real terminal, wired into one Platform.
 //
 //   TerminalPlatform terminal(argv[0], charts::ChartFont());
-//   std::string error;
-//   if (!terminal.Open(error)) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
+//   if (const Result<void> opened = terminal.Open(); !opened) {
+//     std::fprintf(stderr, "%s\n", opened.error().why.c_str());
+//     return 1;
+//   }
 //   int code = RunProgram(terminal.platform());
 //   terminal.Shutdown();  // the destructor does the same
 //
@@ -18,6 +20,7 @@
 #include "platform/host/steady_clock.h"
 #include "platform/picture_text.h"
 #include "platform/platform.h"
+#include "platform/result.h"
 #include "platform/terminal/graphics_display.h"
 #include "platform/terminal/keyboard.h"
 #include "platform/terminal/speaker.h"
@@ -33,9 +36,9 @@ class TerminalPlatform {
   TerminalPlatform(const TerminalPlatform&) = delete;
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
-  // Opens the terminal and takes over the signals that must restore it. On failure returns
-  // false with a message for the user, and the terminal is as it was.
-  bool Open(std::string& error);
+  // Opens the terminal and takes over the signals that must restore it. A failure says why, for
+  // the user, and leaves the terminal as it was.
+  Result<void> Open();
   // Puts the terminal back as it was. Safe to call more than once.
   void Shutdown();
 

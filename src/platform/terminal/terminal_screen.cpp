@@ -111,40 +111,39 @@ TerminalScreen::~TerminalScreen() {
   Close();
 }
 
-bool TerminalScreen::Open(const ScreenSettings& settings, std::string& error) {
+Result<void> TerminalScreen::Open(const ScreenSettings& settings) {
   int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty >= 0) {
     owned_tty_fd_ = tty;
-    if (OpenOn(tty, tty, nullptr, settings, error)) return true;
+    Result<void> opened = OpenOn(tty, tty, nullptr, settings);
+    if (opened) return opened;
     close(tty);
     owned_tty_fd_ = -1;
-    return false;
+    return opened;
   }
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-    return OpenOn(STDIN_FILENO, STDOUT_FILENO, nullptr, settings, error);
-  error = "This program needs a terminal to run in.";
-  return false;
+    return OpenOn(STDIN_FILENO, STDOUT_FILENO, nullptr, settings);
+  return Unexpected(Failure{"This program needs a terminal to run in."});
 }
 
-bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
-                            const ScreenSettings& settings, std::string& error) {
-  if (screen_ != nullptr) return true;
+Result<void> TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
+                                    const ScreenSettings& settings) {
+  if (screen_ != nullptr) return {};
   std::optional<OutputCharset> charset = ChooseCharset(settings.charset);
   if (!charset) {
-    error = "VELDRIX_CHARSET=utf-8 needs a UTF-8 locale (C.UTF-8 was not found).";
-    return false;
+    return Unexpected(
+        Failure{"VELDRIX_CHARSET=utf-8 needs a UTF-8 locale (C.UTF-8 was not found)."});
   }
   if (term_type == nullptr) {
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') {
-      error = "TERM is not set: the terminal type is not known.";
-      return false;
+      return Unexpected(Failure{"TERM is not set: the terminal type is not known."});
     }
   }
   const char* const term_name = term_type != nullptr ? term_type : std::getenv("TERM");
-  if (auto refusal = TerminalTypeRefusal(term_name != nullptr ? term_name : "", output_fd)) {
-    error = *refusal;
-    return false;
+  if (Result<void> usable = CheckTerminalType(term_name != nullptr ? term_name : "", output_fd);
+      !usable) {
+    return usable;
   }
   have_saved_modes_ = tcgetattr(output_fd, &saved_modes_) == 0;
 
@@ -162,8 +161,7 @@ bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
     else if (in_copy >= 0)
       close(in_copy);
     out_file_ = in_file_ = nullptr;
-    error = "The terminal could not be opened.";
-    return false;
+    return Unexpected(Failure{"The terminal could not be opened."});
   }
   screen_ = newterm(term_type, out_file_, in_file_);
   if (screen_ == nullptr) {
@@ -171,8 +169,8 @@ bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
     fclose(in_file_);
     out_file_ = in_file_ = nullptr;
     const char* name = term_type != nullptr ? term_type : std::getenv("TERM");
-    error = "The terminal type \"" + EscapedTerminalName(name ? name : "") + "\" is not known.";
-    return false;
+    return Unexpected(Failure{"The terminal type \"" + EscapedTerminalName(name ? name : "") +
+                              "\" is not known."});
   }
   set_term(screen_);
   input_fd_ = input_fd;
@@ -204,7 +202,7 @@ bool TerminalScreen::OpenOn(int input_fd, int output_fd, const char* term_type,
   cursor_row_ = cursor_column_ = -1;
   graphics_ = false;
   HandleResize();
-  return true;
+  return {};
 }
 
 void TerminalScreen::SetUpColours() {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/result.h"
 #include "platform/terminal/output_charset.h"
 #include "platform/terminal/terminal_geometry.h"
 
@@ -40,13 +41,13 @@ class TerminalScreen final : public TextDisplay {
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
   // Opens the controlling terminal (/dev/tty, else stdin/stdout when they are a terminal) in
-  // the locale's character set (output_charset.h). On failure returns false with a message for
-  // the user; nothing is changed.
-  bool Open(const ScreenSettings& settings, std::string& error);
+  // the locale's character set (output_charset.h). A failure says why, for the user; nothing is
+  // changed then.
+  Result<void> Open(const ScreenSettings& settings);
   // Opens the given file descriptors as the terminal (tests use a pseudo-terminal).
   // term_type nullptr means $TERM. The descriptors stay owned by the caller.
-  bool OpenOn(int input_fd, int output_fd, const char* term_type, const ScreenSettings& settings,
-              std::string& error);
+  Result<void> OpenOn(int input_fd, int output_fd, const char* term_type,
+                      const ScreenSettings& settings);
   // Puts the terminal back as it was. Safe to call more than once.
   void Close();
   bool IsOpen() const { return screen_ != nullptr; }

@@ -3,15 +3,16 @@
 // leaves it untouched.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
+
 namespace veldrix::platform::terminal {
 
-// Why the terminal type cannot be used, for the user; nothing when it can. fd is the terminal
-// the program would draw on.
-std::optional<std::string> TerminalTypeRefusal(std::string_view term, int fd);
+// Whether the terminal type can be used; a failure says why not, for the user. fd is the
+// terminal the program would draw on.
+Result<void> CheckTerminalType(std::string_view term, int fd);
 
 // The name as it may be printed (EscapedText), so that a hostile TERM cannot send escape
 // sequences to the terminal.

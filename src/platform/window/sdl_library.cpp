@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/host/loaded_symbol.h"
+
 namespace veldrix::platform::window {
 
 namespace {
@@ -9,17 +11,9 @@ namespace {
 // The soname of SDL 2 on Debian (libsdl2-2.0-0) and elsewhere.
 constexpr const char* kSdlSoname = "libSDL2-2.0.so.0";
 
-bool Resolve(void* handle, const char* name, void*& slot, std::string& error) {
-  slot = dlsym(handle, name);
-  if (slot != nullptr) return true;
-  error =
-      std::string("The window needs SDL 2.0.18 or newer: ") + kSdlSoname + " has no " + name + ".";
-  return false;
-}
-
 }  // namespace
 
-const SdlLibrary* LoadSdl(std::string& error) {
+Result<const SdlLibrary*> LoadSdl() {
   static SdlLibrary library;
   static bool loaded = false;
   static std::string load_error;
@@ -30,21 +24,20 @@ const SdlLibrary* LoadSdl(std::string& error) {
       load_error = std::string("The window needs SDL 2 (Debian's libsdl2-2.0-0): ") +
                    (why != nullptr ? why : kSdlSoname);
     } else {
-      bool ok = true;
-      void* slot = nullptr;
-#define VELDRIX_SDL_RESOLVE(name)                            \
-  if (ok && (ok = Resolve(handle, #name, slot, load_error))) \
-    library.name = reinterpret_cast<decltype(library.name)>(slot);
+      const char* missing = nullptr;  // the first function the library lacks
+#define VELDRIX_SDL_RESOLVE(name) \
+  if (missing == nullptr && !host::LoadSymbol(handle, #name, library.name)) missing = #name;
       VELDRIX_SDL_FUNCTIONS(VELDRIX_SDL_RESOLVE)
       VELDRIX_SDL_RESOLVE(SDL_GetWindowWMInfo)
 #undef VELDRIX_SDL_RESOLVE
-      loaded = ok;
+      loaded = missing == nullptr;
+      if (!loaded) {
+        load_error = std::string("The window needs SDL 2.0.18 or newer: ") + kSdlSoname +
+                     " has no " + missing + ".";
+      }
     }
   }
-  if (!loaded) {
-    error = load_error;
-    return nullptr;
-  }
+  if (!loaded) return Unexpected(Failure{load_error});
   return &library;
 }
 

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "platform/result.h"
+
 struct SDL_SysWMinfo;  // SDL_syswm.h
 
 namespace veldrix::platform::window {
@@ -62,8 +64,8 @@ struct SdlLibrary {
   SDL_bool(SDLCALL* SDL_GetWindowWMInfo)(SDL_Window* window, ::SDL_SysWMinfo* info) = nullptr;
 };
 
-// Opens libSDL2 once per process and returns its functions, or nullptr with a message for the
+// Opens libSDL2 once per process and returns its functions, or a failure that says why, for the
 // user. The library stays loaded until the process ends.
-const SdlLibrary* LoadSdl(std::string& error);
+Result<const SdlLibrary*> LoadSdl();
 
 }  // namespace veldrix::platform::window

@@ -30,15 +30,12 @@ WindowPlatform::~WindowPlatform() {
   Shutdown();
 }
 
-bool WindowPlatform::Open(std::string& error) {
-  if (session_.IsOpen()) return true;
+Result<void> WindowPlatform::Open() {
+  if (session_.IsOpen()) return {};
   const VideoDriverChoice video =
       ChooseVideoDrivers({system_.GetEnv("DISPLAY"), system_.GetEnv("WAYLAND_DISPLAY"),
                           system_.GetEnv("SDL_VIDEODRIVER")});
-  if (video.source == VideoDriverSource::kNoDisplay) {
-    error = kNoDisplayMessage;
-    return false;
-  }
+  if (video.source == VideoDriverSource::kNoDisplay) return Unexpected(Failure{kNoDisplayMessage});
   // Interrupt, terminate and hang-up end the program as they do in a terminal; there is just
   // no terminal to put back.
   installed_signals_ = !host::FatalSignalHandlersInstalled();
@@ -49,11 +46,9 @@ bool WindowPlatform::Open(std::string& error) {
   settings.video_drivers = video.drivers;
   settings.blink = !host::SettingIsOff(system_.GetEnv("VELDRIX_BLINK"));
   speaker_.SetEnabled(!host::SettingIsOff(system_.GetEnv("VELDRIX_SOUND")));
-  if (!session_.Open(settings, error)) {
-    if (installed_signals_) host::RemoveFatalSignalHandlers();
-    return false;
-  }
-  return true;
+  Result<void> opened = session_.Open(settings);
+  if (!opened && installed_signals_) host::RemoveFatalSignalHandlers();
+  return opened;
 }
 
 void WindowPlatform::HoldScreen() {

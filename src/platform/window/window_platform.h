@@ -1,8 +1,10 @@
 // Everything the program needs from a window of its own, wired into one Platform.
 //
 //   WindowPlatform window(argv[0]);
-//   std::string error;
-//   if (!window.Open(error)) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
+//   if (const Result<void> opened = window.Open(); !opened) {
+//     std::fprintf(stderr, "%s\n", opened.error().why.c_str());
+//     return 1;
+//   }
 //   int code = RunProgram(window.platform());
 //   window.Shutdown();  // the destructor does the same
 //
@@ -17,6 +19,7 @@
 #include "platform/host/process_system.h"
 #include "platform/host/shell_commands.h"
 #include "platform/platform.h"
+#include "platform/result.h"
 #include "platform/window/window_keyboard.h"
 #include "platform/window/window_screen.h"
 #include "platform/window/window_session.h"
@@ -31,8 +34,8 @@ class WindowPlatform {
   WindowPlatform(const WindowPlatform&) = delete;
   WindowPlatform& operator=(const WindowPlatform&) = delete;
 
-  // Opens the window. On failure returns false with a message for the user.
-  bool Open(std::string& error);
+  // Opens the window; a failure says why, for the user.
+  Result<void> Open();
   // Closes the window and SDL. Safe to call more than once.
   void Shutdown();
   // Keeps the last screen until a key is pressed or the window is closed: when the program

@@ -29,10 +29,11 @@ WindowSession::~WindowSession() {
   Close();
 }
 
-bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
-  if (IsOpen()) return true;
-  sdl_ = LoadSdl(error);
-  if (sdl_ == nullptr) return false;
+Result<void> WindowSession::Open(const SessionSettings& settings) {
+  if (IsOpen()) return {};
+  const Result<const SdlLibrary*> sdl = LoadSdl();
+  if (!sdl) return Unexpected(sdl.error());
+  sdl_ = *sdl;
   settings_ = settings;
   if (!settings_.on_close) settings_.on_close = [] { raise(SIGHUP); };
   // The program's own signal handling stays in charge; SDL would turn Ctrl+C into a quit event.
@@ -41,11 +42,12 @@ bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
   if (!settings_.video_drivers.empty())
     sdl_->SDL_SetHint(SDL_HINT_VIDEODRIVER, settings_.video_drivers.c_str());
   if (sdl_->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = settings_.video_drivers.empty() ? SdlError(*sdl_, "The window could not be opened")
-                                            : kNoDisplayMessage;
+    Failure failure{settings_.video_drivers.empty()
+                        ? SdlError(*sdl_, "The window could not be opened")
+                        : std::string(kNoDisplayMessage)};
     // What SDL set up while it tried (its D-Bus connection) goes too.
     sdl_->SDL_Quit();
-    return false;
+    return Unexpected(std::move(failure));
   }
   // X11 (and the offscreen driver of the tests) show a window's pixels themselves, X11
   // through shared memory; SDL would otherwise start OpenGL for it, which costs a software
@@ -65,9 +67,9 @@ bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
                                    kBaseWindowWidth * scale, kBaseWindowHeight * scale,
                                    SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
-    error = SdlError(*sdl_, "The window could not be opened");
+    Failure failure{SdlError(*sdl_, "The window could not be opened")};
     sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    return Unexpected(std::move(failure));
   }
   WatchForLostWindow(
       *sdl_, window_, [](void* self) { static_cast<WindowSession*>(self)->WindowLost(); }, this);
@@ -80,7 +82,7 @@ bool WindowSession::Open(const SessionSettings& settings, std::string& error) {
   }
   shown_valid_ = false;
   Refresh(true);
-  return true;
+  return {};
 }
 
 void WindowSession::Close() {

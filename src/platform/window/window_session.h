@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/result.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/picture_layout.h"
 #include "platform/window/sdl_library.h"
@@ -55,8 +56,8 @@ class WindowSession {
   WindowSession(const WindowSession&) = delete;
   WindowSession& operator=(const WindowSession&) = delete;
 
-  // Loads SDL and opens the window. On failure returns false with a message for the user.
-  bool Open(const SessionSettings& settings, std::string& error);
+  // Loads SDL and opens the window; a failure says why, for the user.
+  Result<void> Open(const SessionSettings& settings);
   void Close();
   bool IsOpen() const { return window_ != nullptr; }
   const SdlLibrary& sdl() const { return *sdl_; }

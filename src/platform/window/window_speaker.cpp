@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/host/loaded_symbol.h"
+
 namespace veldrix::platform::window {
 
 namespace {
@@ -19,8 +21,9 @@ void QuietAlsa() {
   if (alsa == nullptr) return;
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   using SetHandler = int (*)(Handler);
-  if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
-    reinterpret_cast<SetHandler>(set)(&IgnoreAlsaError);
+  SetHandler set_handler = nullptr;
+  if (host::LoadSymbol(alsa, "snd_lib_error_set_handler", set_handler))
+    set_handler(&IgnoreAlsaError);
   dlclose(alsa);
 }
 

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+#include "platform/host/loaded_symbol.h"
+
 namespace veldrix::platform::window {
 
 namespace {
@@ -69,9 +71,8 @@ void WatchForLostWindow(const SdlLibrary& sdl, SDL_Window* window, LostWindowHan
   sdl.SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   g_watch.xlib = dlopen(kXlibSoname, RTLD_NOW | RTLD_NOLOAD);
   if (g_watch.xlib != nullptr) {
-    g_watch.set_error = reinterpret_cast<SetErrorHandler>(dlsym(g_watch.xlib, "XSetErrorHandler"));
-    g_watch.set_io_error =
-        reinterpret_cast<SetIOErrorHandler>(dlsym(g_watch.xlib, "XSetIOErrorHandler"));
+    host::LoadSymbol(g_watch.xlib, "XSetErrorHandler", g_watch.set_error);
+    host::LoadSymbol(g_watch.xlib, "XSetIOErrorHandler", g_watch.set_io_error);
   }
   if (g_watch.set_error != nullptr) g_watch.previous_error = g_watch.set_error(OnXError);
   if (g_watch.set_io_error != nullptr)
