@@ -4,6 +4,7 @@
 //   program_driver --check-oracle                  a write beside the home folder is seen
 //   program_driver --show FILE                     the tables' sizes and the key script of an input
 //   program_driver FILE...                         runs inputs (a fault libFuzzer kept)
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,15 @@ int CheckSeeds(const fs::path& repository) {
     }
     std::printf("%-20s %s\n", name.c_str(), problem ? problem->c_str() : "ok");
     failures += problem.has_value();
+  }
+  // Only the seeds: an input a fuzzing run kept does not belong here, as nothing writes it
+  // again when the input's layout changes.
+  for (const fs::directory_entry& entry : fs::directory_iterator(corpus)) {
+    const std::string name = entry.path().filename().string();
+    if (std::ranges::none_of(Seeds(), [&](const Seed& seed) { return seed.name == name; })) {
+      std::printf("%-20s is no seed of the harness (remove it)\n", name.c_str());
+      ++failures;
+    }
   }
   // The mutator's new shapes are tables the program takes: every shape of the square table
   // still draws its chart.
