@@ -14,6 +14,7 @@
 #include "console/file_name_rules.h"
 #include "console/sound.h"
 #include "console/video.h"
+#include "platform/utf8_to_cp437.h"
 #include "table/active_table.h"
 
 namespace veldrix::charts {
@@ -64,8 +65,8 @@ struct SeriesScan {
 };
 
 SeriesScan ScanSeries(const std::string& base_name) {
-  const std::vector<std::string> names =
-      console::DirectoryListing(base_name + ".*", kSnapshotFindAttribute, kSnapshotNameListSize);
+  const std::vector<std::string> names = console::DirectoryListing(
+      platform::Cp437NameToUtf8(base_name) + ".*", kSnapshotFindAttribute, kSnapshotNameListSize);
   SeriesScan scan;
   if (names.empty()) return scan;
   scan.found = true;
@@ -132,7 +133,9 @@ void SaveSnapshot(console::Console& console, ChartState& charts) {
     return;
   }
   const std::vector<uint8_t> image = SnapshotImage(console);
-  const std::string name = charts.SnapshotBaseName + "." + charts.SnapshotNumber;
+  // Kept in UTF-8 on the disk, as the names of saved tables are.
+  const std::string name =
+      platform::Cp437NameToUtf8(charts.SnapshotBaseName) + "." + charts.SnapshotNumber;
   if (!console::WriteWholeFile(name, image)) {
     // The number stays, so that the next F tries the same file again.
     NotSavedBox(console);

@@ -118,6 +118,27 @@ TEST_F(SnapshotFileTest, FileIsTheScreenMemoryInItsInterleavedLayout) {
   EXPECT_EQ(charts.SnapshotNumber, "002");
 }
 
+TEST_F(SnapshotFileTest, ANameBeyondAsciiIsKeptInUtf8AndItsSeriesFoundThere) {
+  std::ofstream(
+      "\xC3\x9C"
+      "BER.004")
+      << "old";  // ÜBER.004, as a saved table's name would be
+  charts.SnapshotBaseName =
+      "\x9A"
+      "BER";  // Ü in code page 437
+  FindNextSnapshotNumber(charts);
+  EXPECT_EQ(charts.SnapshotNumber, "005");
+  charts.SnapshotEnabled = true;
+  SaveSnapshot(h.console, charts);
+  EXPECT_EQ(ReadFile("\xC3\x9C"
+                     "BER.005")
+                .size(),
+            16384u);
+  EXPECT_FALSE(
+      std::filesystem::exists("\x9A"
+                              "BER.005"));
+}
+
 TEST_F(SnapshotFileTest, NumberNineNineNineEndsTheSeries) {
   charts.SnapshotBaseName = "GRAFSHOT";
   charts.SnapshotNumber = "999";
