@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/output_file.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/graphics_render.h"
 #include "platform/terminal/key_decoder.h"
@@ -27,16 +28,6 @@ namespace terminal = platform::terminal;
 int64_t NowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 // The signals that end or stop a command from the terminal, held off while its settings are
@@ -136,10 +127,7 @@ platform::Result<void> ShowChartInline(std::span<const uint8_t, platform::kGraph
     if (!out.empty()) out += "\n";
   }
   if (out.empty()) out = ChartText(snapshot, options.text_colours);
-  if (!WriteAll(STDOUT_FILENO, out)) {
-    return platform::Unexpected(platform::Failure{std::strerror(errno), errno});
-  }
-  return {};
+  return WriteAll(STDOUT_FILENO, out);
 }
 
 }  // namespace veldrix::app

@@ -32,18 +32,6 @@ std::optional<int> OwnDescriptor(std::string_view name) {
   return std::nullopt;
 }
 
-// Every byte written, or the system's words for what stopped it.
-platform::Result<void> WriteAll(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return platform::Unexpected(platform::Failure{std::strerror(errno), errno});
-    if (n == 0) return platform::Unexpected(platform::Failure{"nothing could be written"});
-    bytes = bytes.subspan(static_cast<size_t>(n));
-  }
-  return {};
-}
-
 // A failure of ours, worded for the user.
 platform::Unexpected<platform::Failure> Fail(std::string why) {
   return platform::Unexpected(platform::Failure{std::move(why)});
@@ -99,6 +87,21 @@ platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const u
       return {};
   }
   return {};
+}
+
+platform::Result<void> WriteAll(int fd, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return platform::Unexpected(platform::Failure{std::strerror(errno), errno});
+    if (n == 0) return platform::Unexpected(platform::Failure{"nothing could be written"});
+    bytes = bytes.subspan(static_cast<size_t>(n));
+  }
+  return {};
+}
+
+platform::Result<void> WriteAll(int fd, std::string_view text) {
+  return WriteAll(fd, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace veldrix::app

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/result.h"
 
@@ -39,5 +40,9 @@ platform::Result<OutputTarget> CheckOutput(const std::string& name);
 
 // Writes the bytes to the target; a failure is one line for the user (exit 1).
 platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes);
+
+// Every byte written to fd, or the system's words for what stopped it.
+platform::Result<void> WriteAll(int fd, std::span<const uint8_t> bytes);
+platform::Result<void> WriteAll(int fd, std::string_view text);
 
 }  // namespace veldrix::app
