@@ -522,11 +522,11 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> env;
     std::vector<double> ms, bytes, rss;
   };
-  std::vector<ChartSeries> charts = {{"sixel", program, "sixel", {}, {}, {}, {}},
-                                     {"kitty", program, "kitty", {}, {}, {}, {}},
-                                     {"symbols", program, "symbols", {}, {}, {}, {}},
-                                     {"symbols, NO_COLOR", program, "symbols",
-                                      {{"NO_COLOR", "1"}}, {}, {}, {}}};
+  std::vector<ChartSeries> charts = {
+      {"sixel", program, "sixel", {}, {}, {}, {}},
+      {"kitty", program, "kitty", {}, {}, {}, {}},
+      {"symbols", program, "symbols", {}, {}, {}, {}},
+      {"symbols, NO_COLOR", program, "symbols", {{"NO_COLOR", "1"}}, {}, {}, {}}};
   if (!baseline.empty()) {
     charts.push_back({"symbols, baseline build", baseline, "symbols", {}, {}, {}, {}});
   }

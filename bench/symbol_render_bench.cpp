@@ -47,8 +47,8 @@ void Symbols(benchmark::State& state) {
   const bool colours = state.range(0) != 0;
   size_t bytes = 0;
   for (auto _ : state) {
-    const std::string out = platform::terminal::RenderSymbols(memory, {25, 80, 0, 0},
-                                                              charts::ChartFont(), colours);
+    const std::string out =
+        platform::terminal::RenderSymbols(memory, {25, 80, 0, 0}, charts::ChartFont(), colours);
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }

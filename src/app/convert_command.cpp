@@ -1,8 +1,8 @@
 #include "app/convert_command.h"
 
 #include "app/cell_name.h"
-#include "app/output_file.h"
 #include "app/import_notes.h"
+#include "app/output_file.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/table_file.h"
 #include "table/table_file_import.h"

@@ -8,8 +8,8 @@ namespace veldrix::charts {
 
 // MarkerSymbols: the line chart's marker of row i (1..12): *, diamond, +, x, spade, sun, club,
 // heart, #, right triangle, &, left triangle.
-inline constexpr std::array<uint8_t, 13> kMarkerSymbols = {0,  42, 4,  43, 120, 6, 15,
-                                                           5,  3,  35, 16, 38,  17};
+inline constexpr std::array<uint8_t, 13> kMarkerSymbols = {0, 42, 4,  43, 120, 6, 15,
+                                                           5, 3,  35, 16, 38,  17};
 
 // ColumnLetters: the pie's letter of row i (1..12), also in the wedge list.
 inline constexpr std::array<char, 13> kColumnLetters = {'\0', 'a', 'b', 'c', 'd', 'e', 'f',
