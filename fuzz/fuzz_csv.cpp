@@ -12,11 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace veldrix::table;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   (void)SniffTableKind(bytes, "FUZZ.CSV");
-  const CsvImport csv = ReadCsvTable(bytes);
-  if (!csv.accepted) {
-    if (csv.refusal.empty()) std::abort();
+  const auto read = ReadCsvTable(bytes);
+  if (!read) {
+    if (read.error().why.empty()) std::abort();
     return 0;
   }
+  const CsvTable& csv = *read;
   if (csv.rows < 1 || csv.rows > MaxTableSize || csv.columns < 1 || csv.columns > MaxTableSize ||
       csv.grid.rows() != csv.rows || csv.grid.columns() != csv.columns) {
     std::abort();

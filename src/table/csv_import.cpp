@@ -116,10 +116,8 @@ TextCell ToTextCell(std::string_view text) {
   return cell;
 }
 
-CsvImport Refuse(std::string reason) {
-  CsvImport result;
-  result.refusal = std::move(reason);
-  return result;
+platform::Unexpected<platform::Failure> Refuse(std::string reason) {
+  return platform::Unexpected(platform::Failure{std::move(reason)});
 }
 
 std::string Plural(size_t n, std::string_view one, std::string_view many) {
@@ -153,7 +151,7 @@ char CsvDelimiter(std::string_view text) {
   return ',';
 }
 
-CsvImport ReadCsvTable(std::string_view bytes) {
+platform::Result<CsvTable> ReadCsvTable(std::string_view bytes) {
   bytes = WithoutByteOrderMark(bytes);
   const char delimiter = CsvDelimiter(bytes);
 
@@ -201,7 +199,7 @@ CsvImport ReadCsvTable(std::string_view bytes) {
     return Refuse(Plural(columns, "column", "columns") + " of values; a table holds at most 12");
   }
 
-  CsvImport result;
+  CsvTable result;
   ReplacedCharacters replaced;
   std::string line_breaks;  // the cells named
   size_t line_break_count = 0;
@@ -243,22 +241,21 @@ CsvImport ReadCsvTable(std::string_view bytes) {
                            line_breaks);
   }
   if (auto note = replaced.Note()) result.notes.push_back(std::move(*note));
-  result.accepted = true;
   return result;
 }
 
 TableRead CsvTableRead(std::string_view bytes) {
-  CsvImport csv = ReadCsvTable(bytes);
+  platform::Result<CsvTable> csv = ReadCsvTable(bytes);
   TableRead read;
-  read.notes = std::move(csv.notes);
-  if (!csv.accepted) {
-    read.reason = std::move(csv.refusal);
+  if (!csv) {
+    read.reason = csv.error().why;
     return read;
   }
   read.verdict = ReadVerdict::kAccepted;
-  read.rows = static_cast<int16_t>(csv.rows);
-  read.columns = static_cast<int16_t>(csv.columns);
-  read.grid = std::move(csv.grid);
+  read.notes = std::move(csv->notes);
+  read.rows = static_cast<int16_t>(csv->rows);
+  read.columns = static_cast<int16_t>(csv->columns);
+  read.grid = std::move(csv->grid);
   return read;
 }
 

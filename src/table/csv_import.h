@@ -13,20 +13,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
 #include "table/active_table.h"
 #include "table/table_read.h"
 
 namespace veldrix::table {
 
-struct CsvImport {
-  bool accepted = false;
-  TableGrid grid;  // rows 0..rows, columns 0..columns when accepted
+// An accepted file. A refused one is a Failure that says why, for the user: for example
+// row 4, column C: "n/a" is not a number
+struct CsvTable {
+  TableGrid grid;  // rows 0..rows, columns 0..columns
   int rows = 0;
   int columns = 0;
-  // Why the file was refused, for the user: for example
-  // row 4, column C: "n/a" is not a number
-  std::string refusal;
-  // What the user should know about an accepted file, one line each: for example
+  // What the user should know about the file, one line each: for example
   // a line break in a cell became a blank (a label is one line): row 2, column A
   std::vector<std::string> notes;
 };
@@ -39,7 +38,7 @@ char CsvDelimiter(std::string_view text);
 // empty cell typed into the grid does); with ';' as the delimiter a decimal comma is read as a
 // decimal point. Rows whose cells are all empty are left out, and so are empty cells at the end
 // of a row.
-CsvImport ReadCsvTable(std::string_view bytes);
+platform::Result<CsvTable> ReadCsvTable(std::string_view bytes);
 
 // The same as the other readers give it: accepted, or refused with the refusal as the reason.
 TableRead CsvTableRead(std::string_view bytes);

@@ -8,7 +8,7 @@ namespace veldrix::table {
 namespace {
 
 // The grid as lines of cells joined by "|", for comparing whole tables at once.
-std::string Dump(const CsvImport& csv) {
+std::string Dump(const CsvTable& csv) {
   std::string text;
   for (int r = 0; r <= csv.rows; ++r) {
     for (int c = 0; c <= csv.columns; ++c) text += (c ? "|" : "") + csv.grid.Cell(r, c);
@@ -103,13 +103,14 @@ TEST(CsvImport, ReadsAsItsPeersDo) {
       {"only empty records", "\n\n,,\n", "", "the file holds no table", ""},
   };
   for (const auto& c : kCases) {
-    const CsvImport csv = ReadCsvTable(c.bytes);
+    const platform::Result<CsvTable> csv = ReadCsvTable(c.bytes);
     std::string notes;
-    for (const std::string& note : csv.notes) notes += (notes.empty() ? "" : "\n") + note;
-    EXPECT_EQ(csv.accepted, *c.refusal == '\0') << c.name << ": " << csv.refusal;
-    EXPECT_EQ(csv.refusal, c.refusal) << c.name;
-    if (csv.accepted) {
-      EXPECT_EQ(Dump(csv), c.table) << c.name;
+    if (csv) {
+      for (const std::string& note : csv->notes) notes += (notes.empty() ? "" : "\n") + note;
+    }
+    EXPECT_EQ(csv ? "" : csv.error().why, c.refusal) << c.name;
+    if (csv) {
+      EXPECT_EQ(Dump(*csv), c.table) << c.name;
     }
     EXPECT_EQ(notes, c.notes) << c.name;
   }
@@ -117,10 +118,10 @@ TEST(CsvImport, ReadsAsItsPeersDo) {
 
 TEST(CsvImport, ACellOverTheItemBoundIsRefusedAndNamed) {
   const std::string longest(32767, 'x');
-  EXPECT_TRUE(ReadCsvTable("T,\"" + longest + "\"\nr,1\n").accepted);
-  const CsvImport csv = ReadCsvTable("T,A\nr,1,\"" + longest + "y\"\n");
-  EXPECT_FALSE(csv.accepted);
-  EXPECT_EQ(csv.refusal, "row 2, column C: the cell is longer than 32767 characters");
+  EXPECT_TRUE(ReadCsvTable("T,\"" + longest + "\"\nr,1\n"));
+  const platform::Result<CsvTable> csv = ReadCsvTable("T,A\nr,1,\"" + longest + "y\"\n");
+  ASSERT_FALSE(csv);
+  EXPECT_EQ(csv.error().why, "row 2, column C: the cell is longer than 32767 characters");
 }
 
 TEST(CsvImport, TwelveByTwelveFits) {
@@ -132,12 +133,12 @@ TEST(CsvImport, TwelveByTwelveFits) {
     for (int c = 1; c <= 12; ++c) bytes += "," + std::to_string(r * 100 + c);
     bytes += "\n";
   }
-  const CsvImport csv = ReadCsvTable(bytes);
-  ASSERT_TRUE(csv.accepted) << csv.refusal;
-  EXPECT_EQ(csv.rows, 12);
-  EXPECT_EQ(csv.columns, 12);
-  EXPECT_EQ(csv.grid.Cell(12, 12), "1212");
-  EXPECT_EQ(csv.grid.Cell(3, 7), "307");
+  const platform::Result<CsvTable> csv = ReadCsvTable(bytes);
+  ASSERT_TRUE(csv) << csv.error().why;
+  EXPECT_EQ(csv->rows, 12);
+  EXPECT_EQ(csv->columns, 12);
+  EXPECT_EQ(csv->grid.Cell(12, 12), "1212");
+  EXPECT_EQ(csv->grid.Cell(3, 7), "307");
 }
 
 }  // namespace
