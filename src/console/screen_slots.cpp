@@ -14,7 +14,7 @@ namespace veldrix::console {
 
 namespace {
 
-// Calls copy(cells, at, bytes) for the rectangle's cells a row at a time, at being where the
+// Calls copy(run, at, bytes) for the rectangle's cells a row at a time, at being where the
 // row's first cell is kept in the slot; a row that runs off the cell buffer goes a cell at a
 // time and skips the cells outside it. (Cells of a row lie side by side in the buffer.)
 template <typename ConsoleT, typename Copy>
@@ -116,8 +116,8 @@ SlotResult ScreenSlots::Save(Console& console, int slot, Rect rect) {
   if (slot < count && Word(buffer_, OffsetField(slot + 1)) == 0)
     SetWord(buffer_, OffsetField(slot + 1), offset + length);
   ForEachCellRun(console, rect, static_cast<size_t>(offset),
-                 [&](const uint8_t* cells, size_t at, size_t bytes) {
-                   std::memcpy(buffer_.data() + at, cells, bytes);
+                 [&](const uint8_t* run, size_t at, size_t bytes) {
+                   std::memcpy(buffer_.data() + at, run, bytes);
                  });
   return SlotResult::kDone;
 }
@@ -130,10 +130,9 @@ SlotResult ScreenSlots::Restore(Console& console, int slot, Rect rect) const {
   const int cells = CellCount(rect);
   if (cells == 0) return SlotResult::kEmptyRectangle;
   if (cells * 2 > length || offset == 0) return SlotResult::kTooLarge;
-  ForEachCellRun(console, rect, static_cast<size_t>(offset),
-                 [&](uint8_t* cells, size_t at, size_t bytes) {
-                   std::memcpy(cells, buffer_.data() + at, bytes);
-                 });
+  ForEachCellRun(
+      console, rect, static_cast<size_t>(offset),
+      [&](uint8_t* run, size_t at, size_t bytes) { std::memcpy(run, buffer_.data() + at, bytes); });
   return SlotResult::kDone;
 }
 
