@@ -32,7 +32,8 @@ test-strict:
 tidy: build
 	@bash scripts/run-tidy.sh $(BUILD)
 
-# Every fuzz target (readers, key decoder, whole program), FUZZ_SECONDS in all, under ASan and UBSan.
+# Every fuzz target (readers, key decoder, whole program), FUZZ_SECONDS in all, under ASan and
+# UBSan (the whole program searches under UBSan alone, then runs what it kept under both).
 FUZZ_SECONDS ?= 60
 fuzz: deps-test
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
