@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "idle_window.h"
+#include "proc_status.h"
 
 namespace {
 
@@ -157,14 +158,7 @@ long CpuTicks(pid_t pid) {
 
 // Context switches so far (voluntary and not): each is a wake-up or a preemption.
 long ContextSwitches(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  long total = 0;
-  while (std::getline(in, line)) {
-    if (line.find("ctxt_switches:") != std::string::npos)
-      total += std::atol(line.substr(line.find(':') + 1).c_str());
-  }
-  return total;
+  return veldrix::e2e::ContextSwitchesIn("/proc/" + std::to_string(pid) + "/status");
 }
 
 // The peak resident set so far, in KiB (VmHWM).

@@ -112,6 +112,17 @@ class ChartLooksInTmux : public ProgramHome {
   }
   // For each tile, of the cells it wholly fills, how many show its look; the percentages
   // are kept for the test's record.
+  // From the Main Menu to the bar chart of BRANCHES.CSV's first column, drawn.
+  static void ShowTheBarChart(TmuxSession& t) {
+    ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
+    Key(t, "c");
+    ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
+    Key(t, "b");
+    Key(t, "Enter");
+    ASSERT_TRUE(t.WaitFor("Twelve Branches")) << t.Capture();
+    usleep(300 * 1000);
+  }
+
   void ExpectEveryTileInItsLook(const Pane& pane, const Memory& memory, bool colours,
                                 const char* what) {
     const platform::PictureCells cells =
@@ -140,13 +151,8 @@ class ChartLooksInTmux : public ProgramHome {
 
 TEST_F(ChartLooksInTmux, TwelveBarsTheirPieAndTheSwatchesOfFourRowsEachInTheirLook) {
   TmuxSession t(home_.string(), "sh -c './veldrix2 BRANCHES.CSV; exec sleep 60'");
-  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
-  Key(t, "c");
-  ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
-  Key(t, "b");
-  Key(t, "Enter");
-  ASSERT_TRUE(t.WaitFor("Twelve Branches")) << t.Capture();
-  usleep(300 * 1000);
+  ShowTheBarChart(t);
+  if (HasFatalFailure()) return;
   ExpectEveryTileInItsLook(ParsePane(t.Capture(true)),
                            Picture("BRANCHES.CSV --kind bar --column 1"), true, "bar chart");
   Key(t, "Escape");
@@ -179,13 +185,8 @@ TEST_F(ChartLooksInTmux, TwelveBarsTheirPieAndTheSwatchesOfFourRowsEachInTheirLo
 
 TEST_F(ChartLooksInTmux, WithNoColorTheCharactersAloneTellTheTilesApart) {
   TmuxSession t(home_.string(), "sh -c 'NO_COLOR=1 ./veldrix2 BRANCHES.CSV; exec sleep 60'");
-  ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
-  Key(t, "c");
-  ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();
-  Key(t, "b");
-  Key(t, "Enter");
-  ASSERT_TRUE(t.WaitFor("Twelve Branches")) << t.Capture();
-  usleep(300 * 1000);
+  ShowTheBarChart(t);
+  if (HasFatalFailure()) return;
   ExpectEveryTileInItsLook(ParsePane(t.Capture(true)),
                            Picture("BRANCHES.CSV --kind bar --column 1"), false,
                            "bar chart, NO_COLOR");

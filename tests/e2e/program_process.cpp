@@ -10,22 +10,9 @@
 #include <sstream>
 #include <thread>
 
+#include "proc_status.h"
+
 namespace veldrix::e2e {
-
-namespace {
-
-long SwitchesIn(const std::filesystem::path& status) {
-  std::ifstream in(status);
-  std::string line;
-  long total = 0;
-  while (std::getline(in, line)) {
-    if (line.find("ctxt_switches:") != std::string::npos)
-      total += std::atol(line.substr(line.find(':') + 1).c_str());
-  }
-  return total;
-}
-
-}  // namespace
 
 ProgramProcess::ProgramProcess(const ProcessSetup& setup)
     : errors_(setup.folder / (".stderr-" + std::to_string(getpid()))) {
@@ -94,7 +81,7 @@ ProcessCost CostOf(pid_t pid) {
   }
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator(proc / "task", error))
-    cost.switches += SwitchesIn(task.path() / "status");
+    cost.switches += ContextSwitchesIn(task.path() / "status");
   return cost;
 }
 
