@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace veldrix::table {
 
@@ -14,6 +15,12 @@ inline constexpr size_t kMaxItemBytes = 32767;
 inline constexpr size_t kMaxTableFileBytes = 16u << 20;
 // The largest value a chart can draw: the charts count in 32-bit integers.
 inline constexpr double kMaxChartValue = 2147483647.0;
+
+// Whether an item as stored (code page 437, one byte a character, after any transliteration)
+// keeps the item bound. Every reader and writer checks what it stores, not what it was given.
+inline bool ItemFitsBound(std::string_view stored) {
+  return stored.size() <= kMaxItemBytes;
+}
 
 inline std::string FileTooLargeMessage() {
   return "The file is larger than " + std::to_string(kMaxTableFileBytes >> 20) + " MiB.";
