@@ -24,8 +24,11 @@ set(allowed_platform_terminal "^platform/terminal/;${host};${seam}")
 set(allowed_platform_window "^platform/window/;${host};${seam}")
 set(allowed_platform_headless "^platform/headless/;${seam}")
 set(allowed_console "${above_console}")
+# The spreadsheet readers of table/ load libzip, expat and libfreexl through host/'s typed
+# tables of those libraries (opened on first use), and nothing else of host/.
 set(allowed_table "^table/;^console/(console|disk)\\.h$;\
-^platform/(atomic_file|result|unique_fd|utf8_to_cp437|escaped_text)\\.h$")
+^platform/(atomic_file|result|unique_fd|utf8_to_cp437|escaped_text)\\.h$;\
+^platform/host/(zip|expat|freexl)_library\\.h$")
 set(allowed_table_dialogs "^table_dialogs/;^table/;${above_console}")
 set(allowed_charts "^charts/;^table/;${above_console}")
 set(allowed_keyboard_table "^keyboard_table/;^table/;${above_console}")

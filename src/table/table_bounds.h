@@ -13,6 +13,20 @@ inline constexpr size_t kMaxItemBytes = 32767;
 // The largest table file of any kind. No table comes near it; a device or an endless stream
 // picked by mistake ends here.
 inline constexpr size_t kMaxTableFileBytes = 16u << 20;
+// The largest sheet the spreadsheet readers (.xlsx, .ods, .xls) take, as its used area: rows and
+// columns are counted where the file places its cells (repeated and skipped ones counted, never
+// expanded), so a sheet styled to its last row costs nothing. A chart draws at most 12 x 12,
+// picked from the sheet; a used area beyond these is data of another kind, and refusing it keeps
+// the memory a hostile file can ask for to a few tens of MiB.
+inline constexpr int kMaxSheetRows = 100000;
+inline constexpr int kMaxSheetColumns = 16384;  // the widest sheet the formats hold
+inline constexpr size_t kMaxSheetCells = 1u << 20;
+// The text of all a sheet's cells together: one shared string may stand in many cells.
+inline constexpr size_t kMaxSheetTextBytes = kMaxTableFileBytes;
+// The most entries a workbook's archive may hold. A workbook needs about ten, and two or three
+// more for each sheet; an archive of thousands is not a workbook, and its directory alone would
+// cost the archive library tens of MiB.
+inline constexpr size_t kMaxArchiveEntries = 1000;
 // The largest value a chart can draw: the charts count in 32-bit integers.
 inline constexpr double kMaxChartValue = 2147483647.0;
 

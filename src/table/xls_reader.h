@@ -1,0 +1,23 @@
+// The .xls reader: the binary workbook of the 1990s and 2000s (BIFF5 and BIFF8 in a compound
+// file), read by libfreexl. Cells as stored: numbers, text, dates as ISO text. libfreexl reads
+// no formula results and gives booleans as numbers, so the sheet's FORMULA and BOOLERR records
+// are read here besides: a formula's last computed value (number, text or boolean) and booleans
+// as TRUE and FALSE. libfreexl allocates every sheet's stated area when it opens the file, so
+// the stated areas are checked against the sheet bounds before it is asked.
+#pragma once
+
+#include <string_view>
+
+#include "platform/result.h"
+#include "table/sheet.h"
+#include "table/spreadsheet_readers.h"
+
+namespace veldrix::table {
+
+platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& sheet);
+
+// Whether the compound file is an encrypted Office Open XML workbook (an .xlsx with a password
+// is stored as one).
+bool IsEncryptedPackage(std::string_view bytes);
+
+}  // namespace veldrix::table
