@@ -23,6 +23,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # printing or a sixel chart needs them, and the program runs without them: recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window (--window) opens libSDL2 itself when it is chosen, so no link names it.
+# libzip, expat and libfreexl are opened when a spreadsheet file is read (.xlsx, .ods, .xls):
+# no link names them, so they are named here, and shlibdeps adds what the binaries link.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4, libexpat1, libfreexl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcups2, libchafa0")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -50,7 +50,9 @@ bool ZipDirectoryNames(std::string_view bytes, std::string_view name) {
   if (!end) return false;
   const size_t entries = Le16(bytes, *end + 10);
   size_t at = Le32(bytes, *end + 16);
-  for (size_t i = 0; i < entries && i < kMaxArchiveEntries; ++i) {
+  // Every entry the record counts (at most 65535), so that an archive of too many entries is
+  // still told for what it is, and refused by its reader with its count.
+  for (size_t i = 0; i < entries; ++i) {
     if (at + 46 > bytes.size() || Le32(bytes, at) != 0x02014b50) return false;
     const size_t name_length = Le16(bytes, at + 28);
     const size_t extra = Le16(bytes, at + 30);

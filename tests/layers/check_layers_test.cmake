@@ -21,6 +21,8 @@ set(cases
   "app/chart_command.cpp|#include \"platform/host/png_image.h\"|pass"
   "platform/sound/beep.cpp|#include \"platform/platform.h\"|fail"
   "newlayer/thing.cpp|#include <vector>|fail"
+  "table/xlsx_reader.cpp|#include \"platform/host/zip_library.h\"|pass"
+  "table/xlsx_reader.cpp|#include \"platform/host/png_image.h\"|fail"
 )
 
 set(failures "")
