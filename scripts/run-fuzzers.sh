@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs them: the four table file readers, the key
+# Builds the fuzz targets with clang and runs them: the seven table file readers, the key
 # decoder and the whole program driven by keys. Fails when a target finds a fault (its input is
 # kept in BUILD_DIR/fuzz-work/TARGET/artifacts/) and prints the executions of every target and
 # their sum. The whole program's search is built a second time, without AddressSanitizer, in
 # BUILD_DIR/program-search; the inputs it keeps are run once more under ASan at its end.
 #
 #   scripts/run-fuzzers.sh BUILD_DIR SECONDS             one after another, SECONDS in all
-#   scripts/run-fuzzers.sh BUILD_DIR SECONDS --parallel  all at once, SECONDS each (6 processes)
+#   scripts/run-fuzzers.sh BUILD_DIR SECONDS --parallel  all at once, SECONDS each (9 processes)
 set -uo pipefail
 
 if [[ $# -lt 2 || $# -gt 3 || ! $2 =~ ^[0-9]+$ || ($# -eq 3 && $3 != --parallel) ]]; then
@@ -18,7 +18,7 @@ mkdir -p "$1"
 build=$(cd "$1" && pwd)
 seconds=$2
 parallel=$([[ $# -eq 3 ]] && echo 1 || echo 0)
-targets=(vel sylk dif csv key_decoder program)
+targets=(vel sylk dif csv xlsx ods xls key_decoder program)
 if ((parallel)); then
   per_target=$seconds
 else

@@ -170,6 +170,16 @@ TEST(HostileSpreadsheets, AnXlsThatStatesAHugeAreaIsRefusedBeforeLibfreexlAlloca
             "a sheet's stated area (65536 rows, 256 columns) is more than 1048576 cells");
 }
 
+// libfreexl reads 128 KiB past a buffer of its own on this file (found by the fuzzer): it runs
+// in a child process, so under AddressSanitizer the child dies and the file is refused, and
+// without it nothing of the fault reaches this process.
+TEST(HostileSpreadsheets, AFileThatBreaksLibfreexlCostsOnlyItsChild) {
+  const std::string refusal = Refusal(SpreadsheetFixture("freexl_overread.xls"));
+  EXPECT_TRUE(refusal == "it is damaged: libfreexl failed on it" ||
+              refusal == "the file holds no sheet")
+      << refusal;
+}
+
 TEST(HostileSpreadsheets, LargeSheetsWithinTheBoundsAreRead) {
   // Larger than a chart's 12 x 12: a block of it is picked later.
   std::string rows;
