@@ -59,24 +59,48 @@ std::string Dif(const std::string& title) {
          "\"North\"\r\n0,5\r\nV\r\n-1,0\r\nEOD\r\n";
 }
 
-TEST(ReaderLimits, AnItemAtTheBoundLoadsWholeOneBeyondIsRefusedByName) {
-  const std::string too_long(3'000'000, 'T');
-  // The bound is on an item of the file: in SYLK the whole record C;Y1;X1;K"...".
+TEST(ReaderLimits, TheItemBoundIsOnTheCellAsStoredInCharacters) {
+  // The bound is on what the table holds: code page 437, one byte a character, after any
+  // transliteration. 16385 "é" are 32770 bytes of UTF-8 but 16385 characters; 10000 "⅕" are
+  // 30000 bytes but 40000 characters (" 1/5" each).
+  std::string e_acute;
+  std::string fifths;
+  for (int i = 0; i < 16385; ++i) e_acute += "\xC3\xA9";
+  for (int i = 0; i < 10000; ++i) fifths += "\xE2\x85\x95";
+  const std::string longest(kMaxItemBytes, 'T');
   const struct {
     const char* kind;
     Reader reader;
     std::string (*file)(const std::string&);
-    size_t around_title;
-  } kKinds[] = {{"VEL", table_dialogs::ReadTableFile, Vel, 0},
-                {"SYLK", table_dialogs::ImportSylk, Sylk, 11},
-                {"DIF", table_dialogs::ImportDif, Dif, 2}};
+  } kKinds[] = {{"VEL", table_dialogs::ReadTableFile, Vel},
+                {"SYLK", table_dialogs::ImportSylk, Sylk},
+                {"DIF", table_dialogs::ImportDif, Dif}};
+  const struct {
+    const char* what;
+    const std::string* title;
+    size_t stored;  // the title's length as stored; 0: refused
+  } kTitles[] = {{"32767 characters", &longest, kMaxItemBytes},
+                 {"16385 e-acute", &e_acute, 16385},
+                 {"10000 one-fifths", &fifths, 0}};
+  const std::string too_long(3'000'000, 'T');
   for (const auto& kind : kKinds) {
     SCOPED_TRACE(kind.kind);
-    const std::string longest(ItemReader::kMaxItemBytes - kind.around_title, 'T');
-    Outcome whole = ReadWith(kind.reader, kind.file(longest));
-    ASSERT_TRUE(whole.accepted);
-    EXPECT_EQ(whole.state.ActiveTable.Cell(0, 0), longest);
-
+    for (const auto& title : kTitles) {
+      SCOPED_TRACE(title.what);
+      Outcome outcome = ReadWith(kind.reader, kind.file(*title.title));
+      if (title.stored != 0) {
+        ASSERT_TRUE(outcome.accepted) << outcome.message_row;
+        EXPECT_EQ(outcome.state.ActiveTable.Cell(0, 0).size(), title.stored);
+        continue;
+      }
+      EXPECT_FALSE(outcome.accepted);
+      EXPECT_TRUE(outcome.grid_kept);
+      EXPECT_NE(outcome.message_row.find("An item is longer than 32767 characters."),
+                std::string::npos)
+          << outcome.message_row;
+    }
+    Outcome one_more = ReadWith(kind.reader, kind.file(longest + "T"));
+    EXPECT_FALSE(one_more.accepted);
     Outcome refused = ReadWith(kind.reader, kind.file(too_long));
     EXPECT_FALSE(refused.accepted);
     EXPECT_TRUE(refused.grid_kept);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/utf8_to_cp437.h"
 #include "reader_fixture.h"
 #include "support/table_builder.h"
 #include "support/temp_folder.h"
@@ -50,15 +51,13 @@ TEST(SpreadsheetFiles, ReadAsTheyAreWritten) {
       // Gnumeric's SYLK writer itself puts ? for every letter beyond ASCII.
       {"gnumeric_zurich.slk", "Z?rich Sales", "S?o Paulo", "", ""},
       // An ordinary sheet: title and column labels in its first row.
-      {"gnumeric_sheet_layout.dif", "", "",
-       "This DIF file does not match the requirements of the program: the first row must hold "
-       "only the title; the column labels go in the second row",
-       ""},
+      {"gnumeric_sheet_layout.dif", "Z\x81rich Sales", "Sao Paulo", "",
+       "characters with no code page 437 form were replaced: row 3, column A \"S\xC3\xA3o "
+       "Paulo\" as \"Sao Paulo\""},
       // LibreOffice writes no bounds record.
-      {"libreoffice_zurich.slk", "", "",
-       "This SYLK file does not match the requirements of the program: no bounds record "
-       "(B;Y<rows>;X<columns>) before the cells",
-       ""},
+      {"libreoffice_zurich.slk", "Z\x81rich Sales", "Sao Paulo", "",
+       "characters with no code page 437 form were replaced: row 3, column A \"S\xC3\xA3o "
+       "Paulo\" as \"Sao Paulo\""},
   };
   for (const auto& c : kCases) {
     const platform::Result<FileImport> imported = ImportBytes(c.file, Fixture(c.file));
@@ -71,6 +70,64 @@ TEST(SpreadsheetFiles, ReadAsTheyAreWritten) {
     EXPECT_EQ(table.ActiveTable.Cell(0, 0), c.title) << c.file;
     EXPECT_EQ(table.ActiveTable.Cell(table.RowCount, 0), c.cell) << c.file;
   }
+}
+
+// The one sheet as each spreadsheet writes it (tests/fixtures/README.md), in code page 437.
+const char* const kSales[5][5] = {{"Caf\x82 sales", "Jan", "Feb", "Mar", "Apr"},
+                                  {"Lyon, FR", "10", "12.5", "11", "14"},
+                                  {"Sao Paulo", "12.5", "25", "20", "22"},
+                                  {"Z\x81rich", "8", "9", "7", "6"},
+                                  {"Montr\x82"
+                                   "al",
+                                   "30", "31", "29", "28"}};
+
+TEST(SpreadsheetFiles, TheSameSheetFromEverySpreadsheet) {
+  const struct {
+    const char* file;
+    bool question_marks;  // Gnumeric's SYLK writes ? for every letter beyond ASCII
+  } kFiles[] = {
+      {"sales_libreoffice.slk", false},         // UTF-8, no bounds record
+      {"sales_libreoffice_latin1.dif", false},  // Latin-1, the labels in the first row
+      {"sales_gnumeric.slk", true},             // a bounds record, K25;ERC[-1]*2
+      {"sales_gnumeric.dif", false},            // UTF-8
+      {"sales_dos_cp437.slk", false},           // code page 437: Caf\x82
+  };
+  for (const auto& f : kFiles) {
+    SCOPED_TRACE(f.file);
+    const platform::Result<FileImport> imported = ImportBytes(f.file, Fixture(f.file));
+    ASSERT_TRUE(imported) << imported.error().why;
+    const TableState& table = imported->table;
+    ASSERT_EQ(table.RowCount, 4);
+    ASSERT_EQ(table.ColumnCount, 4);
+    for (int r = 0; r <= 4; ++r) {
+      for (int c = 0; c <= 4; ++c) {
+        std::string expected = kSales[r][c];
+        if (f.question_marks && (r == 0 || c == 0)) {
+          for (char& ch : expected) {
+            if (static_cast<unsigned char>(ch) >= 0x80) ch = '?';
+          }
+          if (r == 2) expected = "S?o Paulo";
+        }
+        EXPECT_EQ(table.ActiveTable.Cell(r, c), expected) << r << "," << c;
+      }
+    }
+  }
+}
+
+TEST(SpreadsheetFiles, EncodingSaysWhatTheBytesAre) {
+  // Read as Windows-1252, the DOS-era file's \x82 is a low quote, made ",": what --encoding
+  // cp1252 asks for, and what every file got before its bytes decided.
+  platform::SetTextEncodingChoice(platform::TextEncoding::kCp1252);
+  const platform::Result<FileImport> as_1252 =
+      ImportBytes("sales_dos_cp437.slk", Fixture("sales_dos_cp437.slk"));
+  platform::SetTextEncodingChoice(platform::TextEncoding::kCp437);
+  const platform::Result<FileImport> latin1_as_437 =
+      ImportBytes("sales_libreoffice_latin1.dif", Fixture("sales_libreoffice_latin1.dif"));
+  platform::SetTextEncodingChoice(std::nullopt);
+  ASSERT_TRUE(as_1252);
+  EXPECT_EQ(as_1252->table.ActiveTable.Cell(0, 0), "Caf, sales");
+  ASSERT_TRUE(latin1_as_437);
+  EXPECT_EQ(latin1_as_437->table.ActiveTable.Cell(0, 0), "Caf\xE9 sales");
 }
 
 TEST(SpreadsheetFiles, TheProgramsOwnTableFileReadsBackByteForByte) {
