@@ -158,7 +158,8 @@ Cp437Conversion ConvertToCp437(std::string_view text, TextEncoding encoding) {
       code = Windows1252(lead);
       ++at;
     }
-    AppendUtf8(original, code == 0 ? U'?' : code);
+    // A byte no character set defines (U+FFFD once decoded) is named as "?" too.
+    AppendUtf8(original, code == 0 || code == 0xFFFD ? U'?' : code);
     if (code < 0x80 && (code != 0 || lead == 0)) {
       result.text += static_cast<char>(code);
       continue;

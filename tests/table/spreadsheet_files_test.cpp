@@ -130,6 +130,40 @@ TEST(SpreadsheetFiles, EncodingSaysWhatTheBytesAre) {
   EXPECT_EQ(latin1_as_437->table.ActiveTable.Cell(0, 0), "Caf\xE9 sales");
 }
 
+TEST(SpreadsheetFiles, CsvFilesAreToldApartTheSameWay) {
+  // A DOS-era CSV and LibreOffice's Latin-1 one; the item bound on the cell as stored: 16385
+  // "é" fit (32770 bytes of UTF-8), 10000 "⅕" do not (" 1/5" each).
+  std::string e_acute;
+  std::string fifths;
+  for (int i = 0; i < 16385; ++i) e_acute += "\xC3\xA9";
+  for (int i = 0; i < 10000; ++i) fifths += "\xE2\x85\x95";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* title;  // nothing: refused
+  } kCases[] = {
+      {"code page 437", "Caf\x82 sales,Jan\r\nZ\x81rich,8\r\n", "Caf\x82 sales"},
+      {"Latin-1", "Caf\xE9 sales,Jan\r\nZ\xFCrich,8\r\n", "Caf\x82 sales"},
+      {"UTF-8, 16385 characters", e_acute + ",Jan\nr,8\n", nullptr},
+      {"UTF-8, 40000 characters", fifths + ",Jan\nr,8\n", nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const platform::Result<FileImport> imported = ImportBytes("T.CSV", c.bytes);
+    if (c.title != nullptr) {
+      ASSERT_TRUE(imported) << imported.error().why;
+      EXPECT_EQ(imported->table.ActiveTable.Cell(0, 0), c.title);
+      EXPECT_EQ(imported->table.ActiveTable.Cell(1, 0), "Z\x81rich");
+    }
+  }
+  const platform::Result<FileImport> fits = ImportBytes("T.CSV", kCases[2].bytes);
+  ASSERT_TRUE(fits) << fits.error().why;
+  EXPECT_EQ(fits->table.ActiveTable.Cell(0, 0), std::string(16385, '\x82'));
+  const platform::Result<FileImport> beyond = ImportBytes("T.CSV", kCases[3].bytes);
+  ASSERT_FALSE(beyond);
+  EXPECT_EQ(beyond.error().why, "row 1, column A: the cell is longer than 32767 characters");
+}
+
 TEST(SpreadsheetFiles, TheProgramsOwnTableFileReadsBackByteForByte) {
   // Every byte 0x80-0xFF in the labels: code page 437 as written, never taken for UTF-8
   // (C3 A9 would be é) or Windows-1252.
@@ -147,6 +181,19 @@ TEST(SpreadsheetFiles, TheProgramsOwnTableFileReadsBackByteForByte) {
   ASSERT_TRUE(imported) << imported.error().why;
   EXPECT_TRUE(imported->notes.empty());
   EXPECT_EQ(TableFileText(imported->table), TableFileText(state));
+}
+
+TEST(SpreadsheetFiles, ATableFileWrittenInUtf8ReadsAsUtf8) {
+  // Written by hand in a UTF-8 editor, not by the program: é is two bytes there.
+  const platform::Result<FileImport> imported =
+      ImportBytes("HAND.VEL", "1,1\r\nCaf\xC3\xA9, S\xC3\xA3o\r\nr, 1\r\n");
+  ASSERT_TRUE(imported) << imported.error().why;
+  EXPECT_EQ(imported->table.ActiveTable.Cell(0, 0), "Caf\x82");
+  EXPECT_EQ(imported->table.ActiveTable.Cell(0, 1), "Sao");
+  ASSERT_EQ(imported->notes.size(), 1u);
+  EXPECT_EQ(imported->notes[0],
+            "characters with no code page 437 form were replaced: row 0, column 1 of the table "
+            "\"S\xC3\xA3o\" as \"Sao\"");
 }
 
 TEST(SpreadsheetFiles, BinaryDataIsNoTable) {
