@@ -77,9 +77,7 @@ const char* const kSales[5][5] = {{"Caf\x82 sales", "Jan", "Feb", "Mar", "Apr"},
                                   {"Lyon, FR", "10", "12.5", "11", "14"},
                                   {"Sao Paulo", "12.5", "25", "20", "22"},
                                   {"Z\x81rich", "8", "9", "7", "6"},
-                                  {"Montr\x82"
-                                   "al",
-                                   "30", "31", "29", "28"}};
+                                  {"Montr\x82\x61l", "30", "31", "29", "28"}};
 
 TEST(SpreadsheetFiles, TheSameSheetFromEverySpreadsheet) {
   const struct {
