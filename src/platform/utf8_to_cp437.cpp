@@ -210,7 +210,17 @@ TextEncoding DetectTextEncoding(std::string_view bytes, TextEncoding undecided) 
     const uint8_t b = byte_at(i);
     if (b < 0x80) continue;
     if (i > 0 && is_letter(byte_at(i - 1))) {
-      if (b <= 0x9A || (b >= 0xA0 && b <= 0xA5)) {
+      const bool letter_after = i + 1 < bytes.size() && is_letter(byte_at(i + 1));
+      // Windows-1252's apostrophe inside a word (Lyon\x92s): code page 437's Æ never stands
+      // between small letters.
+      if (b == 0x92) {
+        if (letter_after && byte_at(i - 1) >= 'a' && byte_at(i + 1) >= 'a') ++cp1252;
+        continue;
+      }
+      // Windows-1252's … ” ™ end words, as code page 437's à ö Ö seldom do: only inside a word
+      // are they letters.
+      const bool ends_words = b == 0x85 || b == 0x94 || b == 0x99;
+      if ((b <= 0x9A && (!ends_words || letter_after)) || (b >= 0xA0 && b <= 0xA5)) {
         ++cp437;
         continue;
       }

@@ -36,9 +36,11 @@ std::optional<TextEncoding> TextEncodingNamed(std::string_view name);
 //   letter (inside or at the end of a word), 0x80-0x9A and 0xA0-0xA5 are code page 437's
 //   accented letters (é is 0x82, ü 0x81) and vote for it, while 0xC0-0xFF are Windows-1252's
 //   (é is 0xE9, ü 0xFC) and vote for that, except 0xE1 and 0xFD (code page 437's ß and ²,
-//   which follow letters too), 0xD7 and 0xF7 (× and ÷). A byte 0xB0-0xDF beside another one is
-//   code page 437's line drawing (boxes come in runs); 0x81, 0x8D, 0x8F, 0x90 and 0x9D are
-//   undefined in Windows-1252. Both vote for code page 437.
+//   which follow letters too), 0xD7 and 0xF7 (× and ÷). Windows-1252's punctuation there is
+//   told apart: 0x92 between small letters is its apostrophe (Lyon’s), and 0x85, 0x94, 0x99
+//   (… ” ™, which end words) count for code page 437 only inside a word. A byte 0xB0-0xDF
+//   beside another one is code page 437's line drawing (boxes come in runs); 0x81, 0x8D, 0x8F,
+//   0x90 and 0x9D are undefined in Windows-1252. Both vote for code page 437.
 // More votes decide; a tie (no votes: only "°" after a digit, "£" before one, ...) gives
 // `undecided`: code page 437 for the program's own table files, Windows-1252 for the others.
 TextEncoding DetectTextEncoding(std::string_view bytes, TextEncoding undecided);

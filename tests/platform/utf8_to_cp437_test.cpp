@@ -72,6 +72,8 @@ TEST(TextEncoding, EachFileIsToldByTheBytesItHolds) {
       {"code page 437: a degree after a digit", "20\xF8 C", dos, dos},
       {"Latin-1: a degree after a digit", "20\xB0 C", win, win},
       {"Windows-1252: euro and quotes", "Z\xFCrich \x80 \x93q\x94", win, win},
+      {"Windows-1252: an apostrophe", "Children\x92s \x93toys\x94", dos, win},
+      {"code page 437: \x94 inside a word", "K\x94ln \x93q", win, dos},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(DetectTextEncoding(c.bytes, c.undecided), c.told) << c.what;
