@@ -198,8 +198,9 @@ TableRead ReadWithinBounds(TableRead& read, const ItemReader& reader,
   std::string out_of_place;
   for (size_t i = 0; i < cells.size(); ++i) {
     const CellRecord& cell = cells[i];
-    int r = cell.row - 1;
-    int c = cell.column - 1;
+    // By place, every record stands inside the bounds.
+    int r = by_place ? cell.row - 1 : 0;
+    int c = by_place ? cell.column - 1 : 0;
     if (!by_place) {
       r = static_cast<int>(static_cast<int64_t>(i) / (columns + 1));
       c = static_cast<int>(static_cast<int64_t>(i) % (columns + 1));

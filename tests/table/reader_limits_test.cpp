@@ -49,6 +49,17 @@ std::string Sylk(const std::string& title) {
   return "ID;PWXL\r\nB;Y2;X2\r\nC;Y1;X1;K\"" + title +
          "\"\r\nC;Y1;X2;K\"Jan\"\r\nC;Y2;X1;K\"North\"\r\nC;Y2;X2;K5\r\nE\r\n";
 }
+// As LibreOffice writes them: no bounds record; the labels in the DIF's first row.
+std::string SheetSylk(const std::string& title) {
+  return "ID;PCALCOOO32\nC;X1;Y1;K\"" + title +
+         "\"\nC;X2;Y1;K\"Jan\"\nC;X1;Y2;K\"North\"\n"
+         "C;X2;Y2;K5\nE\n";
+}
+std::string SheetDif(const std::string& title) {
+  return "TABLE\n0,1\n\"\"\nVECTORS\n0,2\n\"\"\nTUPLES\n0,2\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n"
+         "1,0\n\"" +
+         title + "\"\n1,0\n\"Jan\"\n-1,0\nBOT\n1,0\n\"North\"\n0,5\nV\n-1,0\nEOD\n";
+}
 std::string Dif(const std::string& title) {
   return "TABLE\r\n0,1\r\n\"\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,3\r\n\"\"\r\nDATA\r\n0,"
          "0\r\n"
@@ -74,7 +85,9 @@ TEST(ReaderLimits, TheItemBoundIsOnTheCellAsStoredInCharacters) {
     std::string (*file)(const std::string&);
   } kKinds[] = {{"VEL", table_dialogs::ReadTableFile, Vel},
                 {"SYLK", table_dialogs::ImportSylk, Sylk},
-                {"DIF", table_dialogs::ImportDif, Dif}};
+                {"DIF", table_dialogs::ImportDif, Dif},
+                {"SYLK without bounds", table_dialogs::ImportSylk, SheetSylk},
+                {"DIF with the labels first", table_dialogs::ImportDif, SheetDif}};
   const struct {
     const char* what;
     const std::string* title;
