@@ -256,7 +256,10 @@ OutputFormat FormatForName(std::string_view name) {
   return OutputFormat::kSnapshot;
 }
 
-platform::Result<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args) {
+namespace {
+
+// The words of a command line without its --encoding, which every command takes alike.
+platform::Result<CommandLine> ParseWords(const std::vector<std::string_view>& args) {
   CommandLine line;
   if (args.empty()) return Done(line);
   const std::string_view first = args[0];
@@ -297,6 +300,40 @@ platform::Result<CommandLine> ParseCommandLine(const std::vector<std::string_vie
     line.table_file = std::string(word);
   }
   return Done(line);
+}
+
+}  // namespace
+
+platform::Result<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args) {
+  std::vector<std::string_view> words;
+  std::optional<platform::TextEncoding> encoding;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view word = args[i];
+    if (word == "--") {
+      words.insert(words.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      break;
+    }
+    if (word != "--encoding" && !word.starts_with("--encoding=")) {
+      words.push_back(word);
+      continue;
+    }
+    if (encoding) return Error("--encoding is given twice; give each option once");
+    std::optional<std::string_view> value;
+    if (word.size() > 10) {
+      value = word.substr(11);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    }
+    if (!value) return Error("--encoding needs utf-8, cp437 or cp1252");
+    encoding = platform::TextEncodingNamed(*value);
+    if (!encoding) {
+      return Error("unknown --encoding \"" + std::string(*value) +
+                   "\": use utf-8, cp437 or cp1252");
+    }
+  }
+  platform::Result<CommandLine> line = ParseWords(words);
+  if (line) line->encoding = encoding;
+  return line;
 }
 
 }  // namespace veldrix::app

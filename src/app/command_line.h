@@ -7,6 +7,7 @@
 //                  [--format png|pbm|snapshot|text] [--color auto|always|never] [-o OUT]
 //   veldrix2 convert IN OUT
 //   veldrix2 --help | --version
+//   --encoding utf-8|cp437|cp1252, before any "--", with any of them: the tables' character set
 //
 // Options take their value as the next word or after "=" (--kind=pie); each may be given once.
 // TABLE, IN and OUT may be "-": standard input or output.
@@ -19,6 +20,7 @@
 
 #include "charts/render_chart.h"
 #include "platform/result.h"
+#include "platform/utf8_to_cp437.h"
 
 namespace veldrix::app {
 
@@ -64,6 +66,8 @@ struct CommandLine {
   std::optional<std::string> table_file;  // kProgram: the table to start with
   ChartRequest chart;
   ConvertRequest convert;
+  // --encoding: the character set of every table read; nothing lets each file's bytes decide.
+  std::optional<platform::TextEncoding> encoding;
 };
 
 // args are the words after the program's name; a failure is one line for the user.

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   const veldrix::platform::Result<CommandLine> parsed = ParseCommandLine(args);
   if (!parsed) return Finish(Refused(parsed.error().why + " (veldrix2 --help tells more)"));
   const CommandLine& line = *parsed;
+  veldrix::platform::SetTextEncodingChoice(line.encoding);
   switch (line.command) {
     case Command::kHelp:
       std::fputs(std::string(kUsage).c_str(), stdout);

@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <map>
 
@@ -129,6 +130,10 @@ const std::string& Transliterated(char32_t code) {
 }  // namespace
 
 Cp437Conversion ConvertToCp437(std::string_view text) {
+  return ConvertToCp437(text, TextEncoding::kUtf8);
+}
+
+Cp437Conversion ConvertToCp437(std::string_view text, TextEncoding encoding) {
   Cp437Conversion result;
   result.text.reserve(text.size());
   std::string original;
@@ -138,14 +143,23 @@ Cp437Conversion ConvertToCp437(std::string_view text) {
     char32_t code = lead;
     if (lead < 0x80) {
       ++at;
-    } else if (const Decoded decoded = DecodeAt(text, at); decoded.length != 0) {
+    } else if (encoding == TextEncoding::kCp437) {
+      // Already the stored form.
+      result.text += static_cast<char>(lead);
+      AppendUtf8(original, Cp437ToUnicode(lead));
+      ++at;
+      continue;
+    } else if (const Decoded decoded =
+                   encoding == TextEncoding::kUtf8 ? DecodeAt(text, at) : Decoded{};
+               decoded.length != 0) {
       code = decoded.code;
       at += decoded.length;
     } else {
       code = Windows1252(lead);
       ++at;
     }
-    AppendUtf8(original, code == 0 ? U'?' : code);
+    // A byte no character set defines (U+FFFD once decoded) is named as "?" too.
+    AppendUtf8(original, code == 0 || code == 0xFFFD ? U'?' : code);
     if (code < 0x80 && (code != 0 || lead == 0)) {
       result.text += static_cast<char>(code);
       continue;
@@ -160,6 +174,117 @@ Cp437Conversion ConvertToCp437(std::string_view text) {
   }
   if (result.replaced) result.original = std::move(original);
   return result;
+}
+
+std::optional<TextEncoding> TextEncodingNamed(std::string_view name) {
+  std::string lower;
+  for (const char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "utf-8" || lower == "utf8") return TextEncoding::kUtf8;
+  if (lower == "cp437") return TextEncoding::kCp437;
+  if (lower == "cp1252") return TextEncoding::kCp1252;
+  return std::nullopt;
+}
+
+TextEncoding DetectTextEncoding(std::string_view bytes, TextEncoding undecided) {
+  size_t sequences = 0;
+  size_t stray = 0;
+  for (size_t at = 0; at < bytes.size();) {
+    if (static_cast<uint8_t>(bytes[at]) < 0x80) {
+      ++at;
+    } else if (const Decoded decoded = DecodeAt(bytes, at); decoded.length != 0) {
+      ++sequences;
+      at += decoded.length;
+    } else {
+      ++stray;
+      ++at;
+    }
+  }
+  if (stray == 0 || sequences > stray) return TextEncoding::kUtf8;
+
+  const auto byte_at = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
+  const auto is_letter = [](uint8_t b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); };
+  const auto is_line = [](uint8_t b) { return b >= 0xB0 && b <= 0xDF; };
+  size_t cp437 = 0;
+  size_t cp1252 = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const uint8_t b = byte_at(i);
+    if (b < 0x80) continue;
+    if (i > 0 && is_letter(byte_at(i - 1))) {
+      const bool letter_after = i + 1 < bytes.size() && is_letter(byte_at(i + 1));
+      // Windows-1252's apostrophe inside a word (Lyon\x92s): code page 437's Æ never stands
+      // between small letters.
+      if (b == 0x92) {
+        if (letter_after && byte_at(i - 1) >= 'a' && byte_at(i + 1) >= 'a') ++cp1252;
+        continue;
+      }
+      // Windows-1252's … ” ™ end words, as code page 437's à ö Ö seldom do: only inside a word
+      // are they letters.
+      const bool ends_words = b == 0x85 || b == 0x94 || b == 0x99;
+      if ((b <= 0x9A && (!ends_words || letter_after)) || (b >= 0xA0 && b <= 0xA5)) {
+        ++cp437;
+        continue;
+      }
+      if (b >= 0xC0 && b != 0xD7 && b != 0xF7 && b != 0xE1 && b != 0xFD) {
+        ++cp1252;
+        continue;
+      }
+    }
+    const bool in_run = is_line(b) && ((i > 0 && is_line(byte_at(i - 1))) ||
+                                       (i + 1 < bytes.size() && is_line(byte_at(i + 1))));
+    const bool undefined_in_1252 = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    if (in_run || undefined_in_1252) ++cp437;
+  }
+  if (cp437 > cp1252) return TextEncoding::kCp437;
+  if (cp1252 > cp437) return TextEncoding::kCp1252;
+  return undecided;
+}
+
+namespace {
+
+// Written once at start-up, before any file is read; read by every reader afterwards.
+std::optional<TextEncoding>& Choice() {
+  static std::optional<TextEncoding> choice;
+  return choice;
+}
+
+}  // namespace
+
+void SetTextEncodingChoice(std::optional<TextEncoding> choice) {
+  Choice() = choice;
+}
+
+TextEncoding FileTextEncoding(std::string_view bytes, TextEncoding undecided) {
+  if (Choice()) return *Choice();
+  return DetectTextEncoding(bytes, undecided);
+}
+
+std::string DecodeToUtf8(std::string_view text, TextEncoding encoding) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++at;
+      continue;
+    }
+    if (encoding == TextEncoding::kCp437) {
+      AppendUtf8(out, Cp437ToUnicode(lead));
+      ++at;
+      continue;
+    }
+    if (encoding == TextEncoding::kUtf8) {
+      if (const Decoded decoded = DecodeAt(text, at); decoded.length != 0) {
+        out.append(text.substr(at, decoded.length));
+        at += decoded.length;
+        continue;
+      }
+    }
+    const char32_t code = Windows1252(lead);
+    AppendUtf8(out, code == 0 ? U'\uFFFD' : code);
+    ++at;
+  }
+  return out;
 }
 
 std::string Utf8ToCp437(std::string_view text) {

@@ -22,6 +22,10 @@ class ByteSource {
   virtual std::optional<std::string_view> Whole() const { return std::nullopt; }
 };
 
+// The source's bytes whole, up to one byte past `limit` (so that a bound can be told): a
+// source already in memory is viewed, not copied; a stream is read into `copy`.
+std::string_view WholeBytes(ByteSource& source, size_t limit, std::string& copy);
+
 // Over bytes held in memory (a copy is kept).
 class MemoryByteSource final : public ByteSource {
  public:

@@ -73,12 +73,13 @@ std::optional<std::string> ReplacedCharacters::Note() const {
   return note;
 }
 
-void ConvertCellsToCp437(TableGrid& grid, const CellNamer& name, std::vector<std::string>& notes) {
+void ConvertCellsToCp437(TableGrid& grid, const CellNamer& name, std::vector<std::string>& notes,
+                         platform::TextEncoding encoding) {
   ReplacedCharacters replaced;
   for (int r = 0; r <= grid.rows(); ++r) {
     for (int c = 0; c <= grid.columns(); ++c) {
       std::string& cell = grid.Cell(r, c);
-      platform::Cp437Conversion converted = platform::ConvertToCp437(cell);
+      platform::Cp437Conversion converted = platform::ConvertToCp437(cell, encoding);
       replaced.Add(name(r, c), converted);
       cell = std::move(converted.text);
     }

@@ -39,9 +39,10 @@ class ReplacedCharacters {
   size_t count_ = 0;
 };
 
-// Turns every cell of the grid's table from the file's text into code page 437; a note on the
-// replaced characters, if any, goes to `notes`.
-void ConvertCellsToCp437(TableGrid& grid, const CellNamer& name, std::vector<std::string>& notes);
+// Turns every cell of the grid's table from the file's text (in the file's character set) into
+// code page 437; a note on the replaced characters, if any, goes to `notes`.
+void ConvertCellsToCp437(TableGrid& grid, const CellNamer& name, std::vector<std::string>& notes,
+                         platform::TextEncoding encoding = platform::TextEncoding::kUtf8);
 
 // The first data cell (rows and columns from 1) whose value a chart cannot draw: too large to
 // be a number at all (1e309) or beyond kMaxChartValue. Why, with the cell named; nothing when

@@ -36,7 +36,7 @@ class Collector final : public CsvSink {
   std::string too_long;
 
   void Field(std::string_view field, bool /*quoted*/) override {
-    if (field.size() > kMaxItemBytes && too_long.empty()) {
+    if (too_long.empty() && !TextFitsBound(field)) {
       too_long = SpreadsheetCellName(static_cast<int>(std::min<size_t>(records_seen + 1, 1u << 30)),
                                      static_cast<int>(std::min<size_t>(fields_seen_, 1u << 20)));
     }
@@ -152,7 +152,9 @@ char CsvDelimiter(std::string_view text) {
 }
 
 platform::Result<CsvTable> ReadCsvTable(std::string_view bytes) {
-  bytes = WithoutByteOrderMark(bytes);
+  const std::string text = platform::DecodeToUtf8(
+      bytes, platform::FileTextEncoding(bytes, platform::TextEncoding::kCp1252));
+  bytes = WithoutByteOrderMark(text);
   const char delimiter = CsvDelimiter(bytes);
 
   Collector collector;

@@ -7,8 +7,10 @@
 
 #include "table/cell_text.h"
 #include "table/dif_layout.h"
+#include "table/dif_sheet.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"
+#include "table/sheet_layout.h"
 #include "table/table_bounds.h"
 
 namespace veldrix::table {
@@ -98,23 +100,11 @@ std::string CellName(int row, int column) {
   return SpreadsheetCellName(row == 0 && column == 0 ? 1 : row + 2, column);
 }
 
-// The whole file, up to one byte past the size bound (so that the bound can be told).
-std::string ReadAll(ByteSource& source) {
-  std::string bytes;
-  uint8_t buffer[65536];
-  while (bytes.size() <= kMaxTableFileBytes) {
-    const size_t got =
-        source.Read(buffer, std::min(sizeof buffer, kMaxTableFileBytes + 1 - bytes.size()));
-    if (got == 0) break;
-    bytes.append(reinterpret_cast<const char*>(buffer), got);
-  }
-  return bytes;
-}
-
 // A file that broke a size bound is refused, and says which; a file refused for its layout
 // says which requirement it fails; an accepted file's text becomes code page 437 and its values
 // must be chartable.
-TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view bytes) {
+TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view bytes,
+                 platform::TextEncoding encoding) {
   read.reason = reader.LimitMessage();
   if (!read.reason.empty()) {
     read.verdict = ReadVerdict::kRefused;
@@ -129,26 +119,45 @@ TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view byt
     }
     return read;
   }
-  ConvertCellsToCp437(read.grid, CellName, read.notes);
+  ConvertCellsToCp437(read.grid, CellName, read.notes, encoding);
+  RefuseOverlong(read);
   RefuseUnchartable(read, CellName);
+  return read;
+}
+
+// A file whose first row holds the column labels beside the title, as every spreadsheet writes
+// a table, read as a sheet and laid out as one; nothing for a file of the program's own layout
+// (the title alone in the first row), which the data section reader takes.
+std::optional<TableRead> SpreadsheetLayout(std::string_view bytes, const ItemReader& reader,
+                                           platform::TextEncoding encoding) {
+  if (!reader.LimitMessage().empty() || bytes.size() > kMaxTableFileBytes) return std::nullopt;
+  platform::Result<Sheet> sheet = ReadDifSheet(bytes, encoding);
+  if (sheet && !FirstRowHoldsLabels(sheet.value())) return std::nullopt;
+  TableRead read;
+  if (!sheet) {
+    read.reason = sheet.error().why;
+    return read;
+  }
+  read = LayOutSheet(sheet.value(), LayoutOptions{});
+  RefuseOverlong(read);
   return read;
 }
 
 }  // namespace
 
 TableRead ParseDif(ByteSource& source) {
-  // Held whole, so that a refusal can look at the file's structure on its own; a file already
-  // in memory is not copied.
+  // Held whole, so that a refusal can look at the file's structure on its own and its
+  // character set is told from all its bytes; a file already in memory is not copied.
   std::string copy;
-  const std::optional<std::string_view> whole = source.Whole();
-  if (!whole) copy = ReadAll(source);
-  const std::string_view bytes = whole ? *whole : std::string_view(copy);
+  const std::string_view bytes = WholeBytes(source, kMaxTableFileBytes, copy);
+  const platform::TextEncoding encoding =
+      platform::FileTextEncoding(bytes, platform::TextEncoding::kCp1252);
   ViewByteSource held(bytes);
   TableRead read;
   ItemReader reader(held);
   const std::string first = reader.ReadItem();
   if (!first.starts_with("TABLE")) {
-    Finish(read, reader, {});
+    Finish(read, reader, {}, encoding);
     if (reader.LimitMessage().empty()) read.reason = "the first line must be TABLE";
     return read;
   }
@@ -171,7 +180,7 @@ TableRead ParseDif(ByteSource& source) {
   }
   // Without VECTORS before TUPLES the column count would be a leftover of an earlier table.
   if (!have_vectors || !have_tuples) {
-    Finish(read, reader, {});
+    Finish(read, reader, {}, encoding);
     if (!reader.LimitMessage().empty()) return read;
     if (!have_vectors) {
       read.reason = "the header has no VECTORS entry (the number of columns)";
@@ -181,14 +190,15 @@ TableRead ParseDif(ByteSource& source) {
     }
     return read;
   }
+  if (auto sheet = SpreadsheetLayout(bytes, reader, encoding)) return std::move(*sheet);
   const int rows = *read.rows;
   const int columns = *read.columns;
   if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize)
-    return Finish(read, reader, bytes);
+    return Finish(read, reader, bytes, encoding);
   read.grid.Replace(rows, columns);
   const bool complete = ReadDataSection(reader, read.grid, rows, columns);
   if (complete) read.verdict = ReadVerdict::kAccepted;
-  return Finish(read, reader, bytes);
+  return Finish(read, reader, bytes, encoding);
 }
 
 }  // namespace veldrix::table

@@ -8,9 +8,10 @@
 // trailing blanks. Blanks and tabs before an item are skipped.
 //
 // Bounds, so that no file can exhaust memory or time: an item or line keeps at most
-// kMaxItemBytes characters, and after kMaxFileBytes bytes the file counts as ended. Neither
-// cuts anything in silence: item_too_long() and file_too_big() say that it happened, and the
-// readers refuse such a file with LimitMessage().
+// kMaxReadItemBytes bytes (the most a storable item can be written in; what is stored is
+// checked again, in characters, with ItemFitsBound), and after kMaxFileBytes bytes the file counts
+// as ended. Neither cuts anything in silence: item_too_long() and file_too_big() say that it
+// happened, and the readers refuse such a file with LimitMessage().
 #pragma once
 
 #include <array>
@@ -26,7 +27,7 @@ namespace veldrix::table {
 
 class ItemReader {
  public:
-  static constexpr size_t kMaxItemBytes = table::kMaxItemBytes;
+  static constexpr size_t kMaxReadBytes = table::kMaxReadItemBytes;
   static constexpr size_t kMaxFileBytes = kMaxTableFileBytes;
 
   explicit ItemReader(ByteSource& source) : source_(source) {}
@@ -50,7 +51,7 @@ class ItemReader {
   bool AtEnd();
   // Some read was asked for after the file had already ended.
   bool read_past_end() const { return read_past_end_; }
-  // Some item or line was longer than kMaxItemBytes (and was cut).
+  // Some item or line was longer than kMaxReadItemBytes (and was cut).
   bool item_too_long() const { return item_too_long_; }
   // The file goes on past kMaxFileBytes (and was read as if it ended there).
   bool file_too_big() const { return file_too_big_; }
@@ -67,7 +68,7 @@ class ItemReader {
   int PeekSlow();
   void SkipWhile(const char* skipped);
   void Keep(std::string& text, int c) {
-    if (text.size() < kMaxItemBytes) {
+    if (text.size() < kMaxReadBytes) {
       text.push_back(static_cast<char>(c));
     } else {
       item_too_long_ = true;

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "platform/atomic_file.h"
+#include "platform/utf8_to_cp437.h"
+#include "table/cell_text.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"
 #include "table/table_bounds.h"
@@ -56,8 +58,15 @@ platform::Result<void> WriteTableFile(const TableState& state, const std::string
 }
 
 TableRead ParseTableFile(ByteSource& source) {
+  std::string copy;
+  const std::string_view bytes = WholeBytes(source, kMaxTableFileBytes, copy);
+  // The program writes its table files in code page 437: that is what the bytes are unless
+  // they say otherwise.
+  const platform::TextEncoding encoding =
+      platform::FileTextEncoding(bytes, platform::TextEncoding::kCp437);
+  ViewByteSource held(bytes);
   TableRead read;
-  ItemReader reader(source);
+  ItemReader reader(held);
   const int16_t rows = RoundToInt16(reader.ReadNumberItem());
   const int16_t columns = RoundToInt16(reader.ReadNumberItem());
   read.rows = rows;
@@ -72,7 +81,10 @@ TableRead ParseTableFile(ByteSource& source) {
   }
   // A file cut short would otherwise load with empty cells in place of the lost ones, and a
   // cell cut at the item bound would lose its end for good at the next save.
+  // The bound is on the cells as stored, and says so before the file's other faults.
   read.reason = reader.LimitMessage();
+  ConvertCellsToCp437(read.grid, TableCellName, read.notes, encoding);
+  if (read.reason.empty() && !GridFitsBound(read.grid)) read.reason = ItemTooLongMessage();
   if (!reader.read_past_end() && read.reason.empty()) read.verdict = ReadVerdict::kAccepted;
   RefuseUnchartable(read, TableCellName);
   return read;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "table/table_bounds.h"
+
 namespace veldrix::table {
 
 void ApplyTableRead(TableState& state, const TableRead& read) {
@@ -15,6 +17,21 @@ void ApplyTableRead(TableState& state, const TableRead& read) {
   state.TableActive = true;
   ComputeTableStatistics(state);
   state.TableExchanged = false;
+}
+
+bool GridFitsBound(const TableGrid& grid) {
+  for (int r = 0; r <= grid.rows(); ++r) {
+    for (int c = 0; c <= grid.columns(); ++c) {
+      if (!ItemFitsBound(grid.Cell(r, c))) return false;
+    }
+  }
+  return true;
+}
+
+void RefuseOverlong(TableRead& read) {
+  if (!read.accepted() || GridFitsBound(read.grid)) return;
+  read.verdict = ReadVerdict::kRefused;
+  read.reason = ItemTooLongMessage();
 }
 
 void RefuseUnchartable(TableRead& read, const CellNamer& name) {

@@ -41,6 +41,12 @@ struct TableRead {
 // gave (if any) recorded.
 void ApplyTableRead(TableState& state, const TableRead& read);
 
+// An accepted read with a cell longer than the item bound as stored (ItemFitsBound, after
+// transliteration) becomes a refusal: ItemTooLongMessage().
+void RefuseOverlong(TableRead& read);
+// Whether every cell of the grid's table keeps the item bound as stored.
+bool GridFitsBound(const TableGrid& grid);
+
 // An accepted read whose values a chart cannot draw (UnchartableValue) becomes a refusal that
 // names the cell.
 void RefuseUnchartable(TableRead& read, const CellNamer& name);

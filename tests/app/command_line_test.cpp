@@ -87,6 +87,34 @@ TEST(CommandLine, ChartOptions) {
   EXPECT_EQ(convert->convert.output, "OUT.VEL");
 }
 
+TEST(CommandLine, EncodingHoldsForEveryCommandThatReadsATable) {
+  const struct {
+    const char* line;
+    Command command;
+    std::optional<platform::TextEncoding> encoding;
+  } kCases[] = {
+      {"--encoding cp437 old.slk", Command::kProgram, platform::TextEncoding::kCp437},
+      {"chart t.csv --encoding=CP1252 --kind bar", Command::kChart,
+       platform::TextEncoding::kCp1252},
+      {"convert --encoding utf-8 in.dif out.vel", Command::kConvert, platform::TextEncoding::kUtf8},
+      {"convert in.dif out.vel", Command::kConvert, std::nullopt},
+      // After "--" it is a file's name.
+      {"convert -- --encoding cp437", Command::kConvert, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    const platform::Result<CommandLine> parsed = Parse(c.line);
+    ASSERT_TRUE(parsed) << c.line << ": " << parsed.error().why;
+    EXPECT_EQ(parsed->command, c.command) << c.line;
+    EXPECT_EQ(parsed->encoding, c.encoding) << c.line;
+  }
+  EXPECT_EQ(Parse("convert -- --encoding cp437")->convert.input, "--encoding");
+  EXPECT_EQ(Parse("--encoding latin1 a.slk").error().why,
+            "unknown --encoding \"latin1\": use utf-8, cp437 or cp1252");
+  EXPECT_EQ(Parse("a.slk --encoding").error().why, "--encoding needs utf-8, cp437 or cp1252");
+  EXPECT_EQ(Parse("--encoding cp437 --encoding=cp437 a.slk").error().why,
+            "--encoding is given twice; give each option once");
+}
+
 TEST(CommandLine, WrongFormsSayWhy) {
   const struct {
     const char* line;

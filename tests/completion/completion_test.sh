@@ -26,7 +26,9 @@ check() {
   fi
 }
 check "chart convert " veldrix2 c
-check "--help --version --window " veldrix2 --
+check "--encoding --help --version --window " veldrix2 --
+check "cp1252 cp437 " veldrix2 --encoding cp
+check "cp1252 cp437 utf-8 " veldrix2 convert --encoding ""
 check "bar column line pie " veldrix2 chart t.csv --kind ""
 check "pbm png " veldrix2 chart t.csv --format p
 check "1 2 3 4 " veldrix2 chart t.csv --scale ""

@@ -77,11 +77,11 @@ TEST(ItemReaderTest, OverlongItemsAreCutButTheFollowingItemsStayInStep) {
   const std::string huge(3 << 20, 'x');
   MemoryByteSource source(huge + ",after\r\n\"" + huge + "\",z\r\n" + huge + "\r\nline");
   ItemReader reader(source);
-  EXPECT_EQ(reader.ReadItem().size(), ItemReader::kMaxItemBytes);
+  EXPECT_EQ(reader.ReadItem().size(), ItemReader::kMaxReadBytes);
   EXPECT_EQ(reader.ReadItem(), "after");
-  EXPECT_EQ(reader.ReadItem().size(), ItemReader::kMaxItemBytes);
+  EXPECT_EQ(reader.ReadItem().size(), ItemReader::kMaxReadBytes);
   EXPECT_EQ(reader.ReadItem(), "z");
-  EXPECT_EQ(reader.ReadLine().size(), ItemReader::kMaxItemBytes);
+  EXPECT_EQ(reader.ReadLine().size(), ItemReader::kMaxReadBytes);
   EXPECT_EQ(reader.ReadLine(), "line");
 }
 

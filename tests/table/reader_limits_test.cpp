@@ -49,6 +49,17 @@ std::string Sylk(const std::string& title) {
   return "ID;PWXL\r\nB;Y2;X2\r\nC;Y1;X1;K\"" + title +
          "\"\r\nC;Y1;X2;K\"Jan\"\r\nC;Y2;X1;K\"North\"\r\nC;Y2;X2;K5\r\nE\r\n";
 }
+// As LibreOffice writes them: no bounds record; the labels in the DIF's first row.
+std::string SheetSylk(const std::string& title) {
+  return "ID;PCALCOOO32\nC;X1;Y1;K\"" + title +
+         "\"\nC;X2;Y1;K\"Jan\"\nC;X1;Y2;K\"North\"\n"
+         "C;X2;Y2;K5\nE\n";
+}
+std::string SheetDif(const std::string& title) {
+  return "TABLE\n0,1\n\"\"\nVECTORS\n0,2\n\"\"\nTUPLES\n0,2\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n"
+         "1,0\n\"" +
+         title + "\"\n1,0\n\"Jan\"\n-1,0\nBOT\n1,0\n\"North\"\n0,5\nV\n-1,0\nEOD\n";
+}
 std::string Dif(const std::string& title) {
   return "TABLE\r\n0,1\r\n\"\"\r\nVECTORS\r\n0,2\r\n\"\"\r\nTUPLES\r\n0,3\r\n\"\"\r\nDATA\r\n0,"
          "0\r\n"
@@ -59,24 +70,50 @@ std::string Dif(const std::string& title) {
          "\"North\"\r\n0,5\r\nV\r\n-1,0\r\nEOD\r\n";
 }
 
-TEST(ReaderLimits, AnItemAtTheBoundLoadsWholeOneBeyondIsRefusedByName) {
-  const std::string too_long(3'000'000, 'T');
-  // The bound is on an item of the file: in SYLK the whole record C;Y1;X1;K"...".
+TEST(ReaderLimits, TheItemBoundIsOnTheCellAsStoredInCharacters) {
+  // The bound is on what the table holds: code page 437, one byte a character, after any
+  // transliteration. 16385 "é" are 32770 bytes of UTF-8 but 16385 characters; 10000 "⅕" are
+  // 30000 bytes but 40000 characters (" 1/5" each).
+  std::string e_acute;
+  std::string fifths;
+  for (int i = 0; i < 16385; ++i) e_acute += "\xC3\xA9";
+  for (int i = 0; i < 10000; ++i) fifths += "\xE2\x85\x95";
+  const std::string longest(kMaxItemBytes, 'T');
   const struct {
     const char* kind;
     Reader reader;
     std::string (*file)(const std::string&);
-    size_t around_title;
-  } kKinds[] = {{"VEL", table_dialogs::ReadTableFile, Vel, 0},
-                {"SYLK", table_dialogs::ImportSylk, Sylk, 11},
-                {"DIF", table_dialogs::ImportDif, Dif, 2}};
+  } kKinds[] = {{"VEL", table_dialogs::ReadTableFile, Vel},
+                {"SYLK", table_dialogs::ImportSylk, Sylk},
+                {"DIF", table_dialogs::ImportDif, Dif},
+                {"SYLK without bounds", table_dialogs::ImportSylk, SheetSylk},
+                {"DIF with the labels first", table_dialogs::ImportDif, SheetDif}};
+  const struct {
+    const char* what;
+    const std::string* title;
+    size_t stored;  // the title's length as stored; 0: refused
+  } kTitles[] = {{"32767 characters", &longest, kMaxItemBytes},
+                 {"16385 e-acute", &e_acute, 16385},
+                 {"10000 one-fifths", &fifths, 0}};
+  const std::string too_long(3'000'000, 'T');
   for (const auto& kind : kKinds) {
     SCOPED_TRACE(kind.kind);
-    const std::string longest(ItemReader::kMaxItemBytes - kind.around_title, 'T');
-    Outcome whole = ReadWith(kind.reader, kind.file(longest));
-    ASSERT_TRUE(whole.accepted);
-    EXPECT_EQ(whole.state.ActiveTable.Cell(0, 0), longest);
-
+    for (const auto& title : kTitles) {
+      SCOPED_TRACE(title.what);
+      Outcome outcome = ReadWith(kind.reader, kind.file(*title.title));
+      if (title.stored != 0) {
+        ASSERT_TRUE(outcome.accepted) << outcome.message_row;
+        EXPECT_EQ(outcome.state.ActiveTable.Cell(0, 0).size(), title.stored);
+        continue;
+      }
+      EXPECT_FALSE(outcome.accepted);
+      EXPECT_TRUE(outcome.grid_kept);
+      EXPECT_NE(outcome.message_row.find("An item is longer than 32767 characters."),
+                std::string::npos)
+          << outcome.message_row;
+    }
+    Outcome one_more = ReadWith(kind.reader, kind.file(longest + "T"));
+    EXPECT_FALSE(one_more.accepted);
     Outcome refused = ReadWith(kind.reader, kind.file(too_long));
     EXPECT_FALSE(refused.accepted);
     EXPECT_TRUE(refused.grid_kept);

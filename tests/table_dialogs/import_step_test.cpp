@@ -190,8 +190,12 @@ TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
        "TABLE\n0,1\n\"\"\nVECTORS\n0,3\n\"\"\nTUPLES\n0,3\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n"
        "\"Sales\"\n1,0\n\"Q1\"\n1,0\n\"Q2\"\n-1,0\nBOT\n1,0\n\"North\"\n0,1\nV\n0,2\nV\n-1,0\nBOT\n"
        "1,0\n\"South\"\n0,3\nV\n0,4\nV\n-1,0\nEOD\n",
+       true, 22, 28, " Press [Enter] to Continue. ", ""},
+      {"WORDS.DIF", table::TableFileKind::kDif,
+       "TABLE\n0,1\n\"\"\nVECTORS\n0,2\n\"\"\nTUPLES\n0,2\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n"
+       "\"Sales\"\n1,0\n\"Q1\"\n-1,0\nBOT\n1,0\n\"North\"\n1,0\n\"n/a\"\n-1,0\nEOD\n",
        false, 19, 24, "\xE2\x95\x91  This DIF file does not match   \xE2\x95\x91",
-       "the first row must hold only the title; the column labels go in the second row"},
+       "row 2, column B: \"n/a\" is not a number"},
       {"NAMES.SLK", table::TableFileKind::kSylk,
        "ID;P\r\nB;Y2;X2\r\nC;K\"S\xC3\xA3o\"\r\nC;K\"A\"\r\nC;K\"r\"\r\nC;K1\r\nE\r\n", true, 22,
        28, " Press [Enter] to Continue. ",
