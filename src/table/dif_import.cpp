@@ -117,6 +117,7 @@ std::string ReadAll(ByteSource& source) {
 TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view bytes) {
   read.reason = reader.LimitMessage();
   if (!read.reason.empty()) {
+    read.cause = RefusalCause::kBound;
     read.verdict = ReadVerdict::kRefused;
     return read;
   }

@@ -112,6 +112,9 @@ bool ValuesAreNumbers(const Sheet& sheet, int row, size_t width) {
 }
 
 std::string TooLargeMessage(size_t rows, size_t columns, bool rows_over, bool columns_over) {
+  const auto last_twelve = [](size_t count) {
+    return std::to_string(count - MaxTableSize + 1) + "-" + std::to_string(count);
+  };
   if (rows_over && columns_over) {
     return std::to_string(rows) + " rows and " + std::to_string(columns) +
            " columns of values; a table holds at most 12 of each: pick them with --rows and "
@@ -119,12 +122,12 @@ std::string TooLargeMessage(size_t rows, size_t columns, bool rows_over, bool co
   }
   if (rows_over) {
     return std::to_string(rows) +
-           " rows of values; a table holds at most 12: pick them with --rows (--rows 1-12, "
-           "--rows 19-30)";
+           " rows of values; a table holds at most 12: pick them with --rows (--rows 1-12 or "
+           "--rows " + last_twelve(rows) + ")";
   }
   return std::to_string(columns) +
          " columns of values; a table holds at most 12: pick them with --columns (--columns "
-         "1-12, --columns 2,5,7)";
+         "1-12 or --columns " + last_twelve(columns) + ")";
 }
 
 // Picks from `count` rows or columns (numbered from 1) by the items, in their order. `label`

@@ -75,6 +75,7 @@ TableRead Finish(TableRead& read, const ItemReader& reader, std::string reason =
   if (!limit.empty()) {
     read.verdict = ReadVerdict::kRefused;
     read.reason = limit;
+    read.cause = RefusalCause::kBound;
     return read;
   }
   if (!read.accepted()) {
