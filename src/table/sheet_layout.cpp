@@ -41,8 +41,8 @@ KeptRows EveryRow(const Sheet& sheet) {
   KeptRows kept;
   for (int r = 0; r < sheet.rows(); ++r) {
     const size_t width = RowWidth(sheet, r);
-    if (width == 0) continue;
-    kept.rows.push_back({r + 1, kept.total++, width});
+    kept.rows.push_back({r + 1, kept.total, width});
+    if (width > 0) ++kept.total;
   }
   return kept;
 }
@@ -214,21 +214,29 @@ class LineBreaks {
 platform::Result<TableRead> Lay(const Sheet& sheet, const KeptRows& kept,
                                 const LayoutOptions& options) {
   const std::vector<KeptRows::Row>& rows = kept.rows;
-  if (kept.total == 0 || rows.empty()) return Refuse("the file holds no table");
+  // The sheet's rows that are not empty, in order.
+  std::vector<int> present;
+  for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(sheet.rows()); ++i) {
+    if (rows[i].width > 0) present.push_back(static_cast<int>(i));
+  }
+  if (kept.total == 0 || present.empty()) return Refuse("the file holds no table");
+  const auto width_of = [&](int sheet_row) { return rows[static_cast<size_t>(sheet_row)].width; };
 
   // Which rows hold the title and the labels.
-  const bool title_row = options.header != HeaderChoice::kNo && rows.size() >= 2 &&
-                         rows[0].width == 1 && rows[1].width >= 2 &&
-                         !ValuesAreNumbers(sheet, 1, rows[1].width);
+  const bool title_row = options.header != HeaderChoice::kNo && present.size() >= 2 &&
+                         width_of(present[0]) == 1 && width_of(present[1]) >= 2 &&
+                         !ValuesAreNumbers(sheet, present[1], width_of(present[1]));
   size_t header_rows = 1;
   if (options.header == HeaderChoice::kNo) {
     header_rows = 0;
   } else if (title_row) {
     header_rows = 2;
-  } else if (options.header == HeaderChoice::kAuto && ValuesAreNumbers(sheet, 0, rows[0].width)) {
+  } else if (options.header == HeaderChoice::kAuto &&
+             ValuesAreNumbers(sheet, present[0], width_of(present[0]))) {
     header_rows = 0;
   }
-  const int label_row = header_rows == 2 ? 1 : 0;
+  const int title_row_index = present[0];
+  const int label_row = present[header_rows == 2 ? 1 : 0];
 
   const size_t data_rows = kept.total - std::min(kept.total, header_rows);
   if (data_rows == 0) {
@@ -239,8 +247,8 @@ platform::Result<TableRead> Lay(const Sheet& sheet, const KeptRows& kept,
 
   // The data rows the reader kept, by their number from 1.
   std::map<size_t, int> kept_data;
-  for (size_t i = header_rows; i < rows.size(); ++i) {
-    kept_data[rows[i].ordinal - header_rows + 1] = static_cast<int>(i);
+  for (size_t k = header_rows; k < present.size(); ++k) {
+    kept_data[rows[static_cast<size_t>(present[k])].ordinal - header_rows + 1] = present[k];
   }
   std::vector<int> picked_rows;  // rows of the sheet
   if (options.block.rows.empty()) {
@@ -265,8 +273,8 @@ platform::Result<TableRead> Lay(const Sheet& sheet, const KeptRows& kept,
   }
 
   size_t width = 0;
-  for (size_t i = 0; i < header_rows; ++i) width = std::max(width, rows[i].width);
-  for (const int row : picked_rows) width = std::max(width, rows[static_cast<size_t>(row)].width);
+  for (size_t k = 0; k < header_rows; ++k) width = std::max(width, width_of(present[k]));
+  for (const int row : picked_rows) width = std::max(width, width_of(row));
   if (width <= 1) {
     return Refuse(
         "no column of values: the first column holds the row labels, the columns "
@@ -330,7 +338,9 @@ platform::Result<TableRead> Lay(const Sheet& sheet, const KeptRows& kept,
           read.grid.Cell(0, 0) = platform::Utf8ToCp437(BaseName(options.file_name));
           continue;
         }
-        if (auto put = put_label(0, 0, 0, 0); !put) return platform::Unexpected(put.error());
+        if (auto put = put_label(0, 0, title_row_index, 0); !put) {
+          return platform::Unexpected(put.error());
+        }
         continue;
       }
       if (r == 0) {
