@@ -188,8 +188,8 @@ platform::Result<void> TakeChartOption(std::string_view option, std::string_view
 }
 
 constexpr std::string_view kChartValueOptions[] = {
-    "--kind",  "--column", "--explode", "--view",   "--title",  "--scale", "--format",
-    "--color", "-o",       "--sheet",   "--header", "--rows",   "--columns"};
+    "--kind",  "--column", "--explode", "--view",   "--title", "--scale",  "--format",
+    "--color", "-o",       "--sheet",   "--header", "--rows",  "--columns"};
 
 platform::Result<CommandLine> ParseChart(const std::vector<std::string_view>& args) {
   CommandLine line;

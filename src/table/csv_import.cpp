@@ -184,8 +184,8 @@ platform::Unexpected<platform::Failure> SplitRefusal(const CsvSplit& split, size
 size_t Find(std::string_view text, size_t from, char c) {
   if (from >= text.size()) return text.size();
   const void* found = std::memchr(text.data() + from, c, text.size() - from);
-  return found == nullptr ? text.size() : static_cast<size_t>(static_cast<const char*>(found) -
-                                                              text.data());
+  return found == nullptr ? text.size()
+                          : static_cast<size_t>(static_cast<const char*>(found) - text.data());
 }
 
 // Counts the records from `at` to the end as the split would see them, keeping none. A line

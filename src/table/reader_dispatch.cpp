@@ -23,8 +23,8 @@ TableRead ReadSpreadsheetFile(SpreadsheetKind kind, std::string_view bytes,
 
 }  // namespace
 
-ReaderChoice ChooseReader(std::string_view bytes, std::string_view file_name,
-                          TableFileKind listed, const SpreadsheetReaders& spreadsheets) {
+ReaderChoice ChooseReader(std::string_view bytes, std::string_view file_name, TableFileKind listed,
+                          const SpreadsheetReaders& spreadsheets) {
   switch (listed) {
     case TableFileKind::kSylk:
     case TableFileKind::kDif:
@@ -83,8 +83,9 @@ std::string RefusalText(const ReaderChoice& reader, const TableRead& read) {
   if (read.reason.empty()) return said;
   // A table file's and CSV's reasons say all; a SYLK or DIF layout's requirement follows the
   // kind's own words.
-  const bool after_words = read.cause == RefusalCause::kLayout && !reader.spreadsheet &&
-                           (reader.kind == TableFileKind::kSylk || reader.kind == TableFileKind::kDif);
+  const bool after_words =
+      read.cause == RefusalCause::kLayout && !reader.spreadsheet &&
+      (reader.kind == TableFileKind::kSylk || reader.kind == TableFileKind::kDif);
   if (!after_words) return read.reason;
   if (said.back() == '.') said.pop_back();
   return said + ": " + read.reason;

@@ -33,17 +33,15 @@ struct ReadOptions {
 // spreadsheet file (.xlsx, .ods, .xls), then the first line's sign (table_kind_sniff), then the
 // name's extension; S and D (kSylk, kDif) read their own kind.
 struct ReaderChoice {
-  TableFileKind kind = TableFileKind::kCsv;        // kCsv for a spreadsheet file too
-  std::optional<SpreadsheetKind> spreadsheet;      // a spreadsheet file's kind
+  TableFileKind kind = TableFileKind::kCsv;    // kCsv for a spreadsheet file too
+  std::optional<SpreadsheetKind> spreadsheet;  // a spreadsheet file's kind
 };
-ReaderChoice ChooseReader(std::string_view bytes, std::string_view file_name,
-                          TableFileKind listed,
+ReaderChoice ChooseReader(std::string_view bytes, std::string_view file_name, TableFileKind listed,
                           const SpreadsheetReaders& spreadsheets = SpreadsheetReaders{});
 
 // Runs the chosen reader over the bytes. Bytes that hold binary data and are no spreadsheet
 // file are refused before any reader sees them.
-TableRead RunReader(const ReaderChoice& reader, std::string_view bytes,
-                    const ReadOptions& options);
+TableRead RunReader(const ReaderChoice& reader, std::string_view bytes, const ReadOptions& options);
 
 // A refusal with a reason that says all by itself (a size bound, binary data).
 TableRead RefusedBeforeReading(std::string reason);

@@ -123,11 +123,13 @@ std::string TooLargeMessage(size_t rows, size_t columns, bool rows_over, bool co
   if (rows_over) {
     return std::to_string(rows) +
            " rows of values; a table holds at most 12: pick them with --rows (--rows 1-12 or "
-           "--rows " + last_twelve(rows) + ")";
+           "--rows " +
+           last_twelve(rows) + ")";
   }
   return std::to_string(columns) +
          " columns of values; a table holds at most 12: pick them with --columns (--columns "
-         "1-12 or --columns " + last_twelve(columns) + ")";
+         "1-12 or --columns " +
+         last_twelve(columns) + ")";
 }
 
 // Picks from `count` rows or columns (numbered from 1) by the items, in their order. `label`
@@ -177,8 +179,8 @@ platform::Result<std::vector<size_t>> Pick(const std::vector<BlockItem>& items, 
                       " of values (" + std::to_string(count) + ")");
       }
       if (starts.empty()) {
-        return Refuse(std::string(option) + ": no " + named + " label begins with \"" +
-                      item.text + "\"");
+        return Refuse(std::string(option) + ": no " + named + " label begins with \"" + item.text +
+                      "\"");
       }
       std::string list;
       for (size_t k = 0; k < starts.size() && k < kNamedCells; ++k) {
@@ -267,7 +269,8 @@ platform::Result<TableRead> Lay(const Sheet& sheet, const KeptRows& kept,
     if (!numbers) return platform::Unexpected(numbers.error());
     for (const size_t n : *numbers) {
       const auto found = kept_data.find(n);
-      if (found == kept_data.end()) return Refuse("--rows: row " + std::to_string(n) + " was not read");
+      if (found == kept_data.end())
+        return Refuse("--rows: row " + std::to_string(n) + " was not read");
       picked_rows.push_back(found->second);
     }
   }
@@ -354,7 +357,8 @@ platform::Result<TableRead> Lay(const Sheet& sheet, const KeptRows& kept,
       }
       const int sheet_row = picked_rows[static_cast<size_t>(r - 1)];
       if (c == 0) {
-        if (auto put = put_label(r, 0, sheet_row, 0); !put) return platform::Unexpected(put.error());
+        if (auto put = put_label(r, 0, sheet_row, 0); !put)
+          return platform::Unexpected(put.error());
         continue;
       }
       const size_t column = picked_columns[static_cast<size_t>(c - 1)];

@@ -35,8 +35,7 @@ struct LayoutOptions {
 };
 
 // Said once when row 1 is taken as data.
-inline constexpr std::string_view kRowOneIsData =
-    "row 1 holds numbers: taken as data, not labels";
+inline constexpr std::string_view kRowOneIsData = "row 1 holds numbers: taken as data, not labels";
 
 // What a reader that keeps only part of a long sheet says of it: for each row of the Sheet it
 // gives, where that row stood in the file, and how many rows the whole file has. The reader

@@ -31,7 +31,8 @@ platform::Result<std::string> ReadFileAt(const std::string& path) {
 
 }  // namespace
 
-platform::Result<FileImport> ImportTableFileAt(const std::string& path, const ReadOptions& options) {
+platform::Result<FileImport> ImportTableFileAt(const std::string& path,
+                                               const ReadOptions& options) {
   const platform::Result<std::string> file = ReadFileAt(path);
   if (!file) return platform::Unexpected(file.error());
   return ImportTableBytes(file.value(), path, options);

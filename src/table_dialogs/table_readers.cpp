@@ -72,8 +72,8 @@ void EndImport(console::Console& console, const table::TableRead& read, table::T
 // How a file of the reader's kind ends its screen.
 void EndRead(console::Console& console, const table::ReaderChoice& reader,
              const table::TableRead& read) {
-  if (!reader.spreadsheet && (reader.kind == table::TableFileKind::kSylk ||
-                              reader.kind == table::TableFileKind::kDif)) {
+  if (!reader.spreadsheet &&
+      (reader.kind == table::TableFileKind::kSylk || reader.kind == table::TableFileKind::kDif)) {
     EndImport(console, read, reader.kind);
     return;
   }

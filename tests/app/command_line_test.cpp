@@ -137,8 +137,9 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"convert in.csv --force=yes OUT.VEL", "unknown option --force=yes for convert"},
       {"--rows 1-12", "--rows says how a table file is read: name the file"},
       {"t.csv --rows 1-3 --rows 4", "--rows is given twice; give each option once"},
-      {"chart t.csv --kind bar --rows 1,,2", "--rows needs numbers, ranges (19-30) or labels "
-                                             "separated by commas, not \"1,,2\""},
+      {"chart t.csv --kind bar --rows 1,,2",
+       "--rows needs numbers, ranges (19-30) or labels "
+       "separated by commas, not \"1,,2\""},
       {"chart t.csv --kind bar --columns 30-19",
        "--columns range \"30-19\" runs backwards; write it 19-30"},
       {"convert t.csv o.VEL --rows 0", "--rows counts from 1 (the first of the values), not \"0\""},

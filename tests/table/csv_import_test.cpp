@@ -2,9 +2,9 @@
 // spreadsheet leaves around a table.
 #include "table/csv_import.h"
 
-#include "table/csv_fields.h"
-
 #include <gtest/gtest.h>
+
+#include "table/csv_fields.h"
 
 namespace veldrix::table {
 namespace {
@@ -60,13 +60,13 @@ TEST(CsvImport, ReadsAsItsPeersDo) {
        ""},
       {"a decimal comma is a point in values only", "T;A;1,5\n2,5;3;4,5\n", "T|A|1,5\n2,5|3|4.5\n",
        "", ""},
-      {"a quoted decimal comma among commas is text, as spreadsheets read it",
-       "T,A\nr,\"120,5\"\n", "", "row 2, column B: \"120,5\" is not a number", ""},
+      {"a quoted decimal comma among commas is text, as spreadsheets read it", "T,A\nr,\"120,5\"\n",
+       "", "row 2, column B: \"120,5\" is not a number", ""},
       {"row 1 of numbers is data, not labels", "/usr/bin,372756\n/usr/lib,1200\n",
        "|1\n/usr/bin|372756\n/usr/lib|1200\n", "",
        "row 1 holds numbers: taken as data, not labels"},
-      {"a title row above the labels", "Sales 2026,,\n,Q1,Q2\nNorth,1,2\n", "Sales 2026|Q1|Q2\nNorth|1|2\n",
-       "", ""},
+      {"a title row above the labels", "Sales 2026,,\n,Q1,Q2\nNorth,1,2\n",
+       "Sales 2026|Q1|Q2\nNorth|1|2\n", "", ""},
       {"empty cells count 0", "T,A,B\nr1,,2\nr2,3\n", "T|A|B\nr1||2\nr2|3|\n", "", ""},
       {"many empty rows among the rows", "T,A\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\nr,1\nx,2\n,\n",
        "T|A\nr|1\nx|2\n", "", ""},
@@ -190,8 +190,7 @@ TEST(CsvSheet, RowsPastTheKeptOnesAreCountedAsTheSplitSeesThem) {
       {"no line end at the end", "x,1\ny,2", ""},
       {"a row of blanks at the very end", "x,1\n   ", ""},
       {"a quote inside a cell that is not quoted", "5'11\",1\n", ""},
-      {"a cell past the item bound",
-       "x,1\ny," + std::string(32768, '9') + "\n",
+      {"a cell past the item bound", "x,1\ny," + std::string(32768, '9') + "\n",
        "row 23, column B: the cell is longer than 32767 characters"},
       {"a quoted cell that is not closed", "x,1\ny,\"2\n\nz,3\n",
        "row 23: a quoted cell is not closed (a cell that begins with a double quote ends at the "
@@ -214,7 +213,8 @@ TEST(CsvSheet, RowsPastTheKeptOnesAreCountedAsTheSplitSeesThem) {
 
 TEST(CsvSheet, RowsFarDownAreReadWhenTheyArePicked) {
   std::string bytes = "Visits,Orders\n";
-  for (int r = 1; r <= 100000; ++r) bytes += "Day " + std::to_string(r) + "," + std::to_string(r) + "\n";
+  for (int r = 1; r <= 100000; ++r)
+    bytes += "Day " + std::to_string(r) + "," + std::to_string(r) + "\n";
   const platform::Result<CsvSheet> too_many = ReadCsvSheet(bytes, {});
   ASSERT_TRUE(too_many);
   EXPECT_EQ(too_many->kept.total, 100001u);

@@ -51,7 +51,8 @@ ReadOptions Fake() {
 
 TEST(ReaderDispatch, ASpreadsheetFileIsToldByItsContentFirst) {
   const SpreadsheetReaders fake = Fake().spreadsheets;
-  const ReaderChoice chosen = ChooseReader(kWorkbook + "any", "report.csv", TableFileKind::kTable, fake);
+  const ReaderChoice chosen =
+      ChooseReader(kWorkbook + "any", "report.csv", TableFileKind::kTable, fake);
   EXPECT_EQ(chosen.spreadsheet, SpreadsheetKind::kOds);
   // S and D read their own kind whatever the bytes.
   EXPECT_FALSE(ChooseReader(kWorkbook, "x.slk", TableFileKind::kSylk, fake).spreadsheet);

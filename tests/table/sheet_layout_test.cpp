@@ -87,10 +87,10 @@ TEST(SheetLayout, TheLayoutsAndWhatTheirCellsBecome) {
       {"--header yes: numbers in row 1 are labels",
        MakeSheet({{"Year", "#2019", "#2020"}, {"Sales", "#1", "#2"}}), HeaderChoice::kYes,
        "Year|2019|2020\nSales|1|2\n", ""},
-      {"--header no: row 1 is data without a word",
-       MakeSheet({{"a", "#1"}, {"b", "#2"}}), HeaderChoice::kNo, "du.csv|1\na|1\nb|2\n", ""},
-      {"--header no over a title row still takes row 1 as data",
-       MakeSheet({{"x"}, {"a", "#1"}}), HeaderChoice::kNo, "du.csv|1\nx|\na|1\n", ""},
+      {"--header no: row 1 is data without a word", MakeSheet({{"a", "#1"}, {"b", "#2"}}),
+       HeaderChoice::kNo, "du.csv|1\na|1\nb|2\n", ""},
+      {"--header no over a title row still takes row 1 as data", MakeSheet({{"x"}, {"a", "#1"}}),
+       HeaderChoice::kNo, "du.csv|1\nx|\na|1\n", ""},
       {"dates: ISO text as labels, their number as values",
        MakeSheet({{"Month", "@2026-01-31=46053"}, {"@2026-02-28=46081", "@2026-03-01=46082"}}),
        HeaderChoice::kAuto, "Month|2026-01-31\n2026-02-28|46082\n", ""},
@@ -191,10 +191,12 @@ TEST(SheetLayout, RowsAndColumnsPickTheBlockInTheOrderGiven) {
       {"25-31", "1", "refused: --rows: 25-31 goes past the last row of values (30)"},
       {"Night", "1", "refused: --rows: no row label begins with \"Night\""},
       {" Day 2 ", "1", "Visits|Orders\nDay 2|201\n"},  // the one label it is, before Day 20
-      {"day", "1", "refused: --rows: several row labels begin with \"day\": \"Day 1\", "
-                   "\"Day 2\", \"Day 3\", \"Day 4\", ..."},
-      {"1", "Col 1", "refused: --columns: several column labels begin with \"Col 1\": \"Col 10\", "
-                     "\"Col 11\", \"Col 12\", \"Col 13\", ..."},
+      {"day", "1",
+       "refused: --rows: several row labels begin with \"day\": \"Day 1\", "
+       "\"Day 2\", \"Day 3\", \"Day 4\", ..."},
+      {"1", "Col 1",
+       "refused: --columns: several column labels begin with \"Col 1\": \"Col 10\", "
+       "\"Col 11\", \"Col 12\", \"Col 13\", ..."},
   };
   const Sheet sheet = Tall(30, 14);
   for (const auto& c : kCases) {
@@ -208,8 +210,8 @@ TEST(SheetLayout, RowsAndColumnsPickTheBlockInTheOrderGiven) {
 }
 
 TEST(SheetLayout, ARowsLabelIsTheExactOneBeforeTheOnesItBegins) {
-  const Sheet sheet = MakeSheet(
-      {{"T", "A"}, {"Oslo", "#1"}, {"Oslo East", "#2"}, {"Bergen", "#3"}});
+  const Sheet sheet =
+      MakeSheet({{"T", "A"}, {"Oslo", "#1"}, {"Oslo East", "#2"}, {"Bergen", "#3"}});
   EXPECT_EQ(Laid(LayOutSheet(sheet, Picking("oslo,berg", ""))), "T|A\nOslo|1\nBergen|3\n");
 }
 

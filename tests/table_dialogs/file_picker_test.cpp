@@ -92,8 +92,10 @@ TEST(PickerCell, ALongNameKeepsItsExtension) {
     const char* name;
     const char* shown;
   } kCases[] = {
-      {"SALES.VEL", "SALES.VEL   "},       {"ABCDEFGH.XLS", "ABCDEFGH.XLS"},
-      {"ABCDEFGH.XLSX", "ABCDEF~.XLSX"},   {"budget-2026.ods", "budget-~.ods"},
+      {"SALES.VEL", "SALES.VEL   "},
+      {"ABCDEFGH.XLS", "ABCDEFGH.XLS"},
+      {"ABCDEFGH.XLSX", "ABCDEF~.XLSX"},
+      {"budget-2026.ods", "budget-~.ods"},
       {"no-extension-at-all", "no-extension"},
       {"dots.in.the.name.data.backup", "dots.in.the."},  // no extension of 4 letters or fewer
       {".hidden-long-name", ".hidden-long"},
