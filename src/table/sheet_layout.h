@@ -40,7 +40,8 @@ inline constexpr std::string_view kRowOneIsData = "row 1 holds numbers: taken as
 // What a reader that keeps only part of a long sheet says of it: for each row of the Sheet it
 // gives, where that row stood in the file, and how many rows the whole file has. The reader
 // keeps the first rows that are not empty (at least 15: a title, labels and 12 rows of values)
-// and every row a BlockChoice may pick; it never gives a row whose cells are all empty.
+// and every row a BlockChoice may pick. A row whose cells are all empty has width 0 and is left
+// out.
 struct KeptRows {
   struct Row {
     int number = 0;      // the row's number in the file, from 1
