@@ -163,8 +163,8 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
 
   const std::string name = DisplayName(request.table);
   const platform::Result<table::FileImport> imported =
-      request.table == kStandardStream ? table::ImportStandardInput()
-                                       : table::ImportTableFileAt(request.table);
+      request.table == kStandardStream ? table::ImportStandardInput(request.reading)
+                                       : table::ImportTableFileAt(request.table, request.reading);
   if (!imported) return Refused(name + ": " + imported.error().why);
   const platform::Result<charts::ChartRequest> resolved = ResolveRequest(imported->table, request);
   if (!resolved) return Refused(name + ": " + resolved.error().why);

@@ -17,6 +17,7 @@ class Words {
   bool Done() const { return next_ >= args_.size() && !pending_value_; }
   std::string_view Take() {
     std::string_view word = args_[next_++];
+    last_ = word;
     if (word.substr(0, 2) == "--") {
       const size_t equals = word.find('=');
       if (equals != std::string_view::npos) {
@@ -38,10 +39,16 @@ class Words {
   }
   // An "=value" given to an option that takes none.
   bool HasStrayValue() const { return pending_value_.has_value(); }
+  // The word just taken as it was given, "=value" and all (a file's name after "--").
+  std::string_view Whole() {
+    pending_value_.reset();
+    return last_;
+  }
 
  private:
   const std::vector<std::string_view>& args_;
   size_t next_;
+  std::string_view last_;
   std::optional<std::string_view> pending_value_;
 };
 
@@ -99,10 +106,42 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
                     });
 }
 
+// The options that say how a table is read, the same for every command.
+constexpr std::string_view kReadOptions[] = {"--sheet", "--header", "--rows", "--columns"};
+
+bool IsReadOption(std::string_view option) {
+  return std::find(std::begin(kReadOptions), std::end(kReadOptions), option) !=
+         std::end(kReadOptions);
+}
+
+platform::Result<void> TakeReadOption(std::string_view option, std::string_view value,
+                                      table::ReadOptions& reading) {
+  const std::string shown(value);
+  if (option == "--sheet") {
+    if (value.empty()) return Error("--sheet needs a sheet's name or number (1 the first)");
+    reading.sheet = shown;
+  } else if (option == "--header") {
+    if (value == "yes") {
+      reading.layout.header = table::HeaderChoice::kYes;
+    } else if (value == "no") {
+      reading.layout.header = table::HeaderChoice::kNo;
+    } else {
+      return Error("--header needs yes (row 1 holds the labels) or no, not \"" + shown + "\"");
+    }
+  } else {
+    platform::Result<std::vector<table::BlockItem>> items = table::ParseBlockList(value, option);
+    if (!items) return platform::Unexpected(items.error());
+    (option == "--rows" ? reading.layout.block.rows : reading.layout.block.columns) =
+        std::move(*items);
+  }
+  return {};
+}
+
 // One option and its value into the request; a failure when the value does not fit.
 platform::Result<void> TakeChartOption(std::string_view option, std::string_view value,
                                        ChartRequest& chart) {
   const std::string shown(value);
+  if (IsReadOption(option)) return TakeReadOption(option, value, chart.reading);
   if (option == "--kind") {
     const std::optional<ChartKind> kind = KindNamed(value);
     if (!kind) return Error("unknown chart kind \"" + shown + "\": use bar, column, line or pie");
@@ -149,7 +188,8 @@ platform::Result<void> TakeChartOption(std::string_view option, std::string_view
 }
 
 constexpr std::string_view kChartValueOptions[] = {
-    "--kind", "--column", "--explode", "--view", "--title", "--scale", "--format", "--color", "-o"};
+    "--kind",  "--column", "--explode", "--view",   "--title", "--scale",  "--format",
+    "--color", "-o",       "--sheet",   "--header", "--rows",  "--columns"};
 
 platform::Result<CommandLine> ParseChart(const std::vector<std::string_view>& args) {
   CommandLine line;
@@ -223,23 +263,40 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
   CommandLine line;
   line.command = Command::kConvert;
   std::vector<std::string> files;
+  std::set<std::string_view> given;
   bool options_done = false;
-  for (size_t i = 1; i < args.size(); ++i) {
-    if (!options_done && IsHelp(args[i])) {
+  Words words(args, 1);
+  while (!words.Done()) {
+    std::string_view word = words.Take();
+    if (options_done) word = words.Whole();
+    if (!options_done && IsHelp(word)) {
       line.command = Command::kHelp;
       return Done(line);
     }
-    if (!options_done && args[i] == "--") {
+    if (!options_done && word == "--") {
       options_done = true;
       continue;
     }
-    if (!options_done && IsOption(args[i]))
-      return Error("unknown option " + std::string(args[i]) + " for convert");
-    if (args[i].empty()) return Error("convert needs file names, not an empty word");
-    files.emplace_back(args[i]);
+    if (!options_done && IsOption(word)) {
+      if (!IsReadOption(word)) {
+        return Error("unknown option " + std::string(words.Whole()) + " for convert");
+      }
+      if (!given.insert(word).second) {
+        return Error(std::string(word) + " is given twice; give each option once");
+      }
+      const std::optional<std::string_view> value = words.Value();
+      if (!value) return Error(std::string(word) + " needs a value");
+      if (auto taken = TakeReadOption(word, *value, line.convert.reading); !taken) {
+        return platform::Unexpected(taken.error());
+      }
+      continue;
+    }
+    if (word.empty()) return Error("convert needs file names, not an empty word");
+    files.emplace_back(word);
   }
   if (files.size() != 2) return Error("convert needs two files: IN OUT.VEL");
-  line.convert = {files[0], files[1]};
+  line.convert.input = files[0];
+  line.convert.output = files[1];
   return Done(line);
 }
 
@@ -277,14 +334,29 @@ platform::Result<CommandLine> ParseWords(const std::vector<std::string_view>& ar
   // The program itself: --window, then at most one table file; "--" ends the options, for a
   // file whose name begins with "-".
   bool options_done = false;
-  for (const std::string_view word : args) {
+  std::set<std::string_view> given;
+  Words words(args, 0);
+  while (!words.Done()) {
+    std::string_view word = words.Take();
+    if (options_done || !IsOption(word)) word = words.Whole();
     if (!options_done && word == "--") {
       options_done = true;
       continue;
     }
+    if (!options_done && IsOption(word) && IsReadOption(word)) {
+      if (!given.insert(word).second) {
+        return Error(std::string(word) + " is given twice; give each option once");
+      }
+      const std::optional<std::string_view> value = words.Value();
+      if (!value) return Error(std::string(word) + " needs a value");
+      if (auto taken = TakeReadOption(word, *value, line.reading); !taken) {
+        return platform::Unexpected(taken.error());
+      }
+      continue;
+    }
     if (!options_done && IsOption(word)) {
-      if (word.starts_with("--window=")) return Error("--window takes no value");
-      if (word != "--window") return Error("unknown option " + std::string(word));
+      if (words.HasStrayValue() && word == "--window") return Error("--window takes no value");
+      if (word != "--window") return Error("unknown option " + std::string(words.Whole()));
       if (line.window) return Error("--window is given twice; give each option once");
       line.window = true;
       continue;
@@ -298,6 +370,9 @@ platform::Result<CommandLine> ParseWords(const std::vector<std::string_view>& ar
     if (line.table_file)
       return Error("one table file at a time; \"" + std::string(word) + "\" is a second");
     line.table_file = std::string(word);
+  }
+  if (!given.empty() && !line.table_file) {
+    return Error(std::string(*given.begin()) + " says how a table file is read: name the file");
   }
   return Done(line);
 }

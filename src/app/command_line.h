@@ -1,14 +1,16 @@
 // The command line: no arguments (the program as it always was), a table file to start with,
 // or one of the commands that run without a terminal.
 //
-//   veldrix2 [--window] [FILE]
+//   veldrix2 [--window] [FILE [READ OPTIONS]]
 //   veldrix2 chart TABLE --kind bar|column|line|pie [--column N|LABEL] [--explode LETTER]
 //                  [--view positive|negative] [--title TEXT] [--scale N] [--raw]
 //                  [--format png|pbm|snapshot|text] [--color auto|always|never] [-o OUT]
-//   veldrix2 convert IN OUT
+//   veldrix2 convert IN OUT [READ OPTIONS]
 //   veldrix2 --help | --version
 //   --encoding utf-8|cp437|cp1252, before any "--", with any of them: the tables' character set
 //
+// READ OPTIONS say how a table is read, for FILE, TABLE and IN alike: --sheet NAME|N,
+// --header yes|no, --rows LIST, --columns LIST.
 // Options take their value as the next word or after "=" (--kind=pie); each may be given once.
 // TABLE, IN and OUT may be "-": standard input or output.
 #pragma once
@@ -21,6 +23,7 @@
 #include "charts/render_chart.h"
 #include "platform/result.h"
 #include "platform/utf8_to_cp437.h"
+#include "table/reader_dispatch.h"
 
 namespace veldrix::app {
 
@@ -53,17 +56,20 @@ struct ChartRequest {
   // A file, "-" for standard output, or nothing: the terminal the command runs in, else the
   // text rendition on standard output.
   std::optional<std::string> output;
+  table::ReadOptions reading;  // --sheet, --header, --rows, --columns
 };
 
 struct ConvertRequest {
   std::string input;
   std::string output;
+  table::ReadOptions reading;
 };
 
 struct CommandLine {
   Command command = Command::kProgram;
   bool window = false;                    // kProgram: --window
   std::optional<std::string> table_file;  // kProgram: the table to start with
+  table::ReadOptions reading;             // kProgram: how table_file is read
   ChartRequest chart;
   ConvertRequest convert;
   // --encoding: the character set of every table read; nothing lets each file's bytes decide.

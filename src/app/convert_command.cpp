@@ -48,7 +48,8 @@ CommandStatus RunConvertCommand(const ConvertRequest& request) {
   const bool from_input = request.input == kStandardStream;
   const std::string input_name = from_input ? std::string("standard input") : request.input;
   const platform::Result<table::FileImport> imported =
-      from_input ? table::ImportStandardInput() : table::ImportTableFileAt(request.input);
+      from_input ? table::ImportStandardInput(request.reading)
+                 : table::ImportTableFileAt(request.input, request.reading);
   if (!imported) return Refused(input_name + ": " + imported.error().why);
   CommandStatus status{0, ImportNoteLines(input_name, *imported)};
   for (const std::string& warning : CellsTableFileLoses(imported->table)) {

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   if (line.table_file) {
     // Read before the terminal is touched, so that a refusal is a plain line on stderr.
     veldrix::platform::Result<veldrix::table::FileImport> imported =
-        veldrix::table::ImportTableFileAt(*line.table_file);
+        veldrix::table::ImportTableFileAt(*line.table_file, line.reading);
     if (!imported) return Finish(Refused(*line.table_file + ": " + imported.error().why));
     std::fputs(ImportNoteLines(*line.table_file, *imported).c_str(), stderr);
     table = std::move(imported->table);

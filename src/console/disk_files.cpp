@@ -66,6 +66,11 @@ platform::Result<std::string, DiskError> ReadToEnd(int fd, std::string_view name
                                                    size_t max_bytes) {
   std::string bytes;
   const size_t limit = max_bytes + 1;
+  // A plain file's size is known: room for it at once, not grown (and copied) by doubling.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    bytes.reserve(std::min(static_cast<size_t>(info.st_size), max_bytes) + 1);
+  }
   char buffer[65536];
   while (bytes.size() < limit) {
     const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));

@@ -67,8 +67,9 @@ CsvSplit SplitCsv(std::string_view text, char delimiter, CsvSink& sink) {
       continue;
     }
     end_record();
+    if (!sink.WantsMore()) return {CsvSplitError::kNone, record, at};
   }
-  return {};
+  return {CsvSplitError::kNone, record, text.size()};
 }
 
 }  // namespace veldrix::table

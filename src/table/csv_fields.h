@@ -18,6 +18,8 @@ class CsvSink {
   virtual ~CsvSink() = default;
   virtual void Field(std::string_view text, bool quoted) = 0;
   virtual void EndRecord() = 0;
+  // Asked after each record: false stops the split there.
+  virtual bool WantsMore() const { return true; }
 };
 
 enum class CsvSplitError {
@@ -29,10 +31,11 @@ enum class CsvSplitError {
 struct CsvSplit {
   CsvSplitError error = CsvSplitError::kNone;
   size_t record = 0;  // 1-based record the error stands in
+  size_t end = 0;     // where the split stopped: after the last record's line end
 };
 
-// Sends every field and record end to `sink`; stops at the first error. Text after the last
-// line end makes a last record.
+// Sends every field and record end to `sink`; stops at the first error, or when the sink wants
+// no more. Text after the last line end makes a last record.
 CsvSplit SplitCsv(std::string_view text, char delimiter, CsvSink& sink);
 
 }  // namespace veldrix::table

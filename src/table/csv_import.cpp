@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/utf8_to_cp437.h"
@@ -14,53 +16,212 @@ namespace veldrix::table {
 
 namespace {
 
-// Enough records and fields to tell a table that fits from one that does not; the rest is only
-// counted.
-constexpr size_t kKeptRecords = MaxTableSize + 2;
+// Enough rows that are not empty for any layout of a 12 x 12 table (a title row, a label row,
+// 12 rows of values) and one more to tell it from a longer one.
+constexpr size_t kKeptRecords = MaxTableSize + 3;
+// Enough fields for a 12 x 12 table and one more; with --columns naming labels, as many as a
+// row may have up to this many (a picked column past them is refused).
 constexpr size_t kKeptFields = MaxTableSize + 2;
+constexpr size_t kKeptFieldsForLabels = 1024;
+// A label item keeps the rows it may name up to these counts, enough to tell one from several.
+constexpr size_t kExactKept = 2;
+constexpr size_t kStartKept = 3;
 
-struct Record {
-  std::vector<std::string> fields;  // the first kKeptFields
-  size_t field_count = 0;           // up to the last field that is not empty
-  int number = 0;                   // 1-based, as a spreadsheet numbers the rows
+size_t CappedNumber(size_t n, size_t cap) {
+  return std::min(n, cap);
+}
+
+// Which records a BlockChoice may need beyond the first ones, told as they arrive.
+class RowsWanted {
+ public:
+  explicit RowsWanted(const std::vector<BlockItem>& items) : items_(items) {
+    exact_.resize(items.size());
+    starts_.resize(items.size());
+    for (const BlockItem& item : items) {
+      if (item.IsLabel()) {
+        labels_ = true;
+      } else {
+        // A row of values numbered d is the file's row d - 1, d or d + 1 among those that are
+        // not empty, as the layout has no, one or two rows of labels above it.
+        last_ = std::max(last_, CappedNumber(*item.last, size_t{1} << 40) + 1);
+      }
+    }
+  }
+
+  // Whether the record `ordinal` (among those that are not empty, from 0) with column A `first`
+  // is kept.
+  bool Keep(size_t ordinal, std::string_view first) {
+    bool keep = false;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const BlockItem& item = items_[i];
+      if (!item.IsLabel()) {
+        keep = keep || (ordinal + 1 >= *item.first && ordinal <= *item.last + 1);
+        continue;
+      }
+      const std::string key = LabelKey(first);
+      if (!LabelMayMatch(key, item)) continue;
+      if (key == item.key && exact_[i] < kExactKept) {
+        ++exact_[i];
+        keep = true;
+      } else if (starts_[i] < kStartKept) {
+        ++starts_[i];
+        keep = true;
+      }
+    }
+    return keep;
+  }
+  // Whether a record after `seen` records that are not empty may still be kept.
+  bool WantsAfter(size_t seen) const { return labels_ || seen <= last_; }
+
+ private:
+  const std::vector<BlockItem>& items_;
+  std::vector<size_t> exact_;
+  std::vector<size_t> starts_;
+  bool labels_ = false;
+  size_t last_ = 0;
 };
 
 // Empty cells at the ends of rows and rows of empty cells are what spreadsheets leave around a
 // table; they are not part of it, so they are left out as the records arrive.
 class Collector final : public CsvSink {
  public:
-  std::vector<Record> records;  // the first kKeptRecords that are not empty
-  size_t record_count = 0;      // records that are not empty
-  size_t records_seen = 0;      // all records, empty lines included: the spreadsheet's row number
+  struct Record {
+    std::vector<std::string> fields;  // the first kept_fields, up to the last that is not empty
+    KeptRows::Row row;
+  };
+
+  Collector(const BlockChoice& block, size_t kept_fields)
+      : wanted_(block.rows), kept_fields_(kept_fields) {}
+
+  std::vector<Record> kept;
+  size_t non_empty = 0;     // records that are not empty
+  size_t records_seen = 0;  // all records, empty lines included: the spreadsheet's row number
   // The first field over the item bound, as "row 3, column B"; empty when none.
   std::string too_long;
 
   void Field(std::string_view field, bool /*quoted*/) override {
     if (too_long.empty() && !TextFitsBound(field)) {
-      too_long = SpreadsheetCellName(static_cast<int>(std::min<size_t>(records_seen + 1, 1u << 30)),
-                                     static_cast<int>(std::min<size_t>(fields_seen_, 1u << 20)));
+      too_long = SpreadsheetCellName(static_cast<int>(CappedNumber(records_seen + 1, 1u << 30)),
+                                     static_cast<int>(CappedNumber(fields_seen_, 1u << 20)));
     }
-    if (current_.fields.size() < kKeptFields) current_.fields.emplace_back(field);
+    if (fields_seen_ < kept_fields_) {
+      if (fields_seen_ < current_.size()) {
+        current_[fields_seen_].assign(field);
+      } else {
+        current_.emplace_back(field);
+      }
+    }
     ++fields_seen_;
-    if (!Trimmed(field).empty()) current_.field_count = fields_seen_;
+    if (!Trimmed(field).empty()) field_count_ = fields_seen_;
   }
   void EndRecord() override {
     ++records_seen;
-    if (current_.field_count > 0) {
-      ++record_count;
-      current_.number = static_cast<int>(std::min<size_t>(records_seen, 1u << 30));
-      if (current_.fields.size() > current_.field_count)
-        current_.fields.resize(current_.field_count);
-      if (records.size() < kKeptRecords) records.push_back(std::move(current_));
+    if (field_count_ > 0) {
+      const size_t ordinal = non_empty++;
+      if (ordinal < kKeptRecords || wanted_.Keep(ordinal, current_.front())) {
+        Record record;
+        const size_t stored = std::min({field_count_, kept_fields_, fields_seen_});
+        record.fields.assign(current_.begin(), current_.begin() + static_cast<ptrdiff_t>(stored));
+        record.row = {static_cast<int>(CappedNumber(records_seen, 1u << 30)), ordinal,
+                      field_count_};
+        kept.push_back(std::move(record));
+      }
     }
-    current_ = Record{};
     fields_seen_ = 0;
+    field_count_ = 0;
+  }
+  bool WantsMore() const override {
+    return non_empty < kKeptRecords || wanted_.WantsAfter(non_empty);
   }
 
  private:
-  Record current_;
+  RowsWanted wanted_;
+  size_t kept_fields_;
+  std::vector<std::string> current_;  // the record's fields so far; reused
   size_t fields_seen_ = 0;
+  size_t field_count_ = 0;  // fields up to the last that is not empty
 };
+
+// One record split as the whole file is, counted and checked, never kept.
+class OneRecord final : public CsvSink {
+ public:
+  explicit OneRecord(size_t row_number) : row_number_(row_number) {}
+  bool empty = true;
+  std::string too_long;
+
+  void Field(std::string_view field, bool /*quoted*/) override {
+    if (field.size() > kMaxItemBytes && too_long.empty()) {
+      too_long = SpreadsheetCellName(static_cast<int>(CappedNumber(row_number_, 1u << 30)),
+                                     static_cast<int>(CappedNumber(fields_, 1u << 20)));
+    }
+    ++fields_;
+    if (!Trimmed(field).empty()) empty = false;
+  }
+  void EndRecord() override { ended_ = true; }
+  bool WantsMore() const override { return !ended_; }
+
+ private:
+  size_t row_number_;
+  size_t fields_ = 0;
+  bool ended_ = false;
+};
+
+platform::Unexpected<platform::Failure> Refuse(std::string reason) {
+  return platform::Unexpected(platform::Failure{std::move(reason)});
+}
+
+platform::Unexpected<platform::Failure> SplitRefusal(const CsvSplit& split, size_t records_before) {
+  const std::string row = "row " + std::to_string(records_before + split.record);
+  if (split.error == CsvSplitError::kUnclosedQuote) {
+    return Refuse(row +
+                  ": a quoted cell is not closed (a cell that begins with a double quote "
+                  "ends at the next one; a quote inside it is written twice)");
+  }
+  return Refuse(row +
+                ": text follows the closing quote of a quoted cell (a quote inside a "
+                "quoted cell is written twice)");
+}
+
+size_t Find(std::string_view text, size_t from, char c) {
+  if (from >= text.size()) return text.size();
+  const void* found = std::memchr(text.data() + from, c, text.size() - from);
+  return found == nullptr ? text.size()
+                          : static_cast<size_t>(static_cast<const char*>(found) - text.data());
+}
+
+// Counts the records from `at` to the end as the split would see them, keeping none. A line
+// with no quote, no lone CR and no room for a field over the item bound is a record by itself,
+// counted with memchr; any other record goes through the split.
+platform::Result<void> CountRest(std::string_view text, size_t at, char delimiter,
+                                 Collector& collector) {
+  size_t quote = Find(text, at, '"');
+  size_t cr = Find(text, at, '\r');
+  while (at < text.size()) {
+    const size_t line_end = Find(text, at, '\n');
+    if (quote < at) quote = Find(text, at, '"');
+    if (cr < at) cr = Find(text, at, '\r');
+    const bool crlf_only = cr >= line_end || (cr + 1 == line_end && line_end < text.size());
+    if (quote < line_end || !crlf_only || line_end - at > kMaxItemBytes) {
+      OneRecord one(collector.records_seen + 1);
+      const CsvSplit split = SplitCsv(text.substr(at), delimiter, one);
+      if (split.error != CsvSplitError::kNone) return SplitRefusal(split, collector.records_seen);
+      if (!one.too_long.empty() && collector.too_long.empty()) collector.too_long = one.too_long;
+      ++collector.records_seen;
+      if (!one.empty) ++collector.non_empty;
+      at += split.end;
+      continue;
+    }
+    bool empty = true;
+    for (size_t i = at; i < line_end && empty; ++i) {
+      const char c = text[i];
+      empty = c == ' ' || c == '\t' || c == '\r' || c == delimiter;
+    }
+    ++collector.records_seen;
+    if (!empty) ++collector.non_empty;
+    at = line_end + 1;
+  }
+  return {};
+}
 
 // Optional sign, digits with at most one decimal point (at least one digit), optional
 // exponent.
@@ -93,35 +254,27 @@ bool IsNumber(std::string_view text) {
   return i == text.size();
 }
 
-// A label or title as a cell: code page 437, line ends and other control characters as blanks
-// (a label is one line, and a table file could not keep them); a CR LF is one blank.
-struct TextCell {
-  platform::Cp437Conversion converted;
-  bool had_line_break = false;
-};
-
-TextCell ToTextCell(std::string_view text) {
-  TextCell cell;
-  std::string one_line;
-  one_line.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      cell.had_line_break = true;
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    }
-    one_line += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+SheetCell CellOf(std::string field, char delimiter) {
+  SheetCell cell;
+  std::string value(Trimmed(field));
+  if (delimiter != ',') std::replace(value.begin(), value.end(), ',', '.');
+  if (!value.empty()) {
+    const bool number = IsNumber(value);
+    cell.kind = number ? SheetCellKind::kNumber : SheetCellKind::kText;
+    if (number) cell.number = std::strtod(value.c_str(), nullptr);
   }
-  cell.converted = platform::ConvertToCp437(one_line);
+  cell.text = std::move(field);
   return cell;
 }
 
-platform::Unexpected<platform::Failure> Refuse(std::string reason) {
-  return platform::Unexpected(platform::Failure{std::move(reason)});
-}
-
-std::string Plural(size_t n, std::string_view one, std::string_view many) {
-  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+size_t FieldsToKeep(const BlockChoice& block) {
+  if (block.columns.empty()) return kKeptFields;
+  size_t fields = kKeptFields;
+  for (const BlockItem& item : block.columns) {
+    if (item.IsLabel()) return kKeptFieldsForLabels;
+    fields = std::max(fields, CappedNumber(*item.last, kKeptFieldsForLabels - 1) + 1);
+  }
+  return fields;
 }
 
 }  // namespace
@@ -151,114 +304,62 @@ char CsvDelimiter(std::string_view text) {
   return ',';
 }
 
-platform::Result<CsvTable> ReadCsvTable(std::string_view bytes) {
+platform::Result<CsvSheet> ReadCsvSheet(std::string_view bytes, const BlockChoice& block) {
   const std::string text = platform::DecodeToUtf8(
       bytes, platform::FileTextEncoding(bytes, platform::TextEncoding::kCp1252));
   bytes = WithoutByteOrderMark(text);
   const char delimiter = CsvDelimiter(bytes);
 
-  Collector collector;
+  Collector collector(block, FieldsToKeep(block));
   const CsvSplit split = SplitCsv(bytes, delimiter, collector);
-  switch (split.error) {
-    case CsvSplitError::kNone:
-      break;
-    case CsvSplitError::kUnclosedQuote:
-      return Refuse("row " + std::to_string(split.record) +
-                    ": a quoted cell is not closed (a cell that begins with a double quote "
-                    "ends at the next one; a quote inside it is written twice)");
-    case CsvSplitError::kTextAfterQuote:
-      return Refuse("row " + std::to_string(split.record) +
-                    ": text follows the closing quote of a quoted cell (a quote inside a "
-                    "quoted cell is written twice)");
+  if (split.error != CsvSplitError::kNone) return SplitRefusal(split, 0);
+  if (split.end < bytes.size()) {
+    if (auto counted = CountRest(bytes, split.end, delimiter, collector); !counted) {
+      return platform::Unexpected(counted.error());
+    }
   }
   if (!collector.too_long.empty()) {
     return Refuse(collector.too_long + ": the cell is longer than " +
                   std::to_string(kMaxItemBytes) + " characters");
   }
 
-  const size_t record_count = collector.record_count;
-  if (record_count == 0) return Refuse("the file holds no table");
-  const std::vector<Record>& records = collector.records;
+  CsvSheet result;
   size_t widest = 0;
-  for (const Record& record : records) widest = std::max(widest, record.field_count);
-
-  const size_t rows = record_count - 1;
-  const size_t columns = widest - 1;
-  if (rows == 0) {
-    return Refuse(
-        "no row of values: the first row holds the title and the column labels, "
-        "the rows below it the values");
+  for (const Collector::Record& record : collector.kept) {
+    widest = std::max(widest, record.fields.size());
   }
-  if (columns == 0) {
-    return Refuse(
-        "no column of values: the first column holds the row labels, the columns "
-        "to its right the values");
-  }
-  if (rows > MaxTableSize) {
-    return Refuse(Plural(rows, "row", "rows") + " of values; a table holds at most 12");
-  }
-  if (columns > MaxTableSize) {
-    return Refuse(Plural(columns, "column", "columns") + " of values; a table holds at most 12");
-  }
-
-  CsvTable result;
-  ReplacedCharacters replaced;
-  std::string line_breaks;  // the cells named
-  size_t line_break_count = 0;
-  result.rows = static_cast<int>(rows);
-  result.columns = static_cast<int>(columns);
-  result.grid.Replace(result.rows, result.columns);
-  for (int r = 0; r <= result.rows; ++r) {
-    const Record& record = records[static_cast<size_t>(r)];
-    for (int c = 0; c <= result.columns; ++c) {
-      const auto index = static_cast<size_t>(c);
-      const std::string_view field =
-          index < record.fields.size() ? std::string_view(record.fields[index]) : "";
-      if (r == 0 || c == 0) {
-        TextCell cell = ToTextCell(field);
-        const std::string name = SpreadsheetCellName(record.number, c);
-        replaced.Add(name, cell.converted);
-        if (cell.had_line_break && line_break_count++ < 4)
-          line_breaks += (line_breaks.empty() ? "" : "; ") + name;
-        result.grid.Cell(r, c) = std::move(cell.converted.text);
-        continue;
-      }
-      std::string value(Trimmed(field));
-      if (delimiter == ';') std::replace(value.begin(), value.end(), ',', '.');
-      if (!value.empty() && !IsNumber(value)) {
-        return Refuse(SpreadsheetCellName(record.number, c) + ": " + QuotedForMessage(field) +
-                      " is not a number");
-      }
-      result.grid.Cell(r, c) = value;
+  result.sheet.Resize(static_cast<int>(collector.kept.size()), static_cast<int>(widest));
+  result.kept.total = collector.non_empty;
+  for (size_t r = 0; r < collector.kept.size(); ++r) {
+    Collector::Record& record = collector.kept[r];
+    for (size_t c = 0; c < record.fields.size(); ++c) {
+      result.sheet.Put(static_cast<int>(r), static_cast<int>(c)) =
+          CellOf(std::move(record.fields[c]), delimiter);
     }
+    result.kept.rows.push_back(record.row);
   }
-  const CellNamer name = [&records](int r, int c) {
-    return SpreadsheetCellName(records[static_cast<size_t>(r)].number, c);
-  };
-  if (auto why = UnchartableValue(result.grid, name)) return Refuse(std::move(*why));
-  if (line_break_count > 0) {
-    if (line_break_count > 4)
-      line_breaks += "; and " + std::to_string(line_break_count - 4) + " more";
-    result.notes.push_back("a line break in a cell became a blank (a label is one line): " +
-                           line_breaks);
-  }
-  if (auto note = replaced.Note()) result.notes.push_back(std::move(*note));
   return result;
 }
 
-TableRead CsvTableRead(std::string_view bytes) {
-  platform::Result<CsvTable> csv = ReadCsvTable(bytes);
-  TableRead read;
+TableRead CsvTableRead(std::string_view bytes, const LayoutOptions& options) {
+  platform::Result<CsvSheet> csv = ReadCsvSheet(bytes, options.block);
   if (!csv) {
+    TableRead read;
     read.reason = csv.error().why;
     return read;
   }
-  read.verdict = ReadVerdict::kAccepted;
-  read.notes = std::move(csv->notes);
-  read.rows = static_cast<int16_t>(csv->rows);
-  read.columns = static_cast<int16_t>(csv->columns);
-  read.grid = std::move(csv->grid);
-  return read;
+  return LayOutSheet(csv->sheet, csv->kept, options);
+}
+
+platform::Result<CsvTable> ReadCsvTable(std::string_view bytes) {
+  TableRead read = CsvTableRead(bytes);
+  if (!read.accepted()) return Refuse(std::move(read.reason));
+  CsvTable table;
+  table.rows = read.rows.value_or(0);
+  table.columns = read.columns.value_or(0);
+  table.grid = std::move(read.grid);
+  table.notes = std::move(read.notes);
+  return table;
 }
 
 }  // namespace veldrix::table

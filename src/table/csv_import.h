@@ -1,5 +1,5 @@
-// Reading a table from a CSV or TSV file: cell (0,0) the title, the first row the column
-// labels, the first column the row labels, numbers everywhere else.
+// Reading a table from a CSV or TSV file: the sheet it holds, laid out by the one layout rule of
+// today's files (table/sheet_layout.h).
 //
 // Quoted cells are read by RFC 4180 and a quote inside a cell that is not quoted is a
 // character of it (table/csv_fields.h); lines end in CR LF, LF or CR; a UTF-8 byte-order mark is
@@ -15,6 +15,9 @@
 
 #include "platform/result.h"
 #include "table/active_table.h"
+#include "table/block_choice.h"
+#include "table/sheet.h"
+#include "table/sheet_layout.h"
 #include "table/table_read.h"
 
 namespace veldrix::table {
@@ -34,13 +37,24 @@ struct CsvTable {
 // or '\t'; ',' when it uses none.
 char CsvDelimiter(std::string_view text);
 
-// Reads the whole file's bytes. An empty value is kept as an empty cell (it counts 0, as an
-// empty cell typed into the grid does); with ';' as the delimiter a decimal comma is read as a
-// decimal point. Rows whose cells are all empty are left out, and so are empty cells at the end
-// of a row.
-platform::Result<CsvTable> ReadCsvTable(std::string_view bytes);
+// The sheet the file's bytes hold, as far as a table of it can use: the first rows that are not
+// empty and every row `block` may pick (see KeptRows); the rest only counted, fast, so that a
+// file of too many rows is refused in about the time it takes to count its lines. A value is a
+// number as the layout reads it; with ';' or a tab as the delimiter a decimal comma is a decimal
+// point (a quoted "120,5" in a file of commas is text, as spreadsheets read it). A refusal is
+// the split's (a quoted cell not closed) or the item bound's.
+struct CsvSheet {
+  Sheet sheet;
+  KeptRows kept;
+};
+platform::Result<CsvSheet> ReadCsvSheet(std::string_view bytes, const BlockChoice& block);
 
-// The same as the other readers give it: accepted, or refused with the refusal as the reason.
-TableRead CsvTableRead(std::string_view bytes);
+// The file laid out as a table (table/sheet_layout.h).
+TableRead CsvTableRead(std::string_view bytes, const LayoutOptions& options = {});
+
+// The same with the layout's defaults, accepted or refused: an empty value is kept as an empty
+// cell (it counts 0, as an empty cell typed into the grid does); rows whose cells are all empty
+// are left out, and so are empty cells at the end of a row.
+platform::Result<CsvTable> ReadCsvTable(std::string_view bytes);
 
 }  // namespace veldrix::table

@@ -107,6 +107,7 @@ TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view byt
                  platform::TextEncoding encoding) {
   read.reason = reader.LimitMessage();
   if (!read.reason.empty()) {
+    read.cause = RefusalCause::kBound;
     read.verdict = ReadVerdict::kRefused;
     return read;
   }

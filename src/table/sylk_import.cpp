@@ -144,6 +144,7 @@ TableRead Finish(TableRead& read, const ItemReader& reader, platform::TextEncodi
   if (!limit.empty()) {
     read.verdict = ReadVerdict::kRefused;
     read.reason = limit;
+    read.cause = RefusalCause::kBound;
     return read;
   }
   if (!read.accepted()) {

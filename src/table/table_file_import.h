@@ -7,6 +7,7 @@
 
 #include "platform/result.h"
 #include "table/active_table.h"
+#include "table/reader_dispatch.h"
 #include "table/table_bounds.h"
 #include "table/table_kind_sniff.h"
 
@@ -23,12 +24,15 @@ struct FileImport {
   std::vector<std::string> notes;
 };
 
-platform::Result<FileImport> ImportTableFileAt(const std::string& path);
+// `options` says how (--sheet, --header, --rows, --columns); the name is the layout's file name.
+platform::Result<FileImport> ImportTableFileAt(const std::string& path,
+                                               const ReadOptions& options = {});
 
 // The same for bytes already read, under a name (its extension helps tell a CSV from a TSV).
-platform::Result<FileImport> ImportTableBytes(const std::string& bytes, const std::string& name);
+platform::Result<FileImport> ImportTableBytes(const std::string& bytes, const std::string& name,
+                                              const ReadOptions& options = {});
 
 // The table piped into standard input ("-" on the command line), read to its end.
-platform::Result<FileImport> ImportStandardInput();
+platform::Result<FileImport> ImportStandardInput(const ReadOptions& options = {});
 
 }  // namespace veldrix::table

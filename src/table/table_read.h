@@ -18,6 +18,11 @@ enum class ReadVerdict {
   kNotThisKind,  // not a file of the reader's kind at all (SYLK: no ID record)
 };
 
+// What a refusal's reason is: a requirement of the kind's layout, which follows the kind's own
+// words ("This DIF file does not match the requirements of the program: ..."), or something
+// that says all by itself: a size bound the file met, or bytes that are no table.
+enum class RefusalCause { kLayout, kBound };
+
 struct TableRead {
   ReadVerdict verdict = ReadVerdict::kRefused;
   // The counts the file gave, as far as it got; the active table's counts take them even when
@@ -29,6 +34,7 @@ struct TableRead {
   // met ("An item is longer than 32767 characters.") or the requirement of the layout it fails
   // ("VECTORS says 13 columns but the rows hold 12"); empty when there is nothing to add.
   std::string reason;
+  RefusalCause cause = RefusalCause::kLayout;
   // What the user should know about an accepted file (characters replaced, ...), one line
   // each.
   std::vector<std::string> notes;

@@ -113,7 +113,16 @@ std::string PickerSearchPattern(std::string_view folder, table::TableFileKind ki
 }
 
 std::string PickerCell(std::string_view name) {
-  std::string cell = platform::Utf8ToCp437(name).substr(0, kNameWidth);
+  std::string cell = platform::Utf8ToCp437(name);
+  // A name too long for its 12 places keeps its extension, which tells the kinds apart
+  // (sales_2026.xlsx as sales_~.xlsx); the end of the name before it makes room, marked "~".
+  constexpr size_t kLongestKept = 5;  // ".xlsx"
+  const size_t dot = cell.rfind('.');
+  if (cell.size() > kNameWidth && dot != std::string::npos && dot > 0 &&
+      cell.size() - dot <= kLongestKept) {
+    const std::string extension = cell.substr(dot);
+    cell = cell.substr(0, kNameWidth - extension.size() - 1) + "~" + extension;
+  }
   cell.resize(kNameWidth, ' ');
   return cell;
 }
@@ -171,9 +180,9 @@ std::vector<std::string> PickerListing(std::string_view folder, table::TableFile
   std::vector<std::string> names =
       console::DirectoryListing(PickerSearchPattern(folder, kind), kPickerAttributeMask);
   if (kind != table::TableFileKind::kTable) return names;
-  // The table files' list also holds the CSV and TSV files, sorted together as the listing
-  // sorts one pattern's names.
-  for (const std::string_view pattern : {"*.CSV", "*.TSV"}) {
+  // The table files' list also holds the CSV and TSV files and today's spreadsheet files, sorted
+  // together as the listing sorts one pattern's names.
+  for (const std::string_view pattern : {"*.CSV", "*.TSV", "*.XLSX", "*.ODS", "*.XLS"}) {
     for (std::string& name :
          console::DirectoryListing(JoinPath(folder, pattern), kPickerAttributeMask)) {
       names.push_back(std::move(name));

@@ -31,7 +31,9 @@ struct PickedFile {
   static constexpr std::string_view kAborted = "ESC";
 };
 
-// A listed name as the picker shows it: its first 12 characters, padded with blanks.
+// A listed name as the picker shows it in 12 characters, padded with blanks: a longer name its
+// first characters, or, when it has an extension of up to four letters, as many of its first
+// characters as leave room for "~" and the extension ("quarterly.xlsx" as "quarte~.xlsx").
 std::string PickerCell(std::string_view name);
 
 // Runs the picker over `names` (already listed); the panel of DialogBackdrop(0) is showing.
@@ -40,7 +42,7 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
                         const std::vector<std::string>& names, std::string_view folder);
 
 // The names the picker lists for the kind in `folder`, sorted by name whatever their case: the
-// kind's pattern; for table files also "*.CSV" and "*.TSV".
+// kind's pattern; for table files also "*.CSV", "*.TSV", "*.XLSX", "*.ODS" and "*.XLS".
 std::vector<std::string> PickerListing(std::string_view folder, table::TableFileKind kind);
 
 // Lists the kind's files of console.startup().HomeDirectory and runs the picker over them.

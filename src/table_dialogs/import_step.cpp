@@ -7,10 +7,10 @@
 #include "console/furniture.h"
 #include "console/sound.h"
 #include "console/video.h"
-#include "table/byte_source.h"
+#include "table/reader_dispatch.h"
 #include "table/table_bytes.h"
-#include "table/table_file.h"
 #include "table/table_kind_sniff.h"
+#include "table/text_helpers.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/import_messages.h"
 #include "table_dialogs/table_readers.h"
@@ -59,20 +59,6 @@ void ShowFileFailure(console::Console& console, std::string_view what, std::stri
   PanelBar(console, 13, "The table in memory is unchanged.");
   console::BEEP(console);
   ContinuePrompt(console, 22, 28);
-}
-
-table::TableFileKind ReaderFor(table::TableFileKind kind, std::string_view bytes,
-                               std::string_view path) {
-  switch (kind) {
-    case table::TableFileKind::kSylk:
-      return table::TableFileKind::kSylk;
-    case table::TableFileKind::kDif:
-      return table::TableFileKind::kDif;
-    case table::TableFileKind::kTable:
-    case table::TableFileKind::kCsv:
-      break;
-  }
-  return table::SniffTableKind(bytes, path);
 }
 
 }  // namespace
@@ -124,30 +110,14 @@ void ImportTableFile(console::Console& console, table::TableState& state,
     return;
   }
   const std::string_view bytes = read ? std::string_view(read.value()) : std::string_view();
-  const table::TableFileKind reader = ReaderFor(kind, bytes, picked.path);
+  const table::ReaderChoice reader = table::ChooseReader(bytes, picked.path, kind);
   if (!read) {
     RefuseTableFile(console, state, reader, read.error().why);
     return;
   }
-  if (table::HoldsBinaryData(bytes)) {
-    RefuseTableFile(console, state, reader, table::kBinaryDataRefusal);
-    return;
-  }
-  table::ViewByteSource source(bytes);
-  switch (reader) {
-    case table::TableFileKind::kTable:
-      ReadTableFile(console, state, source);
-      break;
-    case table::TableFileKind::kSylk:
-      ImportSylk(console, state, source);
-      break;
-    case table::TableFileKind::kDif:
-      ImportDif(console, state, source);
-      break;
-    case table::TableFileKind::kCsv:
-      ImportCsv(console, state, bytes);
-      break;
-  }
+  table::ReadOptions options;
+  options.layout.file_name = std::string(table::BaseName(picked.path));
+  ReadPickedFile(console, state, reader, bytes, options);
 }
 
 }  // namespace veldrix::table_dialogs

@@ -6,11 +6,7 @@
 #include "console/screen_types.h"
 #include "console/sound.h"
 #include "console/video.h"
-#include "table/csv_import.h"
-#include "table/dif_import.h"
 #include "table/reader_messages.h"
-#include "table/sylk_import.h"
-#include "table/table_file.h"
 #include "table/table_read.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/import_messages.h"
@@ -73,48 +69,60 @@ void EndImport(console::Console& console, const table::TableRead& read, table::T
   ContinuePrompt(console, 22, 28);
 }
 
+// How a file of the reader's kind ends its screen.
+void EndRead(console::Console& console, const table::ReaderChoice& reader,
+             const table::TableRead& read) {
+  if (!reader.spreadsheet &&
+      (reader.kind == table::TableFileKind::kSylk || reader.kind == table::TableFileKind::kDif)) {
+    EndImport(console, read, reader.kind);
+    return;
+  }
+  EndTableFile(console, read);
+}
+
+std::string AllBytes(table::ByteSource& source) {
+  if (const std::optional<std::string_view> whole = source.Whole()) return std::string(*whole);
+  std::string bytes;
+  uint8_t buffer[4096];
+  for (size_t got; (got = source.Read(buffer, sizeof buffer)) > 0;) {
+    bytes.append(reinterpret_cast<const char*>(buffer), got);
+  }
+  return bytes;
+}
+
+void ReadKind(console::Console& console, table::TableState& state, table::TableFileKind kind,
+              table::ByteSource& source) {
+  ReadPickedFile(console, state, table::ReaderChoice{kind, std::nullopt}, AllBytes(source),
+                 table::ReadOptions{});
+}
+
 }  // namespace
 
+void ReadPickedFile(console::Console& console, table::TableState& state,
+                    const table::ReaderChoice& reader, std::string_view bytes,
+                    const table::ReadOptions& options) {
+  EndRead(console, reader, ReadWithMessages(console, state, [&] {
+            return table::RunReader(reader, bytes, options);
+          }));
+}
+
 void ReadTableFile(console::Console& console, table::TableState& state, table::ByteSource& source) {
-  EndTableFile(console,
-               ReadWithMessages(console, state, [&] { return table::ParseTableFile(source); }));
+  ReadKind(console, state, table::TableFileKind::kTable, source);
 }
 
 void ImportSylk(console::Console& console, table::TableState& state, table::ByteSource& source) {
-  EndImport(console, ReadWithMessages(console, state, [&] { return table::ParseSylk(source); }),
-            table::TableFileKind::kSylk);
+  ReadKind(console, state, table::TableFileKind::kSylk, source);
 }
 
 void ImportDif(console::Console& console, table::TableState& state, table::ByteSource& source) {
-  EndImport(console, ReadWithMessages(console, state, [&] { return table::ParseDif(source); }),
-            table::TableFileKind::kDif);
+  ReadKind(console, state, table::TableFileKind::kDif, source);
 }
 
-void ImportCsv(console::Console& console, table::TableState& state, std::string_view bytes) {
-  EndTableFile(console,
-               ReadWithMessages(console, state, [&] { return table::CsvTableRead(bytes); }));
-}
-
-void RefuseTableFile(console::Console& console, table::TableState& state, table::TableFileKind kind,
-                     std::string_view reason) {
-  const auto refused = [&] {
-    table::TableRead read;
-    read.reason = std::string(reason);
-    return read;
-  };
-  const table::TableRead read = ReadWithMessages(console, state, refused);
-  switch (kind) {
-    case table::TableFileKind::kSylk:
-      EndImport(console, read, table::TableFileKind::kSylk);
-      return;
-    case table::TableFileKind::kDif:
-      EndImport(console, read, table::TableFileKind::kDif);
-      return;
-    case table::TableFileKind::kTable:
-    case table::TableFileKind::kCsv:
-      break;
-  }
-  EndTableFile(console, read);
+void RefuseTableFile(console::Console& console, table::TableState& state,
+                     const table::ReaderChoice& reader, std::string_view reason) {
+  EndRead(console, reader, ReadWithMessages(console, state, [&] {
+            return table::RefusedBeforeReading(std::string(reason));
+          }));
 }
 
 }  // namespace veldrix::table_dialogs

@@ -175,6 +175,42 @@ TEST_F(ChartCommand, PipesInAndOut) {
   EXPECT_EQ(refused.err, "veldrix2: standard input: the file holds no table\n");
 }
 
+// A sheet of 30 rows: refused whole, naming the options; a block of it charts as the same rows
+// in a file of their own would. Rows without labels above them keep their first row, and say so.
+TEST_F(ChartCommand, ABlockOfALargerTableAndATableWithoutLabels) {
+  std::string tall = "Visits,Orders,Returns\n";
+  std::string last = tall;
+  for (int r = 1; r <= 30; ++r) {
+    const std::string row = "Day " + std::to_string(r) + "," + std::to_string(r * 3) + "," +
+                            std::to_string(r % 4) + "\n";
+    tall += row;
+    if (r >= 19) last += row;
+  }
+  Write("tall.csv", tall);
+  Write("last.csv", last);
+  const Run whole = Program("chart tall.csv --kind bar -o whole.png");
+  EXPECT_EQ(whole.status, 2);
+  EXPECT_EQ(whole.err,
+            "veldrix2: tall.csv: 30 rows of values; a table holds at most 12: pick them with "
+            "--rows (--rows 1-12 or --rows 19-30)\n");
+  EXPECT_FALSE(Exists("whole.png"));
+  ASSERT_EQ(Program("chart tall.csv --rows 19-30 --kind bar -o block.png").status, 0);
+  ASSERT_EQ(Program("chart last.csv --kind bar -o last.png").status, 0);
+  EXPECT_TRUE(Read("block.png") == Read("last.png"));
+
+  const Run converted = Program("convert tall.csv - --rows '30,day 29' --columns=returns");
+  ASSERT_EQ(converted.status, 0) << converted.err;
+  EXPECT_EQ(converted.out, "2,1\r\nVisits, Returns\r\nDay 30, 2\r\nDay 29, 1\r\n");
+
+  Write("labelled.csv", "-,1\n/usr/bin,372756\n/usr/lib,1200\n");
+  ASSERT_EQ(Program("chart labelled.csv --header yes --kind bar -o labelled.png").status, 0);
+  const Run du =
+      Program("chart - --kind bar -o du.png", "printf '/usr/bin,372756\\n/usr/lib,1200\\n' |");
+  ASSERT_EQ(du.status, 0) << du.err;
+  EXPECT_EQ(du.err, "veldrix2: standard input: row 1 holds numbers: taken as data, not labels\n");
+  EXPECT_TRUE(Read("du.png") == Read("labelled.png"));
+}
+
 // 25 lines of 80 characters, as a terminal shows them.
 void ExpectChartText(const std::string& text, const std::string& what) {
   std::vector<std::string> lines;

@@ -162,11 +162,61 @@ TEST(CommandLine, WrongFormsSayWhy) {
        "input) is for chart and convert"},
       {"convert in.csv", "convert needs two files: IN OUT.VEL"},
       {"convert in.csv --force OUT.VEL", "unknown option --force for convert"},
+      {"convert in.csv --force=yes OUT.VEL", "unknown option --force=yes for convert"},
+      {"--rows 1-12", "--rows says how a table file is read: name the file"},
+      {"t.csv --rows 1-3 --rows 4", "--rows is given twice; give each option once"},
+      {"chart t.csv --kind bar --rows 1,,2",
+       "--rows needs numbers, ranges (19-30) or labels "
+       "separated by commas, not \"1,,2\""},
+      {"chart t.csv --kind bar --columns 30-19",
+       "--columns range \"30-19\" runs backwards; write it 19-30"},
+      {"convert t.csv o.VEL --rows 0", "--rows counts from 1 (the first of the values), not \"0\""},
+      {"convert t.csv o.VEL --header maybe",
+       "--header needs yes (row 1 holds the labels) or no, not \"maybe\""},
+      {"convert t.csv o.VEL --sheet", "--sheet needs a value"},
   };
   for (const auto& c : kCases) {
     platform::Result<CommandLine> parsed = Parse(c.line);
     EXPECT_EQ(parsed ? std::string("accepted") : parsed.error().why, c.error) << c.line;
   }
+}
+
+// --sheet, --header, --rows and --columns say how the table is read, for every command alike.
+TEST(CommandLine, ReadOptionsForEveryCommand) {
+  const struct {
+    const char* line;
+    const table::ReadOptions& (*reading)(const CommandLine&);
+  } kCases[] = {
+      {"t.xlsx --sheet Q2 --header no --rows 19-30,Oslo --columns=Orders,2 --window",
+       [](const CommandLine& l) -> const table::ReadOptions& { return l.reading; }},
+      {"chart t.xlsx --kind bar --sheet Q2 --header no --rows 19-30,Oslo --columns Orders,2",
+       [](const CommandLine& l) -> const table::ReadOptions& { return l.chart.reading; }},
+      {"convert --sheet=Q2 t.xlsx --header no out.VEL --rows 19-30,Oslo --columns Orders,2",
+       [](const CommandLine& l) -> const table::ReadOptions& { return l.convert.reading; }},
+  };
+  for (const auto& c : kCases) {
+    platform::Result<CommandLine> parsed = Parse(c.line);
+    ASSERT_TRUE(parsed) << c.line << ": " << parsed.error().why;
+    const table::ReadOptions& reading = c.reading(*parsed);
+    EXPECT_EQ(reading.sheet, "Q2") << c.line;
+    EXPECT_EQ(reading.layout.header, table::HeaderChoice::kNo) << c.line;
+    const std::vector<table::BlockItem>& rows = reading.layout.block.rows;
+    ASSERT_EQ(rows.size(), 2u) << c.line;
+    EXPECT_EQ(rows[0].first, 19u);
+    EXPECT_EQ(rows[0].last, 30u);
+    EXPECT_TRUE(rows[1].IsLabel());
+    EXPECT_EQ(rows[1].key, "oslo");
+    ASSERT_EQ(reading.layout.block.columns.size(), 2u) << c.line;
+    EXPECT_EQ(reading.layout.block.columns[0].text, "Orders");
+    EXPECT_EQ(reading.layout.block.columns[1].first, 2u);
+  }
+  const platform::Result<CommandLine> convert = Parse("convert --sheet=Q2 t.xlsx out.VEL");
+  ASSERT_TRUE(convert);
+  EXPECT_EQ(convert->convert.input, "t.xlsx");
+  EXPECT_EQ(convert->convert.output, "out.VEL");
+  const platform::Result<CommandLine> dashed = Parse("-- --rows=odd.csv");
+  ASSERT_TRUE(dashed) << dashed.error().why;
+  EXPECT_EQ(dashed->table_file, "--rows=odd.csv");
 }
 
 TEST(CommandLine, WindowIsAnOptionInItsPlace) {

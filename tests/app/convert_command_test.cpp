@@ -75,8 +75,12 @@ TEST_F(Convert, RefusalsGiveTheirReasonAndWriteNothing) {
     const char* file;
     const char* error;
   } kCases[] = {
-      {"wide.csv", "13 columns of values; a table holds at most 12"},
-      {"tall.csv", "13 rows of values; a table holds at most 12"},
+      {"wide.csv",
+       "13 columns of values; a table holds at most 12: pick them with --columns (--columns "
+       "1-12 or --columns 2-13)"},
+      {"tall.csv",
+       "13 rows of values; a table holds at most 12: pick them with --rows (--rows 1-12 or "
+       "--rows 2-13)"},
       {"bad.csv", "row 4, column D: \"n/a\" is not a number"},
       {"labels.csv",
        "no row of values: the first row holds the title and the column labels, the rows below "

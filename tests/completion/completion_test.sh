@@ -6,7 +6,7 @@ set -uo pipefail
 . "$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work" && touch sales.csv QSALES.VEL notes.md && mkdir folder
+cd "$work" && touch sales.csv QSALES.VEL notes.md book.xlsx && mkdir folder
 failed=0
 # Completes the words of a command line, the last one being completed.
 check() {
@@ -26,15 +26,19 @@ check() {
   fi
 }
 check "chart convert " veldrix2 c
-check "--encoding --help --version --window " veldrix2 --
+check "--columns --encoding --header --help --rows --sheet --version --window " veldrix2 --
 check "cp1252 cp437 " veldrix2 --encoding cp
 check "cp1252 cp437 utf-8 " veldrix2 convert --encoding ""
 check "bar column line pie " veldrix2 chart t.csv --kind ""
 check "pbm png " veldrix2 chart t.csv --format p
 check "1 2 3 4 " veldrix2 chart t.csv --scale ""
 check "always auto " veldrix2 chart t.csv --color a
-check "--color --column " veldrix2 chart t.csv --co
-check "QSALES.VEL folder sales.csv " veldrix2 chart ""
-check "QSALES.VEL folder sales.csv " veldrix2 convert ""
+check "--color --column --columns " veldrix2 chart t.csv --co
+check "no yes " veldrix2 chart t.csv --header ""
+check "no " veldrix2 convert t.csv --header n
+check "--header --help " veldrix2 t.csv --he
+check " " veldrix2 convert t.csv --rows ""  # a list: nothing to offer
+check "QSALES.VEL book.xlsx folder sales.csv " veldrix2 chart ""
+check "QSALES.VEL book.xlsx folder sales.csv " veldrix2 convert ""
 [ $failed -eq 0 ] && echo "completion: all passed"
 exit $failed

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "table/csv_fields.h"
+
 namespace veldrix::table {
 namespace {
 
@@ -54,6 +56,17 @@ TEST(CsvImport, ReadsAsItsPeersDo) {
        "1, column C; row 2, column A"},
       {"tabs keep blanks inside cells", "My title\tA b\n r \t 2 \n", "My title|A b\nr|2\n", "", ""},
       {"semicolons and decimal commas", "T;A;B\nr;1,5;-0,25\n", "T|A|B\nr|1.5|-0.25\n", "", ""},
+      {"tabs and decimal commas", "T\tA\tB\nr\t120,5\t\"-0,25\"\n", "T|A|B\nr|120.5|-0.25\n", "",
+       ""},
+      {"a decimal comma is a point in values only", "T;A;1,5\n2,5;3;4,5\n", "T|A|1,5\n2,5|3|4.5\n",
+       "", ""},
+      {"a quoted decimal comma among commas is text, as spreadsheets read it", "T,A\nr,\"120,5\"\n",
+       "", "row 2, column B: \"120,5\" is not a number", ""},
+      {"row 1 of numbers is data, not labels", "/usr/bin,372756\n/usr/lib,1200\n",
+       "|1\n/usr/bin|372756\n/usr/lib|1200\n", "",
+       "row 1 holds numbers: taken as data, not labels"},
+      {"a title row above the labels", "Sales 2026,,\n,Q1,Q2\nNorth,1,2\n",
+       "Sales 2026|Q1|Q2\nNorth|1|2\n", "", ""},
       {"empty cells count 0", "T,A,B\nr1,,2\nr2,3\n", "T|A|B\nr1||2\nr2|3|\n", "", ""},
       {"many empty rows among the rows", "T,A\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\n,\nr,1\nx,2\n,\n",
        "T|A\nr|1\nx|2\n", "", ""},
@@ -139,6 +152,84 @@ TEST(CsvImport, TwelveByTwelveFits) {
   EXPECT_EQ(csv->columns, 12);
   EXPECT_EQ(csv->grid.Cell(12, 12), "1212");
   EXPECT_EQ(csv->grid.Cell(3, 7), "307");
+}
+
+// Every record's end, counted as the split sees it: the count the reader's fast count must
+// agree with.
+class RecordCount final : public CsvSink {
+ public:
+  size_t non_empty = 0;
+  void Field(std::string_view text, bool /*quoted*/) override {
+    if (text.find_first_not_of(" \t") != std::string_view::npos) empty_ = false;
+  }
+  void EndRecord() override {
+    if (!empty_) ++non_empty;
+    empty_ = true;
+  }
+
+ private:
+  bool empty_ = true;
+};
+
+// Twenty rows of a table, and then whatever the case puts after them, past the rows the reader
+// keeps: the rows it only counts are counted as the split would count them, and what the split
+// refuses there is refused alike.
+TEST(CsvSheet, RowsPastTheKeptOnesAreCountedAsTheSplitSeesThem) {
+  std::string head = "T,A,B\n";
+  for (int r = 1; r <= 20; ++r) head += "r" + std::to_string(r) + ",1,2\n";
+  const struct {
+    const char* name;
+    std::string tail;
+    const char* refusal;  // "" when the split takes the file
+  } kCases[] = {
+      {"plain rows", "x,1,2\ny,3,4\n", ""},
+      {"empty lines and rows of empty cells", "\n\n,,\n , \t,\nx,1\n", ""},
+      {"CR LF", "x,1\r\n\r\ny,2\r\n,\r\n", ""},
+      {"lone CRs end records too", "x,1\ry,2\r\rz,3", ""},
+      {"a line break and a comma inside quotes", "\"a\nb\",1\n\"c,d\",2\n  \"e\"\n\"\"\n", ""},
+      {"no line end at the end", "x,1\ny,2", ""},
+      {"a row of blanks at the very end", "x,1\n   ", ""},
+      {"a quote inside a cell that is not quoted", "5'11\",1\n", ""},
+      {"a cell past the item bound", "x,1\ny," + std::string(32768, '9') + "\n",
+       "row 23, column B: the cell is longer than 32767 characters"},
+      {"a quoted cell that is not closed", "x,1\ny,\"2\n\nz,3\n",
+       "row 23: a quoted cell is not closed (a cell that begins with a double quote ends at the "
+       "next one; a quote inside it is written twice)"},
+      {"text after a closing quote", "x,1\n\n\"y\"z,2\n",
+       "row 24: text follows the closing quote of a quoted cell (a quote inside a quoted cell is "
+       "written twice)"},
+  };
+  for (const auto& c : kCases) {
+    const std::string bytes = head + c.tail;
+    RecordCount reference;
+    SplitCsv(bytes, ',', reference);
+    const platform::Result<CsvSheet> csv = ReadCsvSheet(bytes, {});
+    EXPECT_EQ(csv ? "" : csv.error().why, std::string(c.refusal)) << c.name;
+    if (!csv) continue;
+    EXPECT_EQ(csv->kept.total, reference.non_empty) << c.name;
+    EXPECT_LE(csv->sheet.rows(), 15) << c.name;
+  }
+}
+
+TEST(CsvSheet, RowsFarDownAreReadWhenTheyArePicked) {
+  std::string bytes = "Visits,Orders\n";
+  for (int r = 1; r <= 100000; ++r)
+    bytes += "Day " + std::to_string(r) + "," + std::to_string(r) + "\n";
+  const platform::Result<CsvSheet> too_many = ReadCsvSheet(bytes, {});
+  ASSERT_TRUE(too_many);
+  EXPECT_EQ(too_many->kept.total, 100001u);
+  EXPECT_EQ(too_many->kept.rows.back().number, 15);  // the rest only counted
+
+  LayoutOptions options;
+  options.block.rows = *ParseBlockList("99999-100000,day 12345", "--rows");
+  const TableRead picked = CsvTableRead(bytes, options);
+  ASSERT_TRUE(picked.accepted()) << picked.reason;
+  EXPECT_EQ(picked.grid.Cell(1, 0), "Day 99999");
+  EXPECT_EQ(picked.grid.Cell(2, 1), "100000");
+  EXPECT_EQ(picked.grid.Cell(3, 1), "12345");
+  // Only the rows the picks may name are kept: the first ones, those around the numbers and
+  // those the label may name.
+  EXPECT_LT(ReadCsvSheet(bytes, options.block)->sheet.rows(), 40);
 }
 
 }  // namespace

@@ -148,7 +148,8 @@ TEST_F(TableFileTest, RefusedFilesKeepTheGridAndTheFilesCounts) {
       {"-1,3\r\n", -1, 3},
       {"70000,99999999999\r\n", 32767, 32767},
       {"", 0, 0},
-      {std::string("\0\x01\xFF\xFE,\x7F", 6), 0, 0},
+      // Binary data is refused before the reader reads any count: the counts stay.
+      {std::string("\0\x01\xFF\xFE,\x7F", 6), 2, 3},
       {"ID;PWXL;N;E\r\nB;Y3;X4\r\n", 0, 0},  // a file of another kind
       {"2,2\r\nT,A,B\r\nR,1,2\r\n", 2, 2},   // ends before its last row
       {"1,2\r\nT,A,B\r\nR,1", 1, 2},         // ends before its last cell

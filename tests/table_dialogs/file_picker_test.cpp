@@ -79,10 +79,29 @@ TEST_F(PickerFolder, LongNamesShowTwelveCharactersAndOpenInFull) {
   AddFile("quarterly-sales-2026.VEL");
   h_.Type("Enter");
   PickedFile picked = Pick();
-  EXPECT_EQ(RowText(h_.console, 9, 12, 23), "quarterly-sa");
+  EXPECT_EQ(RowText(h_.console, 9, 12, 23), "quarter~.VEL");
   EXPECT_EQ(testing::AttributeAt(h_.console, 9, 12), 112);
   EXPECT_EQ(picked.text, "quarterly-sales-2026.VEL");
   EXPECT_EQ(picked.path, (folder_ / "quarterly-sales-2026.VEL").string());
+}
+
+// Twelve places hold an 8.3 name; a longer one keeps its extension, so that an .xlsx file
+// never shows as an .xls one.
+TEST(PickerCell, ALongNameKeepsItsExtension) {
+  const struct {
+    const char* name;
+    const char* shown;
+  } kCases[] = {
+      {"SALES.VEL", "SALES.VEL   "},
+      {"ABCDEFGH.XLS", "ABCDEFGH.XLS"},
+      {"ABCDEFGH.XLSX", "ABCDEF~.XLSX"},
+      {"budget-2026.ods", "budget-~.ods"},
+      {"no-extension-at-all", "no-extension"},
+      {"dots.in.the.name.data.backup", "dots.in.the."},  // no extension of 4 letters or fewer
+      {".hidden-long-name", ".hidden-long"},
+      {"Z\xC3\xBCrich-Umsatz.csv", "Z\x81rich-~.csv"},  // counted in code page 437
+  };
+  for (const auto& c : kCases) EXPECT_EQ(PickerCell(c.name), c.shown) << c.name;
 }
 
 TEST_F(PickerFolder, EscGivesEscAndLeavesTheTableAlone) {

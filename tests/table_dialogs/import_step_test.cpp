@@ -133,6 +133,13 @@ TEST_F(ImportStep, SylkAndDifFilesGoToTheirOwnReaders) {
 
 // Rows 23 and 24, where a refusal's reason or an accepted file's notes stand, without the
 // backdrop around them.
+// A CSV of 30 rows of values under its labels.
+std::string TallCsv() {
+  std::string bytes = "Visits,Orders,Visits\n";
+  for (int r = 1; r <= 30; ++r) bytes += "Day " + std::to_string(r) + ",1,2\n";
+  return bytes;
+}
+
 std::string LinesUnderTheVerdict(const console::Console& console) {
   std::string text;
   for (int row = 23; row <= 24; ++row) {
@@ -154,8 +161,12 @@ TEST_F(ImportStep, TableFilesListCsvAndTsvFilesBesideThemAndReadEachByItsContent
   AddFile("A.VEL", "1,1\r\nOld one\r\nR, 1\r\n");
   AddFile("C.TSV", "T\tA\nr\t7\n");
   AddFile("D.SLK", "ID;P\r\n");  // not a table file's kind: not listed
+  AddFile("e.xlsx", "");
+  AddFile("F.Ods", "");
+  AddFile("G.XLS", "");
+  AddFile("H.XLSM", "");  // a workbook with macros: not listed
   EXPECT_EQ(PickerListing(folder_.string(), table::TableFileKind::kTable),
-            (std::vector<std::string>{"A.VEL", "b.csv", "C.TSV"}));
+            (std::vector<std::string>{"A.VEL", "b.csv", "C.TSV", "e.xlsx", "F.Ods", "G.XLS"}));
   EXPECT_EQ(PickerListing(folder_.string(), table::TableFileKind::kSylk),
             (std::vector<std::string>{"D.SLK"}));
 
@@ -196,6 +207,10 @@ TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
        "\"Sales\"\n1,0\n\"Q1\"\n-1,0\nBOT\n1,0\n\"North\"\n1,0\n\"n/a\"\n-1,0\nEOD\n",
        false, 19, 24, "\xE2\x95\x91  This DIF file does not match   \xE2\x95\x91",
        "row 2, column B: \"n/a\" is not a number"},
+      {"TALL.CSV", table::TableFileKind::kTable, TallCsv(), false, 19, 47,
+       "Cannot use this data file.",
+       "30 rows of values; a table holds at most 12: pick them with --rows (--rows 1-12 or "
+       "--rows 19-30)"},
       {"NAMES.SLK", table::TableFileKind::kSylk,
        "ID;P\r\nB;Y2;X2\r\nC;K\"S\xC3\xA3o\"\r\nC;K\"A\"\r\nC;K\"r\"\r\nC;K1\r\nE\r\n", true, 22,
        28, " Press [Enter] to Continue. ",
@@ -216,6 +231,18 @@ TEST_F(ImportStep, RefusalsAndNotesStandUnderTheVerdict) {
     EXPECT_EQ(shown.substr(0, c.verdict.size()), c.verdict) << c.name;
     EXPECT_EQ(LinesUnderTheVerdict(console), c.under) << c.name;
   }
+}
+
+TEST_F(ImportStep, AFileWithoutLabelsKeepsItsFirstRowUnderItsName) {
+  AddFile("du.csv", "/usr/bin,372756\n/usr/lib,1200\n");
+  h_.Type("Enter Enter");
+  Import(table::TableFileKind::kTable);
+  ASSERT_TRUE(state_.TableActive);
+  EXPECT_EQ(state_.RowCount, 2);
+  EXPECT_EQ(state_.ActiveTable.Cell(0, 0), "du.csv");
+  EXPECT_EQ(state_.ActiveTable.Cell(0, 1), "1");
+  EXPECT_EQ(state_.ActiveTable.Cell(1, 0), "/usr/bin");
+  EXPECT_EQ(state_.ActiveTable.Cell(1, 1), "372756");
 }
 
 TEST_F(ImportStep, EscKeepsEverything) {
