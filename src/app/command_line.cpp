@@ -223,6 +223,7 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
   CommandLine line;
   line.command = Command::kConvert;
   std::vector<std::string> files;
+  std::optional<TableFormat> format;
   bool options_done = false;
   for (size_t i = 1; i < args.size(); ++i) {
     if (!options_done && IsHelp(args[i])) {
@@ -233,13 +234,25 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
       options_done = true;
       continue;
     }
+    if (!options_done && (args[i] == "--format" || args[i].starts_with("--format="))) {
+      if (format) return Error("--format is given twice; give each option once");
+      const bool joined = args[i].starts_with("--format=");
+      if (!joined && i + 1 >= args.size()) return Error("--format needs a value");
+      const std::string_view word = joined ? args[i].substr(9) : args[++i];
+      format = ParseTableFormat(word);
+      if (!format) {
+        return Error("--format takes one of " + std::string(kTableFormatNames) + ", not \"" +
+                     std::string(word) + "\"");
+      }
+      continue;
+    }
     if (!options_done && IsOption(args[i]))
       return Error("unknown option " + std::string(args[i]) + " for convert");
     if (args[i].empty()) return Error("convert needs file names, not an empty word");
     files.emplace_back(args[i]);
   }
   if (files.size() != 2) return Error("convert needs two files: IN OUT.VEL");
-  line.convert = {files[0], files[1]};
+  line.convert = {files[0], files[1], format};
   return Done(line);
 }
 

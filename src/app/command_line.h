@@ -5,7 +5,7 @@
 //   veldrix2 chart TABLE --kind bar|column|line|pie [--column N|LABEL] [--explode LETTER]
 //                  [--view positive|negative] [--title TEXT] [--scale N] [--raw]
 //                  [--format png|pbm|snapshot|text] [--color auto|always|never] [-o OUT]
-//   veldrix2 convert IN OUT
+//   veldrix2 convert IN OUT [--format vel|csv|tsv|xlsx|slk|dif]
 //   veldrix2 --help | --version
 //
 // Options take their value as the next word or after "=" (--kind=pie); each may be given once.
@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/convert_format.h"
 #include "charts/render_chart.h"
 #include "platform/result.h"
 
@@ -56,6 +57,7 @@ struct ChartRequest {
 struct ConvertRequest {
   std::string input;
   std::string output;
+  std::optional<TableFormat> format;  // --format; else OUT's extension decides
 };
 
 struct CommandLine {
