@@ -51,14 +51,26 @@ constexpr char kRichTable[] =
 TEST_F(Convert, EachFormatReadsBackAsTheSameTable) {
   Write("rich.csv", kRichTable);
   ASSERT_EQ(Program("convert rich.csv want.csv").status, 0);
-  for (const char* out : {"a.csv", "a.TSV", "a.dif", "a.Dif"}) {
+  EXPECT_EQ(Read("want.csv"), kRichTable);  // CSV out is the CSV in, where nothing was loose
+  std::string empty_as_zero = kRichTable;
+  empty_as_zero.replace(empty_as_zero.find(",12,,"), 5, ",12,0,");
+  for (const auto& [out, want] : {std::pair<const char*, std::string>{"a.csv", kRichTable},
+                                  {"a.TSV", kRichTable},
+                                  {"a.dif", empty_as_zero},  // an empty value, as DIF holds it
+                                  {"a.Dif", empty_as_zero}}) {
     const Run there = Program(std::string("convert rich.csv ") + out);
     ASSERT_EQ(there.status, 0) << out << ": " << there.err;
     const Run back = Program(std::string("convert ") + out + " back.csv");
     ASSERT_EQ(back.status, 0) << out << ": " << back.err;
-    EXPECT_EQ(Read("back.csv"), Read("want.csv")) << out;
+    EXPECT_EQ(Read("back.csv"), want) << out;
   }
-  EXPECT_EQ(Read("want.csv"), kRichTable);  // CSV out is the CSV in, where nothing was loose
+  // DIF is in Windows-1252, as spreadsheets read it, when every character has a form there.
+  Write("latin.csv", "Caf\xC3\xA9,Z\xC3\xBCrich,\xC2\xBD\r\nr\xC3\xA9,1,2\r\n");
+  ASSERT_EQ(Program("convert latin.csv latin.dif").status, 0);
+  EXPECT_NE(Read("latin.dif").find("\"Caf\xE9\"\r\n"), std::string::npos);
+  EXPECT_NE(Read("latin.dif").find("\"\xBD\"\r\n"), std::string::npos);
+  ASSERT_EQ(Program("convert latin.dif back.csv").status, 0);
+  EXPECT_EQ(Read("back.csv"), Read("latin.csv"));
 
   // A table file and SYLK cannot hold all of that; what they can hold comes back.
   Write("plain.csv",
