@@ -24,5 +24,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window (--window) opens libSDL2 itself when it is chosen, so no link names it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcups2, libchafa0")
+# convert opens libxlsxwriter itself when it writes an .xlsx workbook, so no link names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxlsxwriter4")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -251,7 +251,7 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
     if (args[i].empty()) return Error("convert needs file names, not an empty word");
     files.emplace_back(args[i]);
   }
-  if (files.size() != 2) return Error("convert needs two files: IN OUT.VEL");
+  if (files.size() != 2) return Error("convert needs two files: IN OUT");
   line.convert = {files[0], files[1], format};
   return Done(line);
 }

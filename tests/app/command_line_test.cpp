@@ -132,7 +132,7 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"-",
        "the program takes its keys from the terminal, so its table is a file; - (standard "
        "input) is for chart and convert"},
-      {"convert in.csv", "convert needs two files: IN OUT.VEL"},
+      {"convert in.csv", "convert needs two files: IN OUT"},
       {"convert in.csv --force OUT.VEL", "unknown option --force for convert"},
   };
   for (const auto& c : kCases) {

@@ -34,5 +34,7 @@ check "always auto " veldrix2 chart t.csv --color a
 check "--color --column " veldrix2 chart t.csv --co
 check "QSALES.VEL folder sales.csv " veldrix2 chart ""
 check "QSALES.VEL folder sales.csv " veldrix2 convert ""
+check "tsv " veldrix2 convert in.csv out --format t
+check "--format " veldrix2 convert in.csv --f
 [ $failed -eq 0 ] && echo "completion: all passed"
 exit $failed
