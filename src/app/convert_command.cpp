@@ -54,8 +54,7 @@ std::optional<std::string> ConvertProblem(const table::TableGrid& grid, TableFor
 
 CommandStatus RunConvertCommand(const ConvertRequest& request) {
   // A format it does not write, and a folder or a disk as OUT, are refused before IN is read.
-  const platform::Result<TableFormat> format =
-      TableFormatForOutput(request.output, request.format);
+  const platform::Result<TableFormat> format = TableFormatForOutput(request.output, request.format);
   if (!format) return Refused(format.error().why);
   const platform::Result<OutputTarget> target = CheckOutput(request.output);
   if (!target) return Refused(target.error().why);

@@ -63,11 +63,11 @@ platform::Result<std::string> ReadWhole(const std::string& path) {
 
 }  // namespace
 
-platform::Result<std::string> XlsxWorkbookBytes(const table::TableGrid& grid) {
-  const platform::host::XlsxWriterLibrary* x = platform::host::XlsxWriter();
+platform::Result<std::string> XlsxWorkbookBytes(const table::TableGrid& grid,
+                                                const char* library_name) {
+  const platform::host::XlsxWriterLibrary* x = platform::host::XlsxWriter(library_name);
   if (x == nullptr) {
-    return Fail(std::string("writing .xlsx needs libxlsxwriter (") +
-                platform::host::kXlsxWriterLibraryName +
+    return Fail(std::string("writing .xlsx needs libxlsxwriter (") + library_name +
                 "), which cannot be loaded: install the package libxlsxwriter4");
   }
   PrivateFolder folder;
@@ -95,7 +95,8 @@ platform::Result<std::string> XlsxWorkbookBytes(const table::TableGrid& grid) {
   // Closing writes the file and frees the workbook, also after an error.
   const lxw_error closed = x->close(book);
   if (error == LXW_NO_ERROR) error = closed;
-  if (error != LXW_NO_ERROR) return Fail("Cannot write the workbook: " + std::string(x->error_text(error)));
+  if (error != LXW_NO_ERROR)
+    return Fail("Cannot write the workbook: " + std::string(x->error_text(error)));
   return ReadWhole(file);
 }
 

@@ -15,10 +15,10 @@ bool IsBlank(char c) {
 void AppendField(std::string& out, std::string_view field, char delimiter) {
   // Any of the three delimiters, not only this one: a reader tells the delimiter from the
   // first line, counting outside quotes.
-  const bool quoted = !field.empty() &&
-                      (field.find(delimiter) != std::string_view::npos ||
-                       field.find_first_of("\",;\t\r\n") != std::string_view::npos ||
-                       IsBlank(field.front()) || IsBlank(field.back()));
+  const bool quoted =
+      !field.empty() && (field.find(delimiter) != std::string_view::npos ||
+                         field.find_first_of("\",;\t\r\n") != std::string_view::npos ||
+                         IsBlank(field.front()) || IsBlank(field.back()));
   if (!quoted) {
     out += field;
     return;

@@ -20,8 +20,8 @@ std::optional<std::string> SylkTableProblem(const TableGrid& grid, const CellNam
 
 std::string TableSylkText(const TableGrid& grid) {
   std::string out = "ID;PVELDRIX2\r\n";
-  out += "B;Y" + std::to_string(grid.rows() + 1) + ";X" + std::to_string(grid.columns() + 1) +
-         "\r\n";
+  out +=
+      "B;Y" + std::to_string(grid.rows() + 1) + ";X" + std::to_string(grid.columns() + 1) + "\r\n";
   for (int r = 0; r <= grid.rows(); ++r) {
     for (int c = 0; c <= grid.columns(); ++c) {
       const SheetCell cell = SheetCellAt(grid, r, c);

@@ -95,8 +95,8 @@ TEST_F(TableFileTest, EveryCellTheFormatCanHoldSurvivesSaveAndReopen) {
       MemoryByteSource source(ReadBytes(file));
       const TableRead back = ParseTableFile(source);
       ASSERT_TRUE(back.accepted()) << cell << ": " << back.reason;
-      EXPECT_TRUE(back.grid == state.ActiveTable) << "\"" << cell << "\" at " << row << ","
-                                                  << column;
+      EXPECT_TRUE(back.grid == state.ActiveTable)
+          << "\"" << cell << "\" at " << row << "," << column;
     }
   }
   // Through the screens too: the statistics come from the values read back.

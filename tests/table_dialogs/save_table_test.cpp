@@ -323,7 +323,8 @@ TEST_F(SaveDialog, ATableTheFileCannotHoldIsRefusedWithTheWholeCauseInsideTheFra
     const std::string line = RowText(h_.console, row, 10, 69);
     const size_t first = line.find_first_not_of(' ');
     if (first != std::string::npos)
-      shown += (shown.empty() ? "" : " ") + line.substr(first, line.find_last_not_of(' ') + 1 - first);
+      shown +=
+          (shown.empty() ? "" : " ") + line.substr(first, line.find_last_not_of(' ') + 1 - first);
   }
   EXPECT_EQ(shown, "row 1, column 0 of the table: \"North, \"upper\" " + std::string(25, 'x') +
                        "...\" holds both a comma and a double quote, which a table file cannot "
