@@ -27,5 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # no link names them, so they are named here, and shlibdeps adds what the binaries link.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4, libexpat1, libfreexl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcups2, libchafa0")
+# convert opens libxlsxwriter itself when it writes an .xlsx workbook, so no link names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxlsxwriter4")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -38,8 +39,13 @@ inline int ReadOneFile(Reader reader, const uint8_t* data, size_t size) {
         state.ActiveTable.columns() != state.ColumnCount) {
       std::abort();
     }
-    // What the Save dialog would write must hold together too.
-    (void)table::TableFileText(state);
+    // What the Save dialog writes reads back as the same table, or the save is refused.
+    if (!table::TableFileProblem(state.ActiveTable, table::TableCellName)) {
+      const std::string saved = table::TableFileText(state);
+      table::MemoryByteSource back(saved);
+      const table::TableRead read = table::ParseTableFile(back);
+      if (!read.accepted() || !(read.grid == state.ActiveTable)) std::abort();
+    }
   }
   return 0;
 }

@@ -23,7 +23,7 @@ fail() {
 deb=$(ls "$work"/out/veldrix2_*.deb)
 info=$(dpkg-deb -f "$deb" Package Version Depends)
 echo "$info"
-for dep in libncursesw6 libpng16-16; do
+for dep in libncursesw6 libpng16-16 libxlsxwriter4; do
   grep -q "$dep" <<< "$info" || fail "the package does not declare $dep"
 done
 dpkg-deb -f "$deb" Recommends | grep -q libsdl2-2.0-0 ||

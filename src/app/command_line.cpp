@@ -264,6 +264,7 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
   line.command = Command::kConvert;
   std::vector<std::string> files;
   std::set<std::string_view> given;
+  std::optional<TableFormat> format;
   bool options_done = false;
   Words words(args, 1);
   while (!words.Done()) {
@@ -278,7 +279,7 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
       continue;
     }
     if (!options_done && IsOption(word)) {
-      if (!IsReadOption(word)) {
+      if (word != "--format" && !IsReadOption(word)) {
         return Error("unknown option " + std::string(words.Whole()) + " for convert");
       }
       if (!given.insert(word).second) {
@@ -286,6 +287,14 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
       }
       const std::optional<std::string_view> value = words.Value();
       if (!value) return Error(std::string(word) + " needs a value");
+      if (word == "--format") {
+        format = ParseTableFormat(*value);
+        if (!format) {
+          return Error("--format takes one of " + std::string(kTableFormatNames) + ", not \"" +
+                       std::string(*value) + "\"");
+        }
+        continue;
+      }
       if (auto taken = TakeReadOption(word, *value, line.convert.reading); !taken) {
         return platform::Unexpected(taken.error());
       }
@@ -294,9 +303,10 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
     if (word.empty()) return Error("convert needs file names, not an empty word");
     files.emplace_back(word);
   }
-  if (files.size() != 2) return Error("convert needs two files: IN OUT.VEL");
+  if (files.size() != 2) return Error("convert needs two files: IN OUT");
   line.convert.input = files[0];
   line.convert.output = files[1];
+  line.convert.format = format;
   return Done(line);
 }
 

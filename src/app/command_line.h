@@ -5,7 +5,7 @@
 //   veldrix2 chart TABLE --kind bar|column|line|pie [--column N|LABEL] [--explode LETTER]
 //                  [--view positive|negative] [--title TEXT] [--scale N] [--raw]
 //                  [--format png|pbm|snapshot|text] [--color auto|always|never] [-o OUT]
-//   veldrix2 convert IN OUT [READ OPTIONS]
+//   veldrix2 convert IN OUT [--format vel|csv|tsv|xlsx|slk|dif] [READ OPTIONS]
 //   veldrix2 --help | --version
 //   --encoding utf-8|cp437|cp1252, before any "--", with any of them: the tables' character set
 //
@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/convert_format.h"
 #include "charts/render_chart.h"
 #include "platform/result.h"
 #include "platform/utf8_to_cp437.h"
@@ -63,6 +64,7 @@ struct ConvertRequest {
   std::string input;
   std::string output;
   table::ReadOptions reading;
+  std::optional<TableFormat> format;  // --format; else OUT's extension decides
 };
 
 struct CommandLine {

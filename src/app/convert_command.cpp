@@ -3,46 +3,59 @@
 #include "app/cell_name.h"
 #include "app/import_notes.h"
 #include "app/output_file.h"
-#include "platform/utf8_to_cp437.h"
+#include "app/xlsx_output.h"
+#include "table/table_csv_writer.h"
+#include "table/table_dif_writer.h"
 #include "table/table_file.h"
 #include "table/table_file_import.h"
+#include "table/table_sheet_cells.h"
+#include "table/table_sylk_writer.h"
 
 namespace veldrix::app {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
+// The bytes of OUT, for a table ConvertProblem passes.
+platform::Result<std::string> FileBytes(const table::TableState& table, TableFormat format) {
+  switch (format) {
+    case TableFormat::kVel:
+      return table::TableFileText(table);
+    case TableFormat::kCsv:
+      return table::TableCsvText(table.ActiveTable, ',');
+    case TableFormat::kTsv:
+      return table::TableCsvText(table.ActiveTable, '\t');
+    case TableFormat::kXlsx:
+      return XlsxWorkbookBytes(table.ActiveTable);
+    case TableFormat::kSylk:
+      return table::TableSylkText(table.ActiveTable);
+    case TableFormat::kDif:
+      return table::TableDifText(table.ActiveTable);
+  }
+  return std::string();
 }
 
 }  // namespace
 
-std::vector<std::string> CellsTableFileLoses(const table::TableState& table) {
-  std::vector<std::string> warnings;
-  for (int r = 0; r <= table.RowCount; ++r) {
-    for (int c = 0; c <= table.ColumnCount; ++c) {
-      const std::string& cell = table.ActiveTable.Cell(r, c);
-      if (cell.empty()) continue;
-      std::string problem;
-      const size_t first = cell.find_first_not_of(" \t");
-      if (cell.find(',') != std::string::npos) {
-        problem = "holds a comma, which splits it in two";
-      } else if (first != std::string::npos && cell[first] == '"') {
-        problem = "begins with a double quote, which makes the reader take text up to the next one";
-      } else if (IsBlank(cell.front()) || IsBlank(cell.back())) {
-        problem = "has blanks around it, which are dropped";
-      } else {
-        continue;
-      }
-      warnings.push_back(CellName(r, c) + ": \"" + platform::Cp437NameToUtf8(cell) + "\" " +
-                         problem);
-    }
+std::optional<std::string> ConvertProblem(const table::TableGrid& grid, TableFormat format) {
+  const table::CellNamer name = CellName;
+  switch (format) {
+    case TableFormat::kVel:
+      return table::TableFileProblem(grid, name);
+    case TableFormat::kSylk:
+      return table::SylkTableProblem(grid, name);
+    case TableFormat::kCsv:
+    case TableFormat::kTsv:
+    case TableFormat::kXlsx:
+    case TableFormat::kDif:
+      return table::SheetTableProblem(grid, name);
   }
-  return warnings;
+  return std::nullopt;
 }
 
 CommandStatus RunConvertCommand(const ConvertRequest& request) {
-  // A folder or a disk as OUT is refused before IN is read.
+  // A format it does not write, and a folder or a disk as OUT, are refused before IN is read.
+  const platform::Result<TableFormat> format = TableFormatForOutput(request.output, request.format);
+  if (!format) return Refused(format.error().why);
   const platform::Result<OutputTarget> target = CheckOutput(request.output);
   if (!target) return Refused(target.error().why);
   const bool from_input = request.input == kStandardStream;
@@ -52,11 +65,20 @@ CommandStatus RunConvertCommand(const ConvertRequest& request) {
                  : table::ImportTableFileAt(request.input, request.reading);
   if (!imported) return Refused(input_name + ": " + imported.error().why);
   CommandStatus status{0, ImportNoteLines(input_name, *imported)};
-  for (const std::string& warning : CellsTableFileLoses(imported->table)) {
-    status.messages += MessageLine("warning: " + request.output + ": " + warning);
+  // Nothing is written that would read back as another table, as the Save Table dialog does.
+  if (auto why = ConvertProblem(imported->table.ActiveTable, *format)) {
+    status.exit_status = kExitRefused;
+    status.messages += MessageLine(request.output + ": " + *why);
+    return status;
   }
-  const std::string text = table::TableFileText(imported->table);
-  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  const platform::Result<std::string> text = FileBytes(imported->table, *format);
+  if (!text) {
+    status.exit_status = 1;
+    status.messages += MessageLine(request.output + ": " + text.error().why);
+    return status;
+  }
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()),
+                                       text->size());
   if (const platform::Result<void> written = WriteOutput(*target, bytes); !written) {
     status.exit_status = 1;
     status.messages += MessageLine(written.error().why);

@@ -8,6 +8,8 @@
 #include "console/notice_box.h"
 #include "console/sound.h"
 #include "console/video.h"
+#include "keyboard_table/keyboard_value_check.h"
+#include "table/cell_text.h"
 #include "table/numeric_value.h"
 #include "table/text_helpers.h"
 
@@ -34,6 +36,30 @@ int32_t AddCell(int32_t total, std::string& cell) {
 void ShowErrorNotice(console::Console& console, const char* text) {
   console::DrawDialog(console, kErrorNotice);
   console::PrintAt(console, {13, 22}, text, kNoticeColours);
+  console::BEEP(console);
+  console::DELAY(console, 3);
+}
+
+// The same box for a value that must not become active: what is wrong, the cell as the grid
+// names it and its text, and what to type; each line centred inside the frame.
+void ShowValueRefusal(console::Console& console, const table::TableGrid& kt,
+                      const ValueRefusal& refusal) {
+  constexpr int kInsideColumn = 16;
+  constexpr size_t kInsideWidth = 48;
+  const auto line = [&](int row, std::string_view text) {
+    console::PrintAt(console, {row, kInsideColumn}, console::CentredText(text, kInsideWidth),
+                     kNoticeColours);
+  };
+  console::DrawBox(console, kErrorNotice.box.value(), kErrorNotice.style, kErrorNotice.colours);
+  const bool comma = refusal.fault == ValueFault::kDecimalComma;
+  line(11, comma ? "A value holds a decimal comma:" : "A value is beyond what a chart can draw:");
+  line(13, table::SpreadsheetCellName(refusal.row, refusal.column - 1));
+  line(14, table::QuotedForMessage(kt.Cell(refusal.row, refusal.column)));
+  if (comma) {
+    line(16, "Type a decimal point: 5.5, not 5,5.");
+  } else {
+    line(16, "A chart draws -2147483647 to 2147483647.");
+  }
   console::BEEP(console);
   console::DELAY(console, 3);
 }
@@ -82,6 +108,12 @@ const char* CheckFailureText(const KeyboardTableCheck& check) {
 bool ActivateKeyboardTable(console::Console& console, KeyboardTableState& state,
                            table::TableState& table) {
   table::TableGrid& kt = state.KeyboardTable;
+  // Before the totals, which such a value would make wrong: nothing is charted as another
+  // number, nor first refused when it is saved.
+  if (const std::optional<ValueRefusal> refusal = KeyboardValueProblem(kt)) {
+    ShowValueRefusal(console, kt, *refusal);
+    return false;
+  }
   KeyboardTableCheck check = CheckKeyboardTable(kt);
   if (const char* failure = CheckFailureText(check)) {
     ShowErrorNotice(console, failure);

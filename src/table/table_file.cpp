@@ -7,25 +7,70 @@
 #include "table/cell_text.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"
-#include "table/table_bounds.h"
+#include "table/table_save_check.h"
 
 namespace veldrix::table {
 
 namespace {
 
-// A table file names no rows or columns of its own: a cell is named by its place in the table.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Whether the item reading would take the cell back other than it stands when written bare:
+// a comma or a line end splits it, a leading double quote makes it run to the next quote,
+// blanks around it are dropped.
+bool NeedsQuotes(std::string_view cell) {
+  if (cell.empty()) return false;
+  return cell.find_first_of(",\r\n") != std::string_view::npos || cell.front() == '"' ||
+         IsBlank(cell.front()) || IsBlank(cell.back());
+}
+
+}  // namespace
+
 std::string TableCellName(int row, int column) {
   return "row " + std::to_string(row) + ", column " + std::to_string(column) + " of the table";
 }
 
-}  // namespace
+std::optional<std::string> TableFileCellProblem(std::string_view cell) {
+  constexpr char kCtrlZ = 26;
+  if (cell.find(kCtrlZ) != std::string_view::npos)
+    return "holds character 26, which ends a table file";
+  if (!NeedsQuotes(cell) || cell.find('"') == std::string_view::npos) return std::nullopt;
+  // Inside quotes the reading stops at the first double quote, and the format has no other way
+  // to keep what NeedsQuotes names.
+  if (cell.front() == '"') return "begins with a double quote, which a table file cannot keep";
+  if (cell.find(',') != std::string_view::npos)
+    return "holds both a comma and a double quote, which a table file cannot hold";
+  if (cell.find_first_of("\r\n") != std::string_view::npos)
+    return "holds both a line end and a double quote, which a table file cannot hold";
+  return "has blanks around it and holds a double quote, which a table file cannot keep";
+}
+
+std::optional<std::string> TableFileProblem(const TableGrid& grid, const CellNamer& name) {
+  if (auto why = SavedTableProblem(grid, name)) return why;
+  for (int r = 0; r <= grid.rows(); ++r) {
+    for (int c = 0; c <= grid.columns(); ++c) {
+      const std::string& cell = grid.Cell(r, c);
+      if (auto why = TableFileCellProblem(cell)) {
+        return name(r, c) + ": " + QuotedForMessage(cell) + " " + *why;
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 std::string TableFileText(const TableState& state) {
   std::string text = std::to_string(state.RowCount) + "," + std::to_string(state.ColumnCount);
   text += "\r\n";
   for (int r = 0; r <= state.RowCount; ++r) {
     for (int c = 0; c <= state.ColumnCount; ++c) {
-      text += state.ActiveTable.Cell(r, c);
+      const std::string& cell = state.ActiveTable.Cell(r, c);
+      if (NeedsQuotes(cell)) {
+        text += '"' + cell + '"';
+      } else {
+        text += cell;
+      }
       if (c < state.ColumnCount) text += ", ";
     }
     text += "\r\n";
@@ -35,20 +80,9 @@ std::string TableFileText(const TableState& state) {
 
 platform::Result<void> WriteTableFile(const TableState& state, const std::string& file_name) {
   if (file_name.empty()) return platform::Unexpected(platform::Failure{"No file name given"});
-  // Nothing is written that the readers would refuse: the same bounds hold both ways.
-  const CellNamer name = TableCellName;
-  for (int r = 0; r <= state.RowCount; ++r) {
-    for (int c = 0; c <= state.ColumnCount; ++c) {
-      if (state.ActiveTable.Cell(r, c).size() > kMaxItemBytes) {
-        return platform::Unexpected(
-            platform::Failure{name(r, c) + " is longer than " + std::to_string(kMaxItemBytes) +
-                              " characters: the table file could not be read back"});
-      }
-    }
-  }
-  if (auto why = UnchartableValue(state.ActiveTable, name)) {
-    return platform::Unexpected(
-        platform::Failure{*why + ": the table file could not be read back"});
+  // Nothing is written that the readers would refuse or take back as another table.
+  if (auto why = TableFileProblem(state.ActiveTable, TableCellName)) {
+    return platform::Unexpected(platform::Failure{*why});
   }
   const std::string text = TableFileText(state);
   const auto written = platform::WriteFileAtomically(

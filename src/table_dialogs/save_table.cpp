@@ -1,8 +1,10 @@
 #include "table_dialogs/save_table.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/boxes.h"
 #include "console/disk.h"
@@ -11,6 +13,7 @@
 #include "console/keys.h"
 #include "console/sound.h"
 #include "console/video.h"
+#include "console/wrapped_text.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/table_file.h"
 #include "table_dialogs/continue_prompt.h"
@@ -89,13 +92,25 @@ OverwriteAnswer OverwriteWarning(console::Console& console) {
   return answer;
 }
 
+// The cause in as many lines as it takes (up to four), inside the dialog's inner frame; the
+// prompt under it.
 void ShowSaveFailure(console::Console& console, std::string_view cause) {
-  ClearRows(console, 11, 16);
+  constexpr int kFirstLine = 13;
+  constexpr int kLastRow = 17;  // the inner frame stands on row 18
+  constexpr size_t kMaxLines = 4;
+  ClearRows(console, 11, kLastRow);
   console::PrintAt(console, {12, 10}, console::CentredText("The table was not saved.", 60),
                    kLightRed);
-  console::PrintAt(console, {13, 10}, console::CentredText(cause, 60), kWhite);
+  std::vector<std::string> lines = console::WrappedLines(cause, 58);
+  if (lines.size() > kMaxLines) {
+    lines.resize(kMaxLines);
+    lines.back() = lines.back().substr(0, 55) + "...";
+  }
+  int row = kFirstLine;
+  for (const std::string& line : lines)
+    console::PrintAt(console, {row++, 10}, console::CentredText(line, 60), kWhite);
   console::BEEP(console);
-  ContinuePrompt(console, 15, 27);
+  ContinuePrompt(console, std::min(row + 1, kLastRow), 27);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"-",
        "the program takes its keys from the terminal, so its table is a file; - (standard "
        "input) is for chart and convert"},
-      {"convert in.csv", "convert needs two files: IN OUT.VEL"},
+      {"convert in.csv", "convert needs two files: IN OUT"},
       {"convert in.csv --force OUT.VEL", "unknown option --force for convert"},
       {"convert in.csv --force=yes OUT.VEL", "unknown option --force=yes for convert"},
       {"--rows 1-12", "--rows says how a table file is read: name the file"},

@@ -13,31 +13,159 @@ using Convert = testing::WorkFolder;
 
 TEST_F(Convert, ACsvWithQuotesCrLfAndAByteOrderMark) {
   Write("in.csv",
-        "\xEF\xBB\xBF\"Sales, 2024\",\"Q1\",Q2\r\n"
+        "\xEF\xBB\xBF\"Sales, 2024\",\"Q1\",\" Q2\"\r\n"
         "\"Caf\xC3\xA9 \"\"Nord\"\"\",1.5,-2\r\n"
         "East,3,4\r\n");
   const Run run = Program("convert in.csv OUT.VEL");
   EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  // The comma and the blank in front are kept by quotes; the quotes inside need none.
   EXPECT_EQ(Read("OUT.VEL"),
             "2,2\r\n"
-            "Sales, 2024, Q1, Q2\r\n"
+            "\"Sales, 2024\", Q1, \" Q2\"\r\n"
             "Caf\x82 \"Nord\", 1.5, -2\r\n"
             "East, 3, 4\r\n");
-  EXPECT_EQ(run.err,
-            "veldrix2: warning: OUT.VEL: row 1, column A: \"Sales, 2024\" holds a comma, which "
-            "splits it in two\n");
 }
 
-TEST_F(Convert, EveryCellATableFileLosesIsNamed) {
-  Write("in.tsv", "T\t\" x\"\tB\n\"\"\"q\"\"\"\t1\t2\n");
+TEST_F(Convert, ACellATableFileCannotHoldIsRefusedAsSRefusesIt) {
+  Write("in.tsv", "T\tA\tB\n\"Say \"\"hi\"\", ok\"\t1\t2\n");
   const Run run = Program("convert in.tsv OUT.VEL");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
-            "veldrix2: warning: OUT.VEL: row 1, column B: \" x\" has blanks around it, which are "
-            "dropped\n"
-            "veldrix2: warning: OUT.VEL: row 2, column A: \"\"q\"\" begins with a double quote, "
-            "which makes the reader take text up to the next one\n");
-  EXPECT_EQ(Read("OUT.VEL"), "1,2\r\nT,  x, B\r\n\"q\", 1, 2\r\n");
+            "veldrix2: OUT.VEL: row 2, column A: \"Say \"hi\", ok\" holds both a comma and a "
+            "double quote, which a table file cannot hold\n");
+  EXPECT_FALSE(Exists("OUT.VEL"));
+  // CSV holds it.
+  ASSERT_EQ(Program("convert in.tsv OUT.csv").status, 0);
+  EXPECT_EQ(Read("OUT.csv"), "T,A,B\r\n\"Say \"\"hi\"\", ok\",1,2\r\n");
+}
+
+// A table with what each format must keep: commas, double quotes, blanks around a label,
+// code page 437 letters and box lines, negative and decimal values, an exponent, an empty cell.
+constexpr char kRichTable[] =
+    "\"Caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x82 \"\"best\"\", 2024\",\"Lyon, FR\",Z\xC3\xBCrich,"
+    "\" padded \"\r\n"
+    "\"\"\"q\"\" x\",-3.25,1E3,0.5\r\n"
+    "\xE2\x95\x91 box \xE2\x95\x9A,12,,-7\r\n";
+
+TEST_F(Convert, EachFormatReadsBackAsTheSameTable) {
+  Write("rich.csv", kRichTable);
+  ASSERT_EQ(Program("convert rich.csv want.csv").status, 0);
+  EXPECT_EQ(Read("want.csv"), kRichTable);  // CSV out is the CSV in, where nothing was loose
+  std::string empty_as_zero = kRichTable;
+  empty_as_zero.replace(empty_as_zero.find(",12,,"), 5, ",12,0,");
+  for (const auto& [out, want] : {std::pair<const char*, std::string>{"a.csv", kRichTable},
+                                  {"a.TSV", kRichTable},
+                                  {"a.dif", empty_as_zero},  // an empty value, as DIF holds it
+                                  {"a.Dif", empty_as_zero}}) {
+    const Run there = Program(std::string("convert rich.csv ") + out);
+    ASSERT_EQ(there.status, 0) << out << ": " << there.err;
+    const Run back = Program(std::string("convert ") + out + " back.csv");
+    ASSERT_EQ(back.status, 0) << out << ": " << back.err;
+    EXPECT_EQ(Read("back.csv"), want) << out;
+  }
+  // DIF is in Windows-1252, as spreadsheets read it, when every character has a form there.
+  Write("latin.csv", "Caf\xC3\xA9,Z\xC3\xBCrich,\xC2\xBD\r\nr\xC3\xA9,1,2\r\n");
+  ASSERT_EQ(Program("convert latin.csv latin.dif").status, 0);
+  EXPECT_NE(Read("latin.dif").find("\"Caf\xE9\"\r\n"), std::string::npos);
+  EXPECT_NE(Read("latin.dif").find("\"\xBD\"\r\n"), std::string::npos);
+  ASSERT_EQ(Program("convert latin.dif back.csv").status, 0);
+  EXPECT_EQ(Read("back.csv"), Read("latin.csv"));
+
+  // A table file and SYLK cannot hold all of that; what they can hold comes back.
+  Write("plain.csv",
+        "Caf\xC3\xA9 \xE2\x94\x80 \"best\",Lyon FR,Z\xC3\xBCrich,\" padded \"\r\n"
+        "q x,-3.25,1E3,0.5\r\n"
+        "\xE2\x95\x91 box,12,,-7\r\n");
+  ASSERT_EQ(Program("convert plain.csv want.csv").status, 0);
+  for (const char* out : {"a.VEL", "a.vel", "a.slk", "OUT"}) {
+    const Run there = Program(std::string("convert plain.csv ") + out);
+    ASSERT_EQ(there.status, 0) << out << ": " << there.err;
+    ASSERT_EQ(Program(std::string("convert ") + out + " back.csv").status, 0) << out;
+    EXPECT_EQ(Read("back.csv"), Read("want.csv")) << out;
+  }
+  EXPECT_EQ(Read("a.slk").substr(0, 23), "ID;PVELDRIX2\r\nB;Y3;X4\r\n");
+}
+
+TEST_F(Convert, TheFormatIsNamedOrToldByTheExtension) {
+  Write("t.csv", "T,A\nr,1.5\n");
+  const struct {
+    const char* arguments;
+    const char* begins;  // of what is written to OUT or standard output
+  } kCases[] = {
+      {"convert t.csv - ", "1,1\r\n"},  // standard output: a table file, as always
+      {"convert --format csv t.csv -", "T,A\r\n"},
+      {"convert t.csv - --format=TSV", "T\tA\r\n"},
+      {"convert t.csv - --format dif", "TABLE\r\n"},
+      {"convert t.csv - --format slk", "ID;P"},
+      {"convert t.csv - --format xlsx", "PK\x03\x04"},
+      {"convert t.csv /dev/stdout --format vel", "1,1\r\n"},
+  };
+  for (const auto& c : kCases) {
+    const Run run = Program(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+    EXPECT_TRUE(run.out.starts_with(c.begins)) << c.arguments;
+  }
+  ASSERT_EQ(Program("convert t.csv OUT.XLSX").status, 0);
+  EXPECT_EQ(Read("OUT.XLSX").substr(0, 4), "PK\x03\x04");
+  // --format wins over the extension.
+  ASSERT_EQ(Program("convert t.csv OUT.VEL --format csv").status, 0);
+  EXPECT_EQ(Read("OUT.VEL"), "T,A\r\nr,1.5\r\n");
+}
+
+TEST_F(Convert, AFormatItDoesNotWriteIsRefusedBeforeAnyWork) {
+  const struct {
+    const char* arguments;
+    const char* error;
+  } kCases[] = {
+      {"convert missing.csv out.ods",
+       "out.ods: convert writes vel, csv, tsv, xlsx, slk, dif (by OUT's extension, or --format "
+       "NAME), not \".ods\""},
+      {"convert missing.csv dir.d/out.",
+       "dir.d/out.: convert writes vel, csv, tsv, xlsx, slk, dif (by OUT's extension, or "
+       "--format NAME), not \".\""},
+      {"convert missing.csv out.csv --format ods",
+       "--format takes one of vel, csv, tsv, xlsx, slk, dif, not \"ods\""},
+      {"convert missing.csv out.csv --format", "--format needs a value"},
+      {"convert missing.csv out.csv --format csv --format=tsv",
+       "--format is given twice; give each option once"},
+  };
+  for (const auto& c : kCases) {
+    const Run run = Program(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_TRUE(run.err.starts_with(std::string("veldrix2: ") + c.error)) << run.err;
+    EXPECT_FALSE(Exists("out.ods"));
+  }
+}
+
+TEST_F(Convert, ASpreadsheetIsRefusedWhatItWouldNotGiveBack) {
+  Write("word.VEL", "1,1\r\nT, A\r\nr, n/a\r\n");
+  Write("comma.VEL", "1,1\r\nT, \"Lyon, FR\"\r\nr, 5\r\n");
+  const struct {
+    const char* arguments;
+    const char* error;
+  } kCases[] = {
+      {"convert word.VEL out.csv",
+       "out.csv: row 2, column B: \"n/a\" is not a number, and a spreadsheet written here "
+       "holds only numbers below its labels"},
+      {"convert word.VEL out.xlsx",
+       "out.xlsx: row 2, column B: \"n/a\" is not a number, and a spreadsheet written here "
+       "holds only numbers below its labels"},
+      {"convert comma.VEL out.slk",
+       "out.slk: row 1, column B: \"Lyon, FR\" holds a comma or a semicolon, which a SYLK file "
+       "written here cannot keep"},
+  };
+  for (const auto& c : kCases) {
+    const Run run = Program(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_EQ(run.err, std::string("veldrix2: ") + c.error + "\n");
+  }
+  EXPECT_FALSE(Exists("out.csv"));
+  EXPECT_FALSE(Exists("out.xlsx"));
+  EXPECT_FALSE(Exists("out.slk"));
+  // The table file of a word among the values converts as S saves it.
+  ASSERT_EQ(Program("convert word.VEL out.VEL").status, 0);
+  EXPECT_EQ(Read("out.VEL"), Read("word.VEL"));
 }
 
 TEST_F(Convert, TheProgramsOwnFilesConvertToo) {

@@ -40,5 +40,7 @@ check "--header --help " veldrix2 t.csv --he
 check " " veldrix2 convert t.csv --rows ""  # a list: nothing to offer
 check "QSALES.VEL book.xlsx folder sales.csv " veldrix2 chart ""
 check "QSALES.VEL book.xlsx folder sales.csv " veldrix2 convert ""
+check "tsv " veldrix2 convert in.csv out --format t
+check "--format " veldrix2 convert in.csv --fo
 [ $failed -eq 0 ] && echo "completion: all passed"
 exit $failed

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keyboard_table/grid_editor.h"
+#include "keyboard_table/keyboard_value_check.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 
@@ -65,7 +66,7 @@ const Outcome kOutcomes[] = {
      {{""}, {"4", "1"}, {"5", "1"}, {"6", "1"}},
      "YOU MUST HAVE DATA TO MAKE GRAPH ACTIVE."},
     {"totals beyond 32 bits do not stop the check",
-     {{"", "Big"}, {"North", "3E9"}, {"South", "3E9"}},
+     {{"", "Big"}, {"North", "2E9"}, {"South", "2E9"}},
      nullptr},
 };
 
@@ -89,6 +90,67 @@ TEST_F(Activate, Outcomes) {
       EXPECT_EQ(fresh.machine.clock.NowMs() / 55, 54) << o.name;  // three seconds
     }
   }
+}
+
+TEST_F(Activate, AValueThatWouldBeChartedAsAnotherNumberIsRefusedNamingTheCell) {
+  const struct {
+    const char* value;
+    const char* cell;     // as the grid names it
+    const char* heading;  // row 11
+    const char* advice;   // row 16
+  } kCases[] = {
+      {"5,5", "row 3, column C",
+       "A value holds a decimal comma:", "Type a decimal point: 5.5, not 5,5."},
+      {" -1,250", "row 3, column C",
+       "A value holds a decimal comma:", "Type a decimal point: 5.5, not 5,5."},
+      {"9999999999", "row 3, column C",
+       "A value is beyond what a chart can draw:", "A chart draws -2147483647 to 2147483647."},
+      {"-2147483648", "row 3, column C",
+       "A value is beyond what a chart can draw:", "A chart draws -2147483647 to 2147483647."},
+      {"1E400", "row 3, column C",
+       "A value is beyond what a chart can draw:", "A chart draws -2147483647 to 2147483647."},
+  };
+  for (const auto& c : kCases) {
+    testing::HeadlessConsole fresh;
+    KeyboardTableState s;
+    table::TableState t;
+    Fill(s.KeyboardTable,
+         {{"", "A", "B"}, {"r1", "1", "2"}, {"r2", "3", c.value}, {"r3", "", "1"}});
+    EXPECT_FALSE(ActivateKeyboardTable(fresh.console, s, t)) << c.value;
+    EXPECT_FALSE(t.TableActive) << c.value;
+    // Refused before the totals: no cell was filled with "0".
+    EXPECT_EQ(s.KeyboardTable.Cell(4, 2), "") << c.value;
+    const auto centred = [&](int row) {
+      const std::string line = testing::RowText(fresh.console, row, 16, 63);
+      const size_t first = line.find_first_not_of(' ');
+      return first == std::string::npos
+                 ? std::string()
+                 : line.substr(first, line.find_last_not_of(' ') - first + 1);
+    };
+    EXPECT_EQ(centred(11), c.heading) << c.value;
+    EXPECT_EQ(centred(13), c.cell) << c.value;
+    EXPECT_EQ(centred(14), "\"" + std::string(c.value) + "\"") << c.value;
+    EXPECT_EQ(centred(16), c.advice) << c.value;
+    // Inside the frame, whose sides stand in columns 15 and 64.
+    EXPECT_EQ(testing::RowText(fresh.console, 14, 15, 15), "║") << c.value;
+    EXPECT_EQ(testing::RowText(fresh.console, 14, 64, 64), "║") << c.value;
+    EXPECT_EQ(fresh.machine.speaker.cues.size(), 1u) << c.value;
+  }
+}
+
+TEST_F(Activate, CommasOutsideANumberAreNoDecimalComma) {
+  const struct {
+    const char* text;
+    bool decimal_comma;
+  } kCases[] = {
+      {"5,5", true},   {"0,25", true},    {"+1 ,2", true}, {".5,1", true},      {"5,", false},
+      {"5, a", false}, {"n/a, 5", false}, {"5.5", false},  {"Lyon, FR", false}, {",5", false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(HasDecimalComma(c.text), c.decimal_comma) << c.text;
+  // A comma in a label is kept, and the table is made active.
+  Fill(state.KeyboardTable, {{"", "Lyon, FR"}, {"5,5 km", "1"}, {"r2", "2"}});
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(table.ActiveTable.Cell(0, 1), "Lyon, FR");
 }
 
 TEST_F(Activate, WithoutAnyLabelTheTableIsRefusedEvenAfterAnEarlierSuccess) {

@@ -69,44 +69,87 @@ bool Read(testing::HeadlessConsole& hc, TableState& state, const std::string& by
   return hc.RunUntilKeysUsedUp([&] { table_dialogs::ReadTableFile(hc.console, state, source); });
 }
 
-TEST_F(TableFileTest, RoundTripKeepsCellsExceptQuotesCommasAndOuterBlanks) {
-  TableState state = TwoByThree();
-  state.ActiveTable.Cell(1, 0) = "  padded  ";
-  state.ActiveTable.Cell(2, 0) = "\"quoted\" label";
-  state.ActiveTable.Cell(0, 2) = "Food, drink";
-  const fs::path file = folder_ / "LOSSY.VEL";
-  ASSERT_TRUE(WriteTableFile(state, file.string()).has_value());
-
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in);
-  MemoryByteSource source(std::string(std::istreambuf_iterator<char>(in), {}));
-  testing::HeadlessConsole hc;
-  TableState back;
-  back.ActiveFileName = "LOSSY.VEL";
-  hc.Type("Enter");
-  ASSERT_TRUE(
-      hc.RunUntilKeysUsedUp([&] { table_dialogs::ReadTableFile(hc.console, back, source); }));
-
-  ASSERT_TRUE(back.TableActive);
-  const char* expected[3][4] = {
-      {"Budget", "Rent", "Food", "drink"},  // the comma split the cell, later cells shift
-      {"", "padded", "700", "250.5"},       // blanks around "padded" are gone
-      {"-3", "quoted", "label", "700"}};    // the quoted part became an item of its own
-  for (int r = 0; r <= 2; ++r) {
-    for (int c = 0; c <= 3; ++c) {
-      EXPECT_EQ(back.ActiveTable.Cell(r, c), expected[r][c]) << r << "," << c;
+TEST_F(TableFileTest, EveryCellTheFormatCanHoldSurvivesSaveAndReopen) {
+  // Each cell is put in turn as a label and as a value, among cells that would show a shift.
+  const std::string kCells[] = {
+      "Lyon, FR",          // a comma: quoted
+      "5,5",               // a decimal comma, as a label or read from a file
+      ",",                 // a comma alone
+      "  padded  ",        // blanks around it: quoted
+      "\ttab",             // a tab in front
+      "trailing ",         // one blank after
+      "line\r\nbreak",     // a line end
+      "5\" tall",          // a double quote inside, nothing to quote: bare
+      "ends\"",            // a double quote at its end
+      "",                  // empty
+      "   ",               // only blanks
+      "Caf\x82 \xC4\xB3",  // code page 437 bytes stay bytes
+  };
+  const fs::path file = folder_ / "KEEP.VEL";
+  for (const std::string& cell : kCells) {
+    for (const auto& [row, column] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 3}}) {
+      TableState state = TwoByThree();
+      state.ActiveTable.Cell(row, column) = cell;
+      const platform::Result<void> written = WriteTableFile(state, file.string());
+      ASSERT_TRUE(written.has_value()) << cell << ": " << written.error().why;
+      MemoryByteSource source(ReadBytes(file));
+      const TableRead back = ParseTableFile(source);
+      ASSERT_TRUE(back.accepted()) << cell << ": " << back.reason;
+      EXPECT_TRUE(back.grid == state.ActiveTable)
+          << "\"" << cell << "\" at " << row << "," << column;
     }
   }
+  // Through the screens too: the statistics come from the values read back.
+  testing::HeadlessConsole hc;
+  TableState back;
+  ASSERT_TRUE(Read(hc, back, ReadBytes(file)));
+  EXPECT_EQ(back.TableStatistics.MaxCellValue, 1000);
+  EXPECT_TRUE(back.TableStatistics.HasNegativeValue);
+}
 
-  // Without those three kinds of cell the round trip is exact, empty cells included.
-  TableState plain = TwoByThree();
-  ASSERT_TRUE(WriteTableFile(plain, file.string()).has_value());
-  testing::HeadlessConsole hc2;
-  TableState back2;
-  ASSERT_TRUE(Read(hc2, back2, ReadBytes(file)));
-  EXPECT_TRUE(back2.ActiveTable == plain.ActiveTable);
-  EXPECT_EQ(back2.TableStatistics.MaxCellValue, 1000);
-  EXPECT_TRUE(back2.TableStatistics.HasNegativeValue);
+TEST_F(TableFileTest, OrdinaryCellsAreWrittenAsTheyAlwaysWere) {
+  // No quotes where the reading needs none, so the files of earlier saves stay byte for byte.
+  TableState state = TwoByThree();
+  state.ActiveTable.Cell(0, 2) = "Food, drink";
+  state.ActiveTable.Cell(1, 0) = " May";
+  EXPECT_EQ(TableFileText(state),
+            "2,3\r\n"
+            "Budget, Rent, \"Food, drink\", \r\n"
+            "\" May\", 700, 250.5, -3\r\n"
+            "June, 700, 1E3, 4\r\n");
+}
+
+TEST_F(TableFileTest, ACellTheFormatCannotHoldRefusesTheSaveNamingIt) {
+  const struct {
+    std::string cell;
+    const char* cause;
+  } kCases[] = {
+      {"Say \"hi\", ok",
+       "row 1, column 2 of the table: \"Say \"hi\", ok\" holds both a comma and a double quote, "
+       "which a table file cannot hold"},
+      {"\"quoted\" label",
+       "row 1, column 2 of the table: \"\"quoted\" label\" begins with a double quote, which a "
+       "table file cannot keep"},
+      {" 5\" ",
+       "row 1, column 2 of the table: \" 5\" \" has blanks around it and holds a double quote, "
+       "which a table file cannot keep"},
+      {"a\n\"b",
+       "row 1, column 2 of the table: \"a\\n\"b\" holds both a line end and a double quote, "
+       "which a table file cannot hold"},
+      {"stop\x1Ahere",
+       "row 1, column 2 of the table: \"stop\\x1ahere\" holds character 26, which ends a table "
+       "file"},
+  };
+  const fs::path file = folder_ / "KEEP.VEL";
+  WriteBytes(file, "old");
+  for (const auto& c : kCases) {
+    TableState state = TwoByThree();
+    state.ActiveTable.Cell(1, 2) = c.cell;
+    const platform::Result<void> result = WriteTableFile(state, file.string());
+    ASSERT_FALSE(result.has_value()) << c.cell;
+    EXPECT_EQ(result.error().why, c.cause);
+    EXPECT_EQ(ReadBytes(file), "old");
+  }
 }
 
 TEST_F(TableFileTest, AcceptsAnyLayoutOfTheRightItems) {

@@ -309,6 +309,29 @@ TEST_F(SaveDialog, NamesReachingIntoAnotherFolderAreRefusedAndTheDialogComesAgai
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "X.VEL"));
 }
 
+TEST_F(SaveDialog, ATableTheFileCannotHoldIsRefusedWithTheWholeCauseInsideTheFrame) {
+  state_.ActiveTable.Cell(1, 0) = "North, \"upper\" " + std::string(40, 'x');
+  EXPECT_TRUE(Save("Enter Enter"));
+  EXPECT_TRUE(Files().empty());
+  EXPECT_EQ(state_.ActiveFileName, "DATA.SLK    ");
+  EXPECT_NE(RowText(h_.console, 12).find("The table was not saved."), std::string::npos);
+  // Every word of the cause is shown, in lines inside the inner frame (columns 9 to 71).
+  std::string shown;
+  for (int row = 13; row <= 16; ++row) {
+    EXPECT_EQ(RowText(h_.console, row, 8, 8), "║") << row;
+    EXPECT_EQ(RowText(h_.console, row, 72, 72), "║") << row;
+    const std::string line = RowText(h_.console, row, 10, 69);
+    const size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos)
+      shown +=
+          (shown.empty() ? "" : " ") + line.substr(first, line.find_last_not_of(' ') + 1 - first);
+  }
+  EXPECT_EQ(shown, "row 1, column 0 of the table: \"North, \"upper\" " + std::string(25, 'x') +
+                       "...\" holds both a comma and a double quote, which a table file cannot "
+                       "hold");
+  EXPECT_NE(RowText(h_.console, 17).find("Press [Enter] to Continue."), std::string::npos);
+}
+
 TEST_F(SaveDialog, ANameThatIsAFolder) {
   fs::create_directory(folder_ / "DATA.VEL");
   EXPECT_TRUE(Save("Enter Enter"));

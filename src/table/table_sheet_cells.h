@@ -1,0 +1,39 @@
+// The table as the cells of a spreadsheet, for the writers of today's formats (CSV, TSV, SYLK,
+// DIF, .xlsx): the corner layout, the title top left, row 1 the column labels, column A the row
+// labels; labels as texts, values as numbers, text in UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "table/cell_text.h"
+#include "table/table_grid.h"
+
+namespace veldrix::table {
+
+enum class SheetCellKind { kEmpty, kNumber, kText };
+
+struct SheetCell {
+  SheetCellKind kind = SheetCellKind::kEmpty;
+  // kText: the cell's text in UTF-8; kNumber: the number as the table holds it, without the
+  // blanks around it.
+  std::string text;
+  double number = 0;  // kNumber
+};
+
+// Optional sign, digits with at most one decimal point (at least one digit), optional exponent:
+// the values a spreadsheet file holds as numbers, and the only ones the CSV reader takes.
+bool IsPlainNumber(std::string_view text);
+
+// Cell (row, column) of the grid as a sheet's cell: the title and the labels texts (an empty
+// one empty), a value a number (an empty one empty).
+SheetCell SheetCellAt(const TableGrid& grid, int row, int column);
+
+// Why the table cannot be written as a spreadsheet that reads back as the same table:
+// SavedTableProblem, a value that is not a plain number (a spreadsheet would hold it as a text,
+// which no reader takes among the values), or a cell holding a control character (a line end,
+// which the readers turn into a blank). Nothing when it can.
+std::optional<std::string> SheetTableProblem(const TableGrid& grid, const CellNamer& name);
+
+}  // namespace veldrix::table
