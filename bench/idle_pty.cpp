@@ -733,6 +733,11 @@ int main(int argc, char** argv) {
                 "window (Xvfb): wake-ups a second, cursor blinking", Median(window_blink));
   }
   if (have_dialog) PrintPairs(v.first, d.first, v.rss, d.rss, list_mine, list_theirs, runs);
+  if (!baseline.empty()) {
+    // charts[2] is this build's symbols chart, the last one the baseline's, run in turn.
+    std::printf("\nthis build beside the baseline, run in turn (median of the pairs' ratios):\n\n");
+    PrintPairRow("12x12 symbols chart: key to last byte (ms)", charts[2].ms, charts.back().ms);
+  }
   const bool ok =
       v.clean == runs && Median(v.cpu) < 1.0 && (window_cpu.empty() || Median(window_cpu) < 1.0);
   if (!ok) std::printf("FAILED: idle CPU must stay under 1 %% and every run must quit cleanly\n");
