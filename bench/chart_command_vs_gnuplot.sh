@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # `veldrix2 chart` beside gnuplot in the same run, whole processes as a shell starts them: the
 # stacked column chart of a 4 x 4 CSV to PNG by both, and veldrix2's text rendition of it into a
-# pipe. Prints the median wall time of each over RUNS runs and the ratio of the two PNG times.
+# pipe. The two PNG makers run in turn, RUNS pairs; prints the median wall time of each and the
+# median of the pairs' ratios with their range.
 # Usage: chart_command_vs_gnuplot.sh VELDRIX2 [RUNS]
 set -euo pipefail
 program=${1:?usage: chart_command_vs_gnuplot.sh VELDRIX2 [RUNS]}
 runs=${2:-31}
+# The runs take place in a folder of their own.
+case $program in */*) program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program") ;; esac
 command -v gnuplot >/dev/null || { echo "gnuplot is not installed (gnuplot-nox)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,26 +40,38 @@ set yrange [0:*]
 plot for [i=2:5] 'q.csv' using i:xtic(1)
 GP
 cd "$work"
-# Median wall time, in microseconds, of RUNS runs of the command (after one to warm the cache).
-median_us() {
-  "$@" > /dev/null 2>&1
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$@" > /dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+# One whole process's wall time, in microseconds (bash's clock: no process of its own).
+wall_us() {
+  local start end
+  start=${EPOCHREALTIME/[.,]/}
+  "$@" > /dev/null 2>&1 || true
+  end=${EPOCHREALTIME/[.,]/}
+  echo $((end - start))
 }
-veldrix_png=$(median_us "$program" chart t.csv --kind column -o veldrix2.png)
-gnuplot_png=$(median_us gnuplot stacked.gp)
-# Standard output is /dev/null, not a terminal: the text rendition, as in a pipe.
-veldrix_text=$(median_us "$program" chart t.csv --kind column)
+# The median of the numbers on standard input.
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# RUNS pairs, the two sides in turn (after one run of each to warm the cache), so that a drift
+# of the machine's speed reaches both sides of a pair alike: the ratio is taken pair by pair.
+veldrix_png=()
+gnuplot_png=()
+veldrix_text=()
+ratios=()
+wall_us "$program" chart t.csv --kind column -o veldrix2.png > /dev/null
+wall_us gnuplot stacked.gp > /dev/null
+for _ in $(seq "$runs"); do
+  a=$(wall_us "$program" chart t.csv --kind column -o veldrix2.png)
+  b=$(wall_us gnuplot stacked.gp)
+  # Standard output is /dev/null, not a terminal: the text rendition, as in a pipe.
+  veldrix_text+=("$(wall_us "$program" chart t.csv --kind column)")
+  veldrix_png+=("$a")
+  gnuplot_png+=("$b")
+  ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / b }')")
+done
 [ -s gnuplot.png ] || { echo "gnuplot made no PNG" >&2; exit 1; }
-echo "runs: $runs (medians of whole processes)"
-echo "veldrix2 chart --kind column -o a.png   ${veldrix_png} us"
-echo "gnuplot rowstacked histogram to PNG      ${gnuplot_png} us"
-echo "veldrix2 chart --kind column (text)     ${veldrix_text} us"
-awk -v a="$veldrix_png" -v b="$gnuplot_png" 'BEGIN { printf "PNG: veldrix2 / gnuplot = %.2f\n", a / b }'
+echo "runs: $runs pairs, alternated (medians of whole processes; the ratio is the median of the pairs' ratios)"
+echo "veldrix2 chart --kind column -o a.png   $(printf '%s\n' "${veldrix_png[@]}" | median) us"
+echo "gnuplot rowstacked histogram to PNG      $(printf '%s\n' "${gnuplot_png[@]}" | median) us"
+echo "veldrix2 chart --kind column (text)     $(printf '%s\n' "${veldrix_text[@]}" | median) us"
+printf '%s\n' "${ratios[@]}" | sort -n |
+  awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+         printf "PNG: veldrix2 / gnuplot = %.3f (pairs from %.3f to %.3f)\n", m, v[1], v[NR] }'

@@ -19,8 +19,15 @@
 // Each run uses a fresh temporary home folder holding a copy of the program, since the program
 // looks for its own file there. The figures are medians over the runs.
 //
+//   - the file list of a folder of 10,000 tables beside `dialog --fselect` showing that folder
+//     (from the start, V typed at the Main Menu, to the list); this and the first screen and peak
+//     memory beside dialog are also given as the medians of the pairs' ratios (the two sides run
+//     in turn), with their range.
+//
 //   idle_pty [--program PATH] [--baseline PATH] [--runs N] [--idle-seconds S]
-//            [--columns C --rows R]
+//            [--columns C --rows R] [--side-by-side-only]
+//
+// --side-by-side-only measures only the figures beside dialog.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -190,6 +197,10 @@ struct Subject {
 
 class ProgramUnderTest {
  public:
+  // Runs in shared_home, a folder made beforehand that holds a copy of the program, which is
+  // kept afterwards.
+  ProgramUnderTest(const std::filesystem::path& shared_home, int rows, int columns)
+      : rows_(rows), columns_(columns), home_(shared_home), owns_home_(false) {}
   ProgramUnderTest(const std::string& program, int rows, int columns)
       : rows_(rows), columns_(columns) {
     char pattern[] = "/tmp/veldrix-bench-XXXXXX";
@@ -205,7 +216,7 @@ class ProgramUnderTest {
       waitpid(pid_, nullptr, 0);
     }
     if (master_ >= 0) close(master_);
-    if (!home_.empty()) std::filesystem::remove_all(home_);
+    if (owns_home_ && !home_.empty()) std::filesystem::remove_all(home_);
   }
   ProgramUnderTest(const ProgramUnderTest&) = delete;
   ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
@@ -306,6 +317,7 @@ class ProgramUnderTest {
   int rows_;
   int columns_;
   std::filesystem::path home_;
+  bool owns_home_ = true;
   pid_t pid_ = -1;
   int master_ = -1;
   Clock::time_point started_;
@@ -394,6 +406,67 @@ RunFigures MeasureOnce(Peer peer, const std::string& program, int rows, int colu
   return figures;
 }
 
+// A home folder of kTables table files (T00000.VEL ...) beside a copy of the program, made
+// once for every run of the file-list figure.
+constexpr int kTables = 10000;
+
+class TablesFolder {
+ public:
+  explicit TablesFolder(const std::string& program) {
+    char pattern[] = "/tmp/veldrix-bench-tables-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return;
+    path_ = pattern;
+    std::filesystem::copy_file(program, path_ / "veldrix2");
+    std::filesystem::permissions(path_ / "veldrix2", std::filesystem::perms::owner_all);
+    for (int i = 0; i < kTables; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "T%05d.VEL", i);
+      std::ofstream(path_ / name) << "1,1\r\nT\r\nR, 1\r\n";
+    }
+  }
+  ~TablesFolder() {
+    if (!path_.empty()) std::filesystem::remove_all(path_);
+  }
+  TablesFolder(const TablesFolder&) = delete;
+  TablesFolder& operator=(const TablesFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// From the start to a complete list of the folder's tables: the program started, V typed as
+// soon as the Main Menu is complete, to the picker's first 32 names; `dialog --fselect ./`
+// started to its file list and buttons. Both include a process start.
+double MeasureFileList(Peer peer, const TablesFolder& folder, int rows, int columns) {
+  ProgramUnderTest run(folder.path(), rows, columns);
+  const Subject subject = peer == Peer::kVeldrix
+                              ? Subject{{"./veldrix2"}, {}}
+                              : Subject{{"dialog", "--fselect", "./", "20", "70"}, {}};
+  if (!run.Start(subject)) return -1;
+  Screen& screen = run.screen();
+  if (peer == Peer::kVeldrix) {
+    if (!run.ReadUntil([&] { return screen.ChoiceLetter() == 'V'; }, 10000)) return -1;
+    run.Send("v");
+    if (!run.ReadUntil([&] { return screen.Contains("T00031.VEL"); }, 10000)) return -1;
+    const double ms = MsSince(run.started());
+    run.Send("\x1b");
+    run.ReadUntil([&] { return screen.Contains("Main Menu"); }, 2000);
+    run.Send("q");
+    run.ReadUntil([&] { return screen.Contains("[Esc] to confirm."); }, 5000);
+    run.Send("\x1b");
+    run.WaitForExit(5000);
+    return ms;
+  }
+  if (!run.ReadUntil([&] { return screen.Contains("T00013.VEL") && screen.Contains("<Cancel>"); },
+                     10000))
+    return -1;
+  const double ms = MsSince(run.started());
+  run.Send("\x1b");
+  run.WaitForExit(5000);
+  return ms;
+}
+
 struct ChartFigures {
   double key_to_last_byte_ms = -1;
   long bytes = -1;
@@ -456,14 +529,56 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The ratio of each pair of runs (the two sides run in turn), where both have a figure.
+std::vector<double> PairRatios(const std::vector<double>& mine, const std::vector<double>& theirs) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
+    if (mine[i] > 0 && theirs[i] > 0) ratios.push_back(mine[i] / theirs[i]);
+  }
+  return ratios;
+}
+
+void PrintPairRow(const char* what, const std::vector<double>& mine,
+                  const std::vector<double>& theirs) {
+  const std::vector<double> ratios = PairRatios(mine, theirs);
+  if (ratios.empty()) return;
+  const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+  std::printf("| %-44s | %8.2f | %8.2f | %5.2f | %4.2f-%4.2f |\n", what, Median(mine),
+              Median(theirs), Median(ratios), *low, *high);
+}
+
+// The side-by-side figures as the medians of the pairs' ratios, with their range.
+void PrintPairs(const std::vector<double>& first_mine, const std::vector<double>& first_theirs,
+                const std::vector<double>& rss_mine, const std::vector<double>& rss_theirs,
+                const std::vector<double>& list_mine, const std::vector<double>& list_theirs,
+                int runs) {
+  std::printf("\n%d pairs, the two sides in turn; ratio: the median of the pairs' ratios:\n\n",
+              runs);
+  std::printf("| %-44s | veldrix2 | dialog   | ratio | range     |\n", "figure");
+  std::printf("|%s|----------|----------|-------|-----------|\n", std::string(46, '-').c_str());
+  PrintPairRow("first complete menu vs --menu (ms)", first_mine, first_theirs);
+  PrintPairRow("peak RSS at the menu vs --menu (MiB)", rss_mine, rss_theirs);
+  PrintPairRow("list of 10,000 tables vs --fselect (ms)", list_mine, list_theirs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string program = VELDRIX_PROGRAM;
   std::string baseline;
   int runs = 5, idle_seconds = 5, columns = 80, rows = 25;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool side_by_side_only = false;
+  for (int i = 1; i < argc; i += 2) {
     std::string option = argv[i];
+    if (option == "--side-by-side-only") {
+      side_by_side_only = true;
+      --i;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "idle_pty: %s needs a value\n", option.c_str());
+      return 2;
+    }
     if (option == "--program")
       program = argv[i + 1];
     else if (option == "--baseline")
@@ -508,6 +623,23 @@ int main(int argc, char** argv) {
       s.down_bytes.push_back(static_cast<double>(f.down_bytes));
       s.clean += f.quit_cleanly ? 1 : 0;
     }
+  }
+  // The file list of a folder of 10,000 tables, the two sides in turn.
+  std::vector<double> list_mine, list_theirs;
+  if (have_dialog) {
+    const TablesFolder tables(program);
+    for (int run = 1; run <= runs; ++run) {
+      list_mine.push_back(MeasureFileList(Peer::kVeldrix, tables, rows, columns));
+      list_theirs.push_back(MeasureFileList(Peer::kDialog, tables, rows, columns));
+      std::printf("run %d file list of %d tables: veldrix2 %.1f ms, dialog --fselect %.1f ms\n",
+                  run, kTables, list_mine.back(), list_theirs.back());
+      std::fflush(stdout);
+    }
+  }
+  if (side_by_side_only) {
+    PrintPairs(series[0].first, series[1].first, series[0].rss, series[1].rss, list_mine,
+               list_theirs, runs);
+    return 0;
   }
   struct ChartSeries {
     std::string what;
@@ -599,6 +731,12 @@ int main(int argc, char** argv) {
                 "window (Xvfb): CPU idle at the menu (% of a core)", Median(window_cpu));
     std::printf("| %-50s | %8.1f |    -     |   -   |\n",
                 "window (Xvfb): wake-ups a second, cursor blinking", Median(window_blink));
+  }
+  if (have_dialog) PrintPairs(v.first, d.first, v.rss, d.rss, list_mine, list_theirs, runs);
+  if (!baseline.empty()) {
+    // charts[2] is this build's symbols chart, the last one the baseline's, run in turn.
+    std::printf("\nthis build beside the baseline, run in turn (median of the pairs' ratios):\n\n");
+    PrintPairRow("12x12 symbols chart: key to last byte (ms)", charts[2].ms, charts.back().ms);
   }
   const bool ok =
       v.clean == runs && Median(v.cpu) < 1.0 && (window_cpu.empty() || Median(window_cpu) < 1.0);

@@ -22,6 +22,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # dependencies, with the versions this system has. libcups and libchafa are loaded only when
 # printing or a sixel chart needs them, and the program runs without them: recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libpng is loaded when the first PNG is made (files, printing, kitty and iTerm2 images), so no
+# link names it; those need it, so it is a dependency (zlib comes with it). CPack adds the
+# dependencies it finds to these.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpng16-16")
 # The window (--window) opens libSDL2 itself when it is chosen, so no link names it.
 # libzip, expat and libfreexl are opened when a spreadsheet file is read (.xlsx, .ods, .xls):
 # no link names them, so they are named here, and shlibdeps adds what the binaries link.

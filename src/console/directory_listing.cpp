@@ -15,4 +15,14 @@ std::vector<std::string> DirectoryListing(std::string_view pattern, int attribut
   return names;
 }
 
+std::vector<std::string> DirectoryListing(std::string_view folder,
+                                          std::span<const std::string_view> patterns,
+                                          int attribute_mask) {
+  FolderMatches found = FindInFolder(folder, patterns, attribute_mask, ReadOnlyBit::kLeftOut);
+  std::vector<std::string> names;
+  names.reserve(found.entries.size());
+  for (FoundEntry& entry : found.entries) names.push_back(std::move(entry.name));
+  return names;
+}
+
 }  // namespace veldrix::console

@@ -82,6 +82,24 @@ FindResult FindFirst(FileSearch& search, std::string_view pattern, int attribute
 // FILEFIND operation 2: the next match of the search.
 FindResult FindNext(FileSearch& search);
 
+// Whether an entry's read-only bit is looked up (one more system call for each match); a
+// search's mask never leaves a read-only file out, so a list of names does without it.
+enum class ReadOnlyBit { kLookedUp, kLeftOut };
+// Every entry of folder ("" the working directory) that matches any of the patterns and that
+// the mask covers, as FindFirst finds them, from one read of the folder: the entry's type as
+// the folder gives it (one fstatat only for a link or where the file system does not say), in
+// the same order. code: kDiskDone, kFileNotFound when nothing matches, kPathNotFound.
+struct FolderMatches {
+  int code = kFileNotFound;
+  std::vector<FoundEntry> entries;
+};
+FolderMatches FindInFolder(std::string_view folder, std::span<const std::string_view> patterns,
+                           int attribute_mask, ReadOnlyBit read_only);
+
+// Whether path (a folder before its last '/' and a name, no pattern) names an entry that the
+// mask covers, as FindFirst would judge it: one fstatat, of that name exactly as written.
+bool ExactNameFound(std::string_view path, int attribute_mask);
+
 // ---- DIRCTL ----
 
 // The working directory without its leading '/' ("" for the root). There are no drives here:
@@ -108,7 +126,7 @@ struct PathSearch {
 
 // Looks for name (with attribute as in FindFirst) as given, then in each directory of the PATH
 // environment variable (from system), whose entries are separated by ':' here. An empty entry
-// ends the search with 258.
+// ends the search with 258. The name as written is tried first, with one fstatat.
 PathSearch FINDPATH(platform::System& system, std::string_view name, int attribute);
 
 // ---- Files ----

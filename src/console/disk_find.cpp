@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cerrno>
 #include <memory>
+#include <span>
+#include <utility>
 
 #include "console/disk.h"
 #include "console/disk_errors.h"
@@ -45,24 +47,46 @@ std::pair<std::string_view, std::string_view> SplitExtension(std::string_view na
   return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
-// The attribute byte of a directory entry, from its file mode; nullopt when it cannot be
-// looked at (a dangling link, say), which leaves it out of every search.
-std::optional<int> EntryAttribute(int folder_fd, const char* name) {
-  struct stat info {};
-  if (fstatat(folder_fd, name, &info, 0) != 0) return std::nullopt;
+// The kind bit of a directory entry (directory, archive or system) and hidden, from its file
+// mode.
+int KindAttribute(std::string_view name, mode_t mode) {
   int attribute = 0;
-  if (S_ISDIR(info.st_mode)) {
+  if (S_ISDIR(mode)) {
     attribute |= kAttrDirectory;
-  } else if (S_ISREG(info.st_mode)) {
+  } else if (S_ISREG(mode)) {
     attribute |= kAttrArchive;
   } else {
     // Pipes, sockets and devices are nothing a file list should offer: opening a pipe would
     // hang. Calling them system files keeps them out of ordinary searches.
     attribute |= kAttrSystem;
   }
-  if (name[0] == '.') attribute |= kAttrHidden;
-  if (faccessat(folder_fd, name, W_OK, AT_EACCESS) != 0) attribute |= kAttrReadOnly;
+  if (name.starts_with('.')) attribute |= kAttrHidden;
   return attribute;
+}
+
+// The entry's file mode: the type readdir gave, or one fstatat for a link (what it points at)
+// and for a file system that does not say; nullopt when it cannot be looked at (a dangling
+// link, say), which leaves it out of every search.
+std::optional<mode_t> EntryMode(int folder_fd, const dirent& entry) {
+  switch (entry.d_type) {
+    case DT_DIR:
+      return S_IFDIR;
+    case DT_REG:
+      return S_IFREG;
+    case DT_FIFO:
+      return S_IFIFO;
+    case DT_SOCK:
+      return S_IFSOCK;
+    case DT_CHR:
+      return S_IFCHR;
+    case DT_BLK:
+      return S_IFBLK;
+    default:
+      break;
+  }
+  struct stat info {};
+  if (fstatat(folder_fd, entry.d_name, &info, 0) != 0) return std::nullopt;
+  return info.st_mode;
 }
 
 // DOS finds plain, read-only and archive files with any mask; hidden and system files and
@@ -72,47 +96,82 @@ bool CoveredByMask(int attribute, int mask) {
   return (attribute & kSpecial & ~mask) == 0;
 }
 
+bool MatchesAny(std::span<const std::string_view> patterns, std::string_view name) {
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [name](std::string_view pattern) { return MatchesDosPattern(pattern, name); });
+}
+
 int StartSearch(FileSearch& search, std::string_view pattern, int mask) {
   search.matches.clear();
   search.next = 0;
   pattern = CutAtTerminator(pattern);
   size_t slash = pattern.rfind('/');
-  std::string_view folder_part = ".";
+  std::string_view folder = ".";
   std::string_view name_pattern = pattern;
   if (slash != std::string_view::npos) {
-    folder_part = slash == 0 ? std::string_view("/") : pattern.substr(0, slash);
+    folder = slash == 0 ? std::string_view("/") : pattern.substr(0, slash);
     name_pattern = pattern.substr(slash + 1);
   }
-  const std::string folder(folder_part);
   if (name_pattern.empty()) return kFileNotFound;
-
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
-  if (dir == nullptr) {
-    int error = errno;
-    return error == ENOENT ? kPathNotFound : ResultForErrno(error);
-  }
-  int folder_fd = dirfd(dir.get());
-  while (dirent* entry = readdir(dir.get())) {
-    std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    if (!MatchesDosPattern(name_pattern, name)) continue;
-    std::optional<int> attribute = EntryAttribute(folder_fd, entry->d_name);
-    if (!attribute || !CoveredByMask(*attribute, mask)) continue;
-    search.matches.push_back(FoundEntry{std::string(name), *attribute});
-  }
-
-  // Directory order on Linux file systems is arbitrary; the lists the user sees should not be.
-  auto key = [](const FoundEntry& e) {
-    std::string upper = e.name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
-    return std::pair(upper, e.name);
-  };
-  std::sort(search.matches.begin(), search.matches.end(),
-            [&](const FoundEntry& a, const FoundEntry& b) { return key(a) < key(b); });
-  return search.matches.empty() ? kFileNotFound : kDiskDone;
+  FolderMatches found =
+      FindInFolder(folder, std::span(&name_pattern, 1), mask, ReadOnlyBit::kLookedUp);
+  search.matches = std::move(found.entries);
+  return found.code;
 }
 
 }  // namespace
+
+FolderMatches FindInFolder(std::string_view folder, std::span<const std::string_view> patterns,
+                           int attribute_mask, ReadOnlyBit read_only) {
+  FolderMatches found;
+  const std::string path = folder.empty() ? std::string(".") : std::string(folder);
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(path.c_str()), closedir);
+  if (dir == nullptr) {
+    int error = errno;
+    found.code = error == ENOENT ? kPathNotFound : ResultForErrno(error);
+    return found;
+  }
+  const int folder_fd = dirfd(dir.get());
+  // Each match with its sort key, upper-cased once.
+  std::vector<std::pair<std::string, FoundEntry>> keyed;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (!MatchesAny(patterns, name)) continue;
+    const std::optional<mode_t> mode = EntryMode(folder_fd, *entry);
+    if (!mode) continue;
+    int attribute = KindAttribute(name, *mode);
+    if (!CoveredByMask(attribute, attribute_mask)) continue;
+    if (read_only == ReadOnlyBit::kLookedUp &&
+        faccessat(folder_fd, entry->d_name, W_OK, AT_EACCESS) != 0) {
+      attribute |= kAttrReadOnly;
+    }
+    std::string upper(name);
+    std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
+    keyed.emplace_back(std::move(upper), FoundEntry{std::string(name), attribute});
+  }
+  // Directory order on Linux file systems is arbitrary; the lists the user sees should not be.
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.second.name < b.second.name;
+  });
+  found.entries.reserve(keyed.size());
+  for (auto& [key, entry] : keyed) found.entries.push_back(std::move(entry));
+  found.code = found.entries.empty() ? kFileNotFound : kDiskDone;
+  return found;
+}
+
+bool ExactNameFound(std::string_view path, int attribute_mask) {
+  const std::string name(CutAtTerminator(path));
+  if (name.empty()) return false;
+  struct stat info {};
+  if (fstatat(AT_FDCWD, name.c_str(), &info, 0) != 0) return false;
+  const size_t slash = name.rfind('/');
+  const std::string_view base = slash == std::string::npos
+                                    ? std::string_view(name)
+                                    : std::string_view(name).substr(slash + 1);
+  return CoveredByMask(KindAttribute(base, info.st_mode), attribute_mask);
+}
 
 bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
   auto [pattern_base, pattern_extension] = SplitExtension(pattern);
@@ -134,7 +193,9 @@ FindResult FindNext(FileSearch& search) {
 PathSearch FINDPATH(platform::System& system, std::string_view name, int attribute) {
   name = CutAtTerminator(name);
   if (name.empty()) return {};
+  // The name as written is one fstatat; only a folder without it is read for another case.
   auto found = [attribute](std::string_view pattern) {
+    if (ExactNameFound(pattern, attribute)) return true;
     FileSearch search;
     return FindFirst(search, pattern, attribute).found();
   };

@@ -77,8 +77,8 @@ void ProgramFileNotFound(Console& console) {
 bool FindHomeDirectory(Console& console) {
   const std::string program = console.platform().system.ProgramFileName();
   HomeSearch search;
-  FileSearch file_search;
-  search.in_current_folder = !program.empty() && FindFirst(file_search, program, 0).found();
+  // The program's own name, looked up as it is (one fstatat), not the whole folder read.
+  search.in_current_folder = !program.empty() && ExactNameFound(program, 0);
   PathSearch on_path;
   const std::optional<std::string> started_from = console.platform().system.ProgramFolder();
   if (!search.in_current_folder && started_from) {

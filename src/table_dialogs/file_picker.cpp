@@ -1,7 +1,7 @@
 #include "table_dialogs/file_picker.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -176,26 +176,29 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
   }
 }
 
-std::vector<std::string> PickerListing(std::string_view folder, table::TableFileKind kind) {
-  std::vector<std::string> names =
-      console::DirectoryListing(PickerSearchPattern(folder, kind), kPickerAttributeMask);
-  if (kind != table::TableFileKind::kTable) return names;
-  // The table files' list also holds the CSV and TSV files and today's spreadsheet files, sorted
-  // together as the listing sorts one pattern's names.
-  for (const std::string_view pattern : {"*.CSV", "*.TSV", "*.XLSX", "*.ODS", "*.XLS"}) {
-    for (std::string& name :
-         console::DirectoryListing(JoinPath(folder, pattern), kPickerAttributeMask)) {
-      names.push_back(std::move(name));
-    }
+std::span<const std::string_view> PickerPatterns(table::TableFileKind kind) {
+  // The table files' list also holds the CSV and TSV files and today's spreadsheet files,
+  // sorted together with them.
+  static constexpr std::array<std::string_view, 6> kTableFiles = {"*.VEL", "*.CSV",  "*.TSV",
+                                                                  "*.XLSX", "*.ODS", "*.XLS"};
+  static constexpr std::array<std::string_view, 1> kSylkFiles = {"*.SLK"};
+  static constexpr std::array<std::string_view, 1> kDifFiles = {"*.DIF"};
+  static constexpr std::array<std::string_view, 1> kCsvFiles = {"*.CSV"};
+  switch (kind) {
+    case table::TableFileKind::kSylk:
+      return kSylkFiles;
+    case table::TableFileKind::kDif:
+      return kDifFiles;
+    case table::TableFileKind::kCsv:
+      return kCsvFiles;
+    case table::TableFileKind::kTable:
+      break;
   }
-  const auto key = [](const std::string& name) {
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return std::pair(upper, name);
-  };
-  std::sort(names.begin(), names.end(),
-            [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
-  return names;
+  return kTableFiles;
+}
+
+std::vector<std::string> PickerListing(std::string_view folder, table::TableFileKind kind) {
+  return console::DirectoryListing(folder, PickerPatterns(kind), kPickerAttributeMask);
 }
 
 PickedFile FilePicker(console::Console& console, table::TableState& state,

@@ -2,6 +2,7 @@
 // arrow keys and Enter.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,12 @@ std::string PickerCell(std::string_view name);
 PickedFile PickFromList(console::Console& console, table::TableState& state,
                         const std::vector<std::string>& names, std::string_view folder);
 
-// The names the picker lists for the kind in `folder`, sorted by name whatever their case: the
-// kind's pattern; for table files also "*.CSV", "*.TSV", "*.XLSX", "*.ODS" and "*.XLS".
+// The name patterns of the kind's list: the kind's pattern; for table files also "*.CSV", "*.TSV",
+// "*.XLSX", "*.ODS" and "*.XLS". The one place that says which files each list holds.
+std::span<const std::string_view> PickerPatterns(table::TableFileKind kind);
+
+// The names the picker lists for the kind in `folder`, from one read of it, sorted by name
+// whatever their case.
 std::vector<std::string> PickerListing(std::string_view folder, table::TableFileKind kind);
 
 // Lists the kind's files of console.startup().HomeDirectory and runs the picker over them.

@@ -159,6 +159,70 @@ TEST_F(FileFind, ReadOnlyMeansNotWritableByThisProcess) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// The entry's type comes from the folder read; a link is looked at through, to what it points
+// at, and one that points nowhere is left out, as is a folder behind a link.
+TEST_F(FileFind, LinksCountAsWhatTheyPointAt) {
+  fs::create_symlink("REPORT.VEL", folder_ / "LINKED.LNK");
+  fs::create_symlink("OLD.VEL", folder_ / "DIRLINK.LNK");
+  fs::create_symlink("nowhere.vel", folder_ / "DANGLING.LNK");
+  fs::create_symlink("pipe.vel", folder_ / "PIPELINK.LNK");
+  std::vector<int> attributes;
+  EXPECT_EQ(Find("*.LNK", 39 | kAttrDirectory, &attributes),
+            (Names{"DIRLINK.LNK", "LINKED.LNK", "PIPELINK.LNK"}));
+  EXPECT_EQ(attributes, (std::vector<int>{kAttrDirectory, kAttrArchive, kAttrSystem}));
+  EXPECT_EQ(Find("*.LNK", 0), Names{"LINKED.LNK"});
+  EXPECT_EQ(Find("DANGLING.LNK", 39 | kAttrDirectory), Names{});
+}
+
+// Several patterns from one read of the folder give the names each pattern's search gives,
+// sorted together; a name two patterns match comes once.
+TEST_F(FileFind, OneReadForSeveralPatternsListsWhatEachSearchFinds) {
+  Touch("Zeta.csv");
+  Touch("alpha.TSV");
+  const std::string_view patterns[] = {"*.VEL", "*.CSV", "*.TSV", "REPORT.*"};
+  Names expected;
+  for (const char* pattern : {"*.VEL", "*.CSV", "*.TSV"}) {
+    for (const std::string& name : Find(pattern, 39)) expected.push_back(name);
+  }
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    auto upper = [](std::string t) {
+      for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return t;
+    };
+    return std::pair(upper(a), a) < std::pair(upper(b), b);
+  });
+  EXPECT_EQ(expected, (Names{".hidden.vel", "alpha.TSV", "data.vel", "pipe.vel", "REPORT.VEL",
+                             "verylongname.vel", "Zeta.csv"}));
+  const FolderMatches all = FindInFolder("", patterns, 39, ReadOnlyBit::kLeftOut);
+  Names listed;
+  for (const FoundEntry& entry : all.entries) listed.push_back(entry.name);
+  EXPECT_EQ(all.code, kDiskDone);
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(FindInFolder(folder_.string(), patterns, 39, ReadOnlyBit::kLeftOut).entries.size(),
+            expected.size());
+  EXPECT_EQ(FindInFolder("nowhere", patterns, 39, ReadOnlyBit::kLeftOut).code, kPathNotFound);
+  const std::string_view none[] = {"*.SLK"};
+  EXPECT_EQ(FindInFolder("", none, 39, ReadOnlyBit::kLeftOut).code, kFileNotFound);
+}
+
+// The start-up check looks for the program's own file by its exact name.
+TEST_F(FileFind, ExactNameFoundJudgesTheEntryAsTheSearchDoes) {
+  const struct {
+    const char* path;
+    int mask;
+    bool found;
+  } kCases[] = {
+      {"REPORT.VEL", 0, true},   {"report.vel", 0, false},  // the name as it is written
+      {"OLD.VEL", 0, false},     {"OLD.VEL", kAttrDirectory, true},
+      {"pipe.vel", 0, false},    {"pipe.vel", kAttrSystem, true},
+      {".hidden.vel", 0, false}, {".hidden.vel", kAttrHidden, true},
+      {"missing", 39, false},    {"", 39, false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ExactNameFound(c.path, c.mask), c.found) << c.path;
+  EXPECT_TRUE(ExactNameFound((folder_ / "README").string(), 0));
+  EXPECT_TRUE(ExactNameFound(std::string("README\0junk", 11), 0));
+}
+
 TEST(DosPattern, MatchesPartsSeparately) {
   EXPECT_TRUE(MatchesDosPattern("A*B.VEL", "AXYZ.VEL"));  // what follows '*' is not looked at
   EXPECT_FALSE(MatchesDosPattern("A?C", "AC"));

@@ -8,43 +8,52 @@
 #include <cstring>
 
 #include "platform/atomic_file.h"
+#include "platform/host/png_library.h"
 
 namespace veldrix::platform::host {
 
 namespace {
 
+// The zlib level of every PNG. On the charts (every kind, 4 x 4 and 12 x 12, at 640 x 480)
+// level 6 takes 11 % of level 9's time for files 4 % larger; below 6 the files grow faster
+// than the time falls (level 5: 7 % of the time, 11 % larger). bench/png_level_bench measures
+// every level.
+constexpr int kCompressionLevel = 6;
+
 void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  auto* out = static_cast<std::vector<uint8_t>*>(Png()->get_io_ptr(png));
   out->insert(out->end(), data, data + length);
 }
 
 void NoFlush(png_structp) {}
 
 // Everything libpng touches is set up before setjmp, so a longjmp back skips no destructor.
-bool EncodeRows(std::span<const uint8_t> rows, int width, int height, std::vector<uint8_t>& out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool EncodeRows(const PngLibrary& lib, std::span<const uint8_t> rows, int width, int height,
+                std::vector<uint8_t>& out) {
+  png_structp png = lib.create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
+  png_infop info = lib.create_info_struct(png);
   if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
+    lib.destroy_write_struct(&png, nullptr);
     return false;
   }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+  // png_jmpbuf(png), spelled with the loaded function.
+  if (setjmp(*lib.set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) {
+    lib.destroy_write_struct(&png, &info);
     return false;
   }
-  png_set_write_fn(png, &out, AppendToVector, NoFlush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 1,
+  lib.set_write_fn(png, &out, AppendToVector, NoFlush);
+  lib.set_ihdr(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 1,
                PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 9);
-  png_write_info(png, info);
+  lib.set_compression_level(png, kCompressionLevel);
+  lib.write_info(png, info);
   const size_t row_bytes = static_cast<size_t>(width) / 8;
   for (int y = 0; y < height; ++y) {
-    png_write_row(png, const_cast<png_bytep>(rows.data() + static_cast<size_t>(y) * row_bytes));
+    lib.write_row(png, const_cast<png_bytep>(rows.data() + static_cast<size_t>(y) * row_bytes));
   }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
+  lib.write_end(png, info);
+  lib.destroy_write_struct(&png, &info);
   return true;
 }
 
@@ -69,6 +78,8 @@ std::vector<uint8_t> ScaleRows(std::span<const uint8_t> rows, int height, int sc
 
 std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, PngInk ink,
                                PngShape shape, int scale) {
+  const PngLibrary* lib = Png();
+  if (lib == nullptr) return {};
   LinearBitmap rows = Deinterleave(memory);
   // Grey level 1 is white: on paper the drawn pixels must be the dark ones.
   if (ink == PngInk::kBlackOnWhite) {
@@ -81,10 +92,10 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, 
       shape == PngShape::kRaw ? std::vector<uint8_t>(rows.begin(), rows.end()) : StretchTo4x3(rows);
   const int height = shape == PngShape::kRaw ? kGraphicsHeight : kScreenHeight4x3;
   if (scale <= 1) {
-    ok = EncodeRows(stretched, kGraphicsWidth, height, out);
+    ok = EncodeRows(*lib, stretched, kGraphicsWidth, height, out);
   } else {
-    ok = EncodeRows(ScaleRows(stretched, height, scale), kGraphicsWidth * scale, height * scale,
-                    out);
+    ok = EncodeRows(*lib, ScaleRows(stretched, height, scale), kGraphicsWidth * scale,
+                    height * scale, out);
   }
   if (!ok) out.clear();
   return out;
@@ -100,7 +111,11 @@ Result<void> WriteFileBytes(const std::string& path, std::span<const uint8_t> by
 Result<void> WritePngFile(const std::string& path, std::span<const uint8_t, kGraphicsBytes> memory,
                           PngInk ink, PngShape shape) {
   const std::vector<uint8_t> png = EncodePng(memory, ink, shape);
-  if (png.empty()) return Unexpected(Failure{path + ": the PNG encoder failed"});
+  if (png.empty()) {
+    return Unexpected(Failure{path + (Png() == nullptr ? std::string(": ") + kPngLibraryName +
+                                                             " cannot be loaded (libpng16-16)"
+                                                       : std::string(": the PNG encoder failed"))});
+  }
   return WriteFileBytes(path, png);
 }
 
