@@ -52,7 +52,7 @@ TEST_F(OutputNames, LinksToDescriptorsFifosAndDevicesAreWrittenThroughNeverRepla
       " ln -s /proc/version /dev/core; mknod /dev/loop0 b 7 0; mkdir -p /dev/disk/by-uuid;"
       " ln -s ../../loop0 /dev/disk/by-uuid/1234; ln -s /dev/fd/1 fd-link;"
       " ln -s /dev/null null-link; mkfifo fifo; ln -s fifo fifo-link; echo kept > target;"
-      " ln -s target file-link; (cat fifo > from-fifo &);";
+      " ln -s target file-link; (timeout 5 cat fifo > from-fifo 2> /dev/null &);";
   int index = 0;
   for (const Case& c : cases) {
     const std::string n = std::to_string(index++);
