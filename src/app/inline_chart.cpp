@@ -53,7 +53,7 @@ platform::Result<void> ShowChartInline(std::span<const uint8_t, platform::kGraph
                                        const InlineOptions& options) {
   // The terminal's answers come on its input, which need not be ours (a table piped in).
   terminal::TerminalAnswers answers;
-  const char* name = ::ttyname(STDOUT_FILENO);
+  const char* name = options.text_only ? nullptr : ::ttyname(STDOUT_FILENO);
   if (name != nullptr) {
     const platform::UniqueFd tty(::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
     const char* term = std::getenv("TERM");
@@ -62,7 +62,7 @@ platform::Result<void> ShowChartInline(std::span<const uint8_t, platform::kGraph
   const terminal::GraphicsProtocol protocol =
       terminal::ChooseGraphics(terminal::ProcessEnvironment(), answers);
   std::string out;
-  if (protocol != terminal::GraphicsProtocol::kSymbols) {
+  if (!options.text_only && protocol != terminal::GraphicsProtocol::kSymbols) {
     const terminal::InlineImage image =
         terminal::FitInline(Geometry(STDOUT_FILENO, answers), options.scale);
     out = terminal::RenderInlineImage(protocol, snapshot, image);

@@ -20,6 +20,7 @@ namespace veldrix::app {
 struct InlineOptions {
   int scale = 1;
   TextColours text_colours = TextColours::kColoured;
+  bool text_only = false;  // the text rendition, the terminal not asked (--format text)
 };
 
 // Writes the chart to standard output, a terminal; a failure when it cannot be written.

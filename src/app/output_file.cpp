@@ -124,6 +124,23 @@ platform::Result<OutputTarget> CheckOutput(const std::string& name) {
   return OutputTarget{name, OutputKind::kReplaced};
 }
 
+bool IsTerminal(const OutputTarget& target) {
+  switch (target.kind) {
+    case OutputKind::kDescriptor:
+      return ::isatty(target.descriptor) != 0;
+    case OutputKind::kWrittenInto: {
+      struct stat info {};
+      if (::stat(target.name.c_str(), &info) != 0 || !S_ISCHR(info.st_mode)) return false;
+      const platform::UniqueFd fd(
+          ::open(target.name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+      return fd && ::isatty(fd.get()) != 0;
+    }
+    case OutputKind::kReplaced:
+      break;
+  }
+  return false;
+}
+
 platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes) {
   switch (target.kind) {
     case OutputKind::kDescriptor:

@@ -41,6 +41,9 @@ struct OutputTarget {
 // socket or a block device.
 platform::Result<OutputTarget> CheckOutput(const std::string& name);
 
+// Whether the target is a terminal (standard output on one, /dev/tty, a link to a terminal).
+bool IsTerminal(const OutputTarget& target);
+
 // Writes the bytes to the target; a failure is one line for the user (exit 1).
 platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes);
 

@@ -24,6 +24,7 @@ struct Terminal {
   int answer_after_ms = 0;  // how long after the question
   int signal = 0;           // sent to the command instead of answers, 0 none
   std::string environment;  // NAME=VALUE words for the command
+  std::string options;      // after the chart command's own
 };
 
 Terminal Answering(std::string answers, int after_ms = 0, std::string environment = "") {
@@ -50,7 +51,7 @@ class InlineChart : public testing::WorkFolder {
     const std::string script =
         "ulimit -c 0; stty -g > before; sh -c 'echo \"PID=$$;\"; exec \"$@\"' - env " +
         terminal.environment + " " + VELDRIX_BINARY_DIR +
-        "/veldrix2 chart t.csv --kind column; echo \"STATUS=$?;\"; stty -g > after; "
+        "/veldrix2 chart t.csv --kind column " + terminal.options + "; echo \"STATUS=$?;\"; stty -g > after; "
         "stty -icanon min 0 time 5; cat > left; stty \"$(cat before)\"";
     int master = -1;
     winsize size{};
@@ -151,6 +152,31 @@ TEST_F(InlineChart, OutsideUtf8NoByteAbove127IsWritten) {
   }
   const std::string utf8 = RunOnTerminal(Answering("\x1b[?62;22c", 0, "LC_ALL=C.UTF-8")).seen;
   EXPECT_NE(utf8.find("▀"), std::string::npos) << "UTF-8 keeps its blocks";
+}
+
+// --format is obeyed on a terminal: text where the terminal could show an image, and a refusal
+// for bytes that would garble it.
+TEST_F(InlineChart, TheFormatAskedForIsObeyedOrRefused) {
+  const std::string sixel = "\x1b[?63;4;22c";
+  Terminal text = Answering(sixel);
+  text.options = "--format text";
+  const Session as_text = RunOnTerminal(text);
+  EXPECT_EQ(as_text.status, 0);
+  EXPECT_NE(as_text.seen.find("Legend"), std::string::npos);
+  EXPECT_EQ(as_text.seen.find("\x1bP"), std::string::npos) << "no sixel";
+  EXPECT_EQ(as_text.seen.find("\x1b[c"), std::string::npos) << "nothing asked";
+  for (const char* options : {"--format png", "--format pbm", "--format snapshot", "-o -",
+                              "-o /dev/stdout", "-o /dev/tty --format png"}) {
+    SCOPED_TRACE(options);
+    Terminal binary = Answering(sixel);
+    binary.options = options;
+    const Session refused = RunOnTerminal(binary);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.seen.find("is a terminal; binary output goes to -o FILE or a pipe"),
+              std::string::npos)
+        << refused.seen.substr(0, 300);
+    EXPECT_EQ(refused.seen.find("PNG"), std::string::npos) << "no image bytes";
+  }
 }
 
 // Every signal that ends the command while the terminal has no echo puts the echo back: the
