@@ -4,6 +4,7 @@
 #include "app/import_notes.h"
 #include "app/output_file.h"
 #include "platform/utf8_to_cp437.h"
+#include "table/cell_text.h"
 #include "table/table_file.h"
 #include "table/table_file_import.h"
 
@@ -34,8 +35,9 @@ std::vector<std::string> CellsTableFileLoses(const table::TableState& table) {
       } else {
         continue;
       }
-      warnings.push_back(CellName(r, c) + ": \"" + platform::Cp437NameToUtf8(cell) + "\" " +
-                         problem);
+      // A bounded piece of the cell: it may be thousands of characters long.
+      warnings.push_back(CellName(r, c) + ": " +
+                         table::QuotedForMessage(platform::Cp437NameToUtf8(cell)) + " " + problem);
     }
   }
   return warnings;
