@@ -77,6 +77,19 @@ std::vector<uint8_t> PbmBytes(std::span<const uint8_t, platform::kGraphicsBytes>
   return bytes;
 }
 
+// Bytes no terminal shows: refused there, as they would garble it.
+bool IsBinary(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::kPng:
+    case OutputFormat::kPbm:
+    case OutputFormat::kSnapshot:
+      return true;
+    case OutputFormat::kText:
+      break;
+  }
+  return false;
+}
+
 std::string DisplayName(const std::string& table) {
   return table == kStandardStream ? std::string("standard input") : table;
 }
@@ -157,9 +170,17 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
     if (!checked) return Refused(checked.error().why);
     target = std::move(checked).value();
   }
-  const bool inline_chart = !target && ::isatty(STDOUT_FILENO) != 0;
+  // A terminal shows the chart as it can, unless a format other than text is asked for.
+  const bool inline_chart = !target && ::isatty(STDOUT_FILENO) != 0 &&
+                            (!request.format || *request.format == OutputFormat::kText);
   if (!target && !inline_chart)
     target = OutputTarget{"standard output", OutputKind::kDescriptor, STDOUT_FILENO};
+  const OutputFormat format =
+      request.format ? *request.format
+                     : (request.output ? FormatForName(*request.output) : OutputFormat::kText);
+  if (target && IsBinary(format) && IsTerminal(*target)) {
+    return Refused(target->name + ": is a terminal; binary output goes to -o FILE or a pipe");
+  }
 
   const std::string name = DisplayName(request.table);
   const platform::Result<table::FileImport> imported =
@@ -183,15 +204,13 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
     const bool colour = request.color == ColorChoice::kAlways ||
                         (request.color == ColorChoice::kAuto && platform::ChartColoursOn());
     options.text_colours = colour ? TextColours::kColoured : TextColours::kPlain;
+    options.text_only = request.format.has_value();
     if (const platform::Result<void> shown = ShowChartInline(snapshot, options); !shown) {
       status.exit_status = 1;
       status.messages += MessageLine("standard output: " + shown.error().why);
     }
     return status;
   }
-  const OutputFormat format =
-      request.format ? *request.format
-                     : (request.output ? FormatForName(*request.output) : OutputFormat::kText);
   const TextColours colours =
       request.color == ColorChoice::kAlways ? TextColours::kColoured : TextColours::kPlain;
   const std::vector<uint8_t> bytes = ChartFileBytes(snapshot, format, request, colours);

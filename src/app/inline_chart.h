@@ -2,11 +2,9 @@
 // command line, the cursor under the chart afterwards, ready for the next prompt.
 //
 // The terminal is asked as the program asks it (device attributes, the kitty query, its size
-// in pixels), with the same bound on the wait; an image terminal gets a sixel, kitty or iTerm2
-// image, any other the text rendition. The terminal's settings are changed only for the wait
-// for its answers (no echo, no line editing) and put back exactly as they were; the signals
-// that would end or stop the command are held off meanwhile, so that no path leaves them
-// changed. A command in the background (not owning the terminal) asks nothing.
+// in pixels) and its answers awaited until the last has come (platform/terminal/answer_wait.h);
+// an image terminal gets a sixel, kitty or iTerm2 image, any other the text rendition in the
+// terminal's character set, as the full screen would write it (VELDRIX_CHARSET, the locale).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +20,7 @@ namespace veldrix::app {
 struct InlineOptions {
   int scale = 1;
   TextColours text_colours = TextColours::kColoured;
+  bool text_only = false;  // the text rendition, the terminal not asked (--format text)
 };
 
 // Writes the chart to standard output, a terminal; a failure when it cannot be written.

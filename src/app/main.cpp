@@ -1,5 +1,7 @@
 // veldrix2: charts from small tables, full-screen in the terminal, or from the command line.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,18 @@ namespace {
 int Finish(const veldrix::app::CommandStatus& status) {
   std::fputs(status.messages.c_str(), stderr);
   return status.exit_status;
+}
+
+// Help or the version on standard output: a failure when it cannot be written there (a full
+// disk, a closed descriptor), for a script must not take a half text for the whole.
+int PrintText(const std::string& text) {
+  errno = 0;
+  const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  if (written) return 0;
+  const int error = errno != 0 ? errno : EIO;
+  std::clearerr(stdout);
+  return Finish({1, veldrix::app::MessageLine(std::string("standard output: ") +
+                                              std::strerror(error))});
 }
 
 // The program in the terminal (or its window), with `table` active when one was named.
@@ -50,11 +64,9 @@ int main(int argc, char** argv) {
   veldrix::platform::SetTextEncodingChoice(line.encoding);
   switch (line.command) {
     case Command::kHelp:
-      std::fputs(std::string(kUsage).c_str(), stdout);
-      return 0;
+      return PrintText(std::string(kUsage));
     case Command::kVersion:
-      std::printf("veldrix2 %s\n", VELDRIX_VERSION);
-      return 0;
+      return PrintText(std::string("veldrix2 ") + VELDRIX_VERSION + "\n");
     case Command::kChart:
       return Finish(RunChartCommand(line.chart));
     case Command::kConvert:

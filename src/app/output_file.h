@@ -7,9 +7,12 @@
 //   or a terminal               a FIFO made with mkfifo stays what it is);
 //   a folder, a socket or a     refused: nothing is written there;
 //   block device
+//   a symlink to one of these   the same, through the link (/dev/stdin, a link to /dev/fd/1, to
+//                               a FIFO, to /dev/null): the link stays a link; a link to a folder,
+//                               a socket, a block device or a file of the kernel's is refused;
 //   a regular file, a symlink   written through platform::AtomicFile: a temporary file in the
-//   or a new name               same folder renamed over the name, so a failure leaves an old
-//                               file as it was; a symlink is replaced as a name, its target never
+//   to one or to nothing, or a  same folder renamed over the name, so a failure leaves an old
+//   new name                    file as it was; a symlink is replaced as a name, its target never
 //                               written; no file gains permission bits.
 #pragma once
 
@@ -37,6 +40,9 @@ struct OutputTarget {
 // Which kind of output the name is; refused (one line for the user, exit 2) for a folder, a
 // socket or a block device.
 platform::Result<OutputTarget> CheckOutput(const std::string& name);
+
+// Whether the target is a terminal (standard output on one, /dev/tty, a link to a terminal).
+bool IsTerminal(const OutputTarget& target);
 
 // Writes the bytes to the target; a failure is one line for the user (exit 1).
 platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes);

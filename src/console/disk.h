@@ -151,6 +151,10 @@ platform::Result<void, DiskError> WriteWholeFile(std::string_view name,
 // is refused with kAccessDenied, and opening never waits for a pipe's writer); a missing folder
 // gives kPathNotFound, a missing file kFileNotFound.
 platform::Result<platform::UniqueFd, DiskError> OpenFileForReading(std::string_view name);
+// The same, and a FIFO or a pipe too (mkfifo, the shell's <(...) as /dev/fd/63), for a name the
+// user gave to read: opening waits for a FIFO's writer, as cat does. Other kinds are refused as
+// above.
+platform::Result<platform::UniqueFd, DiskError> OpenFileOrPipeForReading(std::string_view name);
 
 // The content of an opened file, or why it could not be read: reads fd from where it stands to its
 // end, but no more than max_bytes + 1 bytes (the one more tells a file that ends at the bound from

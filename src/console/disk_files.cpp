@@ -62,6 +62,19 @@ platform::Result<platform::UniqueFd, DiskError> OpenFileForReading(std::string_v
   return fd;
 }
 
+platform::Result<platform::UniqueFd, DiskError> OpenFileOrPipeForReading(std::string_view name) {
+  const std::string file(CutAtTerminator(name));
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISFIFO(info.st_mode)) return OpenFileForReading(name);
+  // Blocking: the writer may come later; a pipe's writer is already there.
+  platform::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+  if (!fd) return platform::Unexpected(ErrorFor(errno, file, Transfer::kRead));
+  if (::fstat(fd.get(), &info) != 0 || !S_ISFIFO(info.st_mode)) {
+    return platform::Unexpected(DiskError{kAccessDenied, file + ": not a plain file or a pipe"});
+  }
+  return fd;
+}
+
 platform::Result<std::string, DiskError> ReadToEnd(int fd, std::string_view name,
                                                    size_t max_bytes) {
   std::string bytes;

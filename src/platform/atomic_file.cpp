@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/temp_file_registry.h"
 
@@ -91,12 +92,14 @@ Result<void, FileError> AtomicFile::Begin(const std::string& path) {
   // A replaced file keeps its own bits, never a link target's, and never setuid, setgid or
   // sticky; anything else is new and gets the umask's usual mode from open().
   std::optional<mode_t> kept_mode;
+  std::optional<std::pair<uid_t, gid_t>> kept_owner;
   struct stat existing {};
   if (::fstatat(folder_.get(), name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
       S_ISREG(existing.st_mode)) {
     if (::faccessat(folder_.get(), name_.c_str(), W_OK, AT_EACCESS) != 0)
       return Fail(EACCES, "Cannot replace " + path);
     kept_mode = existing.st_mode & 0777;
+    kept_owner = {existing.st_uid, existing.st_gid};
   }
 
   for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
@@ -116,6 +119,12 @@ Result<void, FileError> AtomicFile::Begin(const std::string& path) {
     break;
   }
   if (!file_) return Fail(EEXIST, cannot_create);
+  // The owner and group too, where this user may give them (root; the user's own file in a
+  // group of the user's); otherwise the file becomes the user's, as a file written anew.
+  if (kept_owner && (kept_owner->first != ::geteuid() || kept_owner->second != ::getegid())) {
+    [[maybe_unused]] const int refused =
+        ::fchown(file_.get(), kept_owner->first, kept_owner->second);
+  }
   if (kept_mode && ::fchmod(file_.get(), *kept_mode) != 0)
     return Fail(errno, "Cannot set the mode of " + path);
   return {};

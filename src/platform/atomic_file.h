@@ -2,7 +2,8 @@
 // bytes go to a temporary file in the same folder (created O_EXCL, so no link is followed),
 // are flushed to the disk and renamed over the name. A name that is a symlink is replaced as a
 // name, never written through. A replaced file keeps its own permission bits (from lstat);
-// setuid, setgid and sticky are never kept; a new file gets 0666 less the umask. The temporary
+// setuid, setgid and sticky are never kept; it keeps its owner and group where the user may
+// give them (root), else it becomes the user's; a new file gets 0666 less the umask. The temporary
 // file is removed on every failure, and by the fatal-signal handlers while it exists.
 #pragma once
 

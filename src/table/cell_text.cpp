@@ -36,13 +36,14 @@ std::string QuotedForMessage(std::string_view text) {
   std::string quoted = "\"";
   size_t shown = 0;
   for (const char ch : text) {
-    if (shown == kShown) {
+    const auto byte = static_cast<unsigned char>(ch);
+    // Counted and cut in characters, never inside the bytes of a UTF-8 sequence.
+    const bool starts_character = (byte & 0xC0u) != 0x80u;
+    if (starts_character && shown == kShown) {
       quoted += "...";
       break;
     }
-    const auto byte = static_cast<unsigned char>(ch);
-    // Counted in characters, not in the bytes of a UTF-8 sequence.
-    if ((byte & 0xC0u) != 0x80u) ++shown;
+    if (starts_character) ++shown;
     if (byte < 0x20 || byte == 0x7F) {
       quoted += platform::EscapedText(std::string_view(&ch, 1), platform::TextBytes::kCp437);
     } else {

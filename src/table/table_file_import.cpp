@@ -19,8 +19,9 @@ namespace {
 
 // Opens the file and reads it whole; the error for the user when that fails.
 platform::Result<std::string> ReadFileAt(const std::string& path) {
-  // Not blocking, so that a pipe or a device named by mistake is refused, not waited on.
-  const auto file = console::OpenFileForReading(path);
+  // A plain file, or a FIFO or pipe the user named (read as standard input is, within the
+  // same bound); a device is refused, not waited on.
+  const auto file = console::OpenFileOrPipeForReading(path);
   if (!file) {
     const int error = file.error().system_error;
     if (error == 0) return platform::Unexpected(platform::Failure{"not a plain file"});

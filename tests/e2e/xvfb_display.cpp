@@ -30,8 +30,12 @@ XvfbDisplay::XvfbDisplay() {
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
     const std::string fd = std::to_string(ready[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-           "1024x768x24", static_cast<char*>(nullptr));
+    // -noreset: an X server resets itself when its last client leaves, and drops a client
+    // still connecting meanwhile. The readiness check below, or a test's xdotool, is often that
+    // last client, just as the program connects: its window then never came up (about one
+    // start in twenty on a busy machine).
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen",
+           "0", "1024x768x24", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ready[1]);

@@ -202,5 +202,48 @@ TEST(TerminalReports, TheAnswersSayWhatTheTerminalShows) {
   EXPECT_TRUE(queries.ends_with("\x1b[c")) << "the device attributes are asked last";
 }
 
+// Sizes a terminal may claim (a cell of 100000 pixels, 30000 columns) are bounded before they
+// are multiplied: too large is not told, and the size falls back to what else is known.
+TEST(TerminalReports, SizesAreBoundedBeforeAnyArithmetic) {
+  struct Case {
+    const char* what;
+    TerminalGeometry kernel;
+    std::vector<TerminalReport> reports;
+    int pixel_width, pixel_height;
+  };
+  const Case cases[] = {
+      {"kernel pixels win", {25, 80, 640, 400}, {{Kind::kCellPixels, {20, 10}, true}}, 640, 400},
+      {"cell times cells", {25, 80, 0, 0}, {{Kind::kCellPixels, {20, 10}, true}}, 800, 500},
+      {"cell before text area",
+       {25, 80, 0, 0},
+       {{Kind::kTextAreaPixels, {1, 1}, true}, {Kind::kCellPixels, {20, 10}, true}},
+       800,
+       500},
+      {"huge cell ignored", {30000, 30000, 0, 0}, {{Kind::kCellPixels, {100000, 100000}, true}}, 0,
+       0},
+      {"huge cell, text area used",
+       {30000, 30000, 0, 0},
+       {{Kind::kCellPixels, {100000, 100000}, true}, {Kind::kTextAreaPixels, {400, 640}, true}},
+       640,
+       400},
+      {"largest cell, most cells",
+       {65535, 65535, 0, 0},
+       {{Kind::kCellPixels, {kMaxCellPixels, kMaxCellPixels}, true}},
+       kMaxCellPixels * 65535,
+       kMaxCellPixels * 65535},
+      {"huge text area ignored", {25, 80, 0, 0}, {{Kind::kTextAreaPixels, {100000, 100000}, true}},
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TerminalAnswers answers;
+    for (const TerminalReport& report : c.reports) answers.Take(report);
+    const TerminalGeometry g = MeasuredGeometry(c.kernel, answers);
+    EXPECT_EQ(g.pixel_width, c.pixel_width);
+    EXPECT_EQ(g.pixel_height, c.pixel_height);
+    EXPECT_EQ(g.columns, c.kernel.columns);
+  }
+}
+
 }  // namespace
 }  // namespace veldrix::platform::terminal

@@ -31,20 +31,10 @@ bool TerminalGraphics::ChartColours() const {
 }
 
 TerminalGeometry TerminalGraphics::Geometry() {
-  TerminalGeometry g = screen_.TerminalSize();
-  if (g.pixel_width <= 0 || g.pixel_height <= 0) {
-    // The terminal's answers, where the kernel's window size has no pixels (ssh, tmux).
-    // The cell size first: it still holds after a resize, the text area's size does not.
-    const TerminalAnswers& a = keyboard_.AwaitAnswers();
-    if (a.cell_width > 0 && a.cell_height > 0) {
-      g.pixel_width = a.cell_width * g.columns;
-      g.pixel_height = a.cell_height * g.rows;
-    } else if (a.text_area_width > 0 && a.text_area_height > 0) {
-      g.pixel_width = a.text_area_width;
-      g.pixel_height = a.text_area_height;
-    }
-  }
-  return g;
+  const TerminalGeometry g = screen_.TerminalSize();
+  // The terminal's answers only where the kernel's window size has no pixels (ssh, tmux).
+  if (g.pixel_width > 0 && g.pixel_height > 0) return MeasuredGeometry(g, TerminalAnswers{});
+  return MeasuredGeometry(g, keyboard_.AwaitAnswers());
 }
 
 void TerminalGraphics::SetGraphicsMode(bool graphics) {

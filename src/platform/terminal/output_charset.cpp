@@ -1,9 +1,13 @@
 #include "platform/terminal/output_charset.h"
 
 #include <iconv.h>
+#include <langinfo.h>
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/cp437_stand_ins.h"
@@ -45,7 +49,54 @@ char ByteInSet(iconv_t cd, char32_t character) {
   return out[0];
 }
 
+bool UsesUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+bool UseUtf8Locale() {
+  if (UsesUtf8()) return true;
+  return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && UsesUtf8();
+}
+
+// The locale the environment names for characters, "" when it names none.
+std::string LocaleName() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+bool NameSaysUtf8(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
+}
+
 }  // namespace
+
+std::optional<OutputCharset> ChooseCharset(CharsetChoice choice) {
+  if (choice == CharsetChoice::kAscii) {
+    std::setlocale(LC_CTYPE, "C");
+    return OutputCharset::Ascii();
+  }
+  if (choice == CharsetChoice::kLocale) {
+    const std::string name = LocaleName();
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+      if (UsesUtf8()) return OutputCharset::Utf8();
+      if (!name.empty()) return OutputCharset::Named(nl_langinfo(CODESET));
+    } else if (!NameSaysUtf8(name)) {
+      std::setlocale(LC_CTYPE, "C");
+      return OutputCharset::Ascii();
+    }
+  } else {
+    std::setlocale(LC_CTYPE, "");
+  }
+  if (UseUtf8Locale()) return OutputCharset::Utf8();
+  if (choice == CharsetChoice::kUtf8) return std::nullopt;
+  std::setlocale(LC_CTYPE, "C");
+  return OutputCharset::Ascii();
+}
 
 CharsetChoice CharsetChoiceFrom(std::string_view setting) {
   const std::string value = Lower(setting);

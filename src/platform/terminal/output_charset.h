@@ -11,6 +11,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,14 @@ class OutputCharset {
   bool utf8_ = false;
   std::array<char, 256> byte_{};  // the set's byte for each code; '\0' where it has none
 };
+
+// Sets the character type of the locale and says which set the terminal is written in (the
+// full screen and a command's chart alike). Only the character type is taken from the
+// environment: the number format must stay "C", the program writes and reads numbers in its own
+// files. An environment that names no locale at all gets UTF-8, as terminals today have; one
+// that names a locale this system lacks gets UTF-8 when the name says so, else ASCII, which every
+// set holds. Nothing when kUtf8 is asked for and no UTF-8 locale is there.
+std::optional<OutputCharset> ChooseCharset(CharsetChoice choice);
 
 // The letters of the VT100 line-drawing set that the terminal has (terminfo's acsc).
 using LineDrawingSet = std::bitset<128>;

@@ -11,10 +11,16 @@
 #include <string_view>
 
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_geometry.h"
 
 namespace veldrix::platform::terminal {
 
 inline constexpr int kAnswerWaitMs = 100;
+
+// The largest sizes an answer may give, in pixels; a larger one is taken as not told, so that no
+// product of them with a count of cells can overflow.
+inline constexpr int kMaxCellPixels = 1024;
+inline constexpr int kMaxAreaPixels = 65535;
 
 // The kitty graphics query (a 1x1 image that is only checked, never shown), the text area and
 // the cell in pixels, then the primary device attributes. The Linux console would print the
@@ -30,7 +36,13 @@ struct TerminalAnswers {
   int cell_width = 0;
   int cell_height = 0;
 
+  // Keeps the report's values, sizes only within the bounds above.
   void Take(const TerminalReport& report);
 };
+
+// The terminal's size: the kernel's (`kernel`, its pixels 0 when it has none), with the pixels
+// from the answers where the kernel gives none: the cell size first (it still holds after a
+// resize; the text area's size does not), then the text area.
+TerminalGeometry MeasuredGeometry(TerminalGeometry kernel, const TerminalAnswers& answers);
 
 }  // namespace veldrix::platform::terminal

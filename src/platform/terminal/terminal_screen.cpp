@@ -31,58 +31,6 @@ constexpr int kMarginPair = 129;
 // DECSCUSR cursor styles: odd ones blink.
 constexpr int kStyleBlock = 1, kStyleUnderline = 3, kStyleBar = 5;
 
-bool UsesUtf8() {
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-}
-
-bool UseUtf8Locale() {
-  if (UsesUtf8()) return true;
-  return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && UsesUtf8();
-}
-
-// The locale the environment names for characters, "" when it names none.
-std::string LocaleName() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
-}
-
-bool NameSaysUtf8(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
-}
-
-// Sets the character type of the locale and says which set the screen writes in. Only the
-// character type is taken from the environment: the number format must stay "C", the program
-// writes and reads numbers in its own files. An environment that names no locale at all gets
-// UTF-8, as terminals today have; one that names a locale this system lacks gets UTF-8 when
-// the name says so, else ASCII, which every set holds.
-std::optional<OutputCharset> ChooseCharset(CharsetChoice choice) {
-  if (choice == CharsetChoice::kAscii) {
-    std::setlocale(LC_CTYPE, "C");
-    return OutputCharset::Ascii();
-  }
-  if (choice == CharsetChoice::kLocale) {
-    const std::string name = LocaleName();
-    if (std::setlocale(LC_CTYPE, "") != nullptr) {
-      if (UsesUtf8()) return OutputCharset::Utf8();
-      if (!name.empty()) return OutputCharset::Named(nl_langinfo(CODESET));
-    } else if (!NameSaysUtf8(name)) {
-      std::setlocale(LC_CTYPE, "C");
-      return OutputCharset::Ascii();
-    }
-  } else {
-    std::setlocale(LC_CTYPE, "");
-  }
-  if (UseUtf8Locale()) return OutputCharset::Utf8();
-  if (choice == CharsetChoice::kUtf8) return std::nullopt;
-  std::setlocale(LC_CTYPE, "C");
-  return OutputCharset::Ascii();
-}
-
 // A terminfo string capability, or "" when the terminal lacks it.
 std::string Capability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
