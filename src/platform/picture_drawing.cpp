@@ -1,5 +1,6 @@
 #include "platform/picture_drawing.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/cp437.h"
@@ -39,47 +40,89 @@ bool Bit(uint8_t byte, int column) {
   return ((byte >> (7 - column)) & 1) != 0;
 }
 
-// Which pixels of a cell lie in its tile's region, a byte a row like the picture. A whole cell
-// is all region. In a cell the tile fills only in part, a pixel is region when it agrees with
-// the pattern and a straight line of such pixels joins it to a side of the cell that borders
-// another cell of the same tile: that keeps the colour inside a bar's outline rather than
-// spilling over into the gap beside it. A cell with no such neighbour (a legend swatch in its
-// box) takes every pixel that agrees with the pattern.
-std::array<uint8_t, 8> RegionOf(const PictureCells& cells, const CellGlyph& glyph, int row,
-                                int column) {
+// The tile whose region each pixel of a cell lies in (0: none), row by row. A cell wholly of
+// a tile is all its region. Elsewhere (a cell a tile fills in part, or one on the boundary of
+// two regions) a pixel takes the tile of a neighbouring cell when it agrees with that tile's
+// pattern and a straight line of agreeing pixels joins it to the side of the cell facing that
+// neighbour: that keeps each colour inside its outline rather than spilling over into the gap
+// beside a bar. The neighbours asked are those wholly of a tile; a cell of a tile with none
+// such (a thin segment) asks its neighbours of the same tile, and one without any (a legend
+// swatch in its box) takes every pixel that agrees with its pattern.
+std::array<uint8_t, 64> RegionOf(const PictureCells& cells, const CellGlyph& glyph, int row,
+                                 int column) {
   const PictureCell& cell = cells[static_cast<size_t>(row * kPictureCellColumns + column)];
-  std::array<uint8_t, 8> region{};
+  std::array<uint8_t, 64> region{};
   if (cell.kind == CellKind::kTileWhole) {
-    region.fill(0xFF);
+    region.fill(cell.tile);
     return region;
   }
-  const TilePattern& pattern = kTilePatterns[cell.tile];
-  std::array<uint8_t, 8> agrees{};
-  for (int i = 0; i < 8; ++i) {
-    agrees[static_cast<size_t>(i)] = static_cast<uint8_t>(
-        ~(glyph[static_cast<size_t>(i)] ^ pattern[static_cast<size_t>(i)]));
-  }
-  auto same_tile = [&](int r, int c) {
-    if (r < 0 || r >= kPictureCellRows || c < 0 || c >= kPictureCellColumns) return false;
-    const PictureCell& other = cells[static_cast<size_t>(r * kPictureCellColumns + c)];
-    return IsTile(other) && other.tile == cell.tile;
+  auto at = [&](int r, int c) -> std::optional<PictureCell> {
+    if (r < 0 || r >= kPictureCellRows || c < 0 || c >= kPictureCellColumns) return std::nullopt;
+    return cells[static_cast<size_t>(r * kPictureCellColumns + c)];
   };
-  const bool left = same_tile(row, column - 1), right = same_tile(row, column + 1);
-  const bool up = same_tile(row - 1, column), down = same_tile(row + 1, column);
-  if (!left && !right && !up && !down) return agrees;
-  auto agree = [&](int i, int j) { return Bit(agrees[static_cast<size_t>(i)], j); };
+  struct Side {
+    int di, dj;  // the step towards the neighbour
+    uint8_t tile;
+  };
+  constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  std::array<Side, 4> sides{};
+  int count = 0;
+  const bool own = IsTile(cell);
+  for (const auto& step : kSteps) {
+    const std::optional<PictureCell> next = at(row + step[0], column + step[1]);
+    if (next && next->kind == CellKind::kTileWhole && (!own || next->tile == cell.tile)) {
+      sides[static_cast<size_t>(count++)] = {step[0], step[1], next->tile};
+    }
+  }
+  if (count == 0 && own) {
+    for (const auto& step : kSteps) {
+      const std::optional<PictureCell> next = at(row + step[0], column + step[1]);
+      if (next && IsTile(*next) && next->tile == cell.tile) {
+        sides[static_cast<size_t>(count++)] = {step[0], step[1], cell.tile};
+      }
+    }
+  }
+  auto agrees = [&](uint8_t tile, int i, int j) {
+    return Bit(glyph[static_cast<size_t>(i)], j) ==
+           Bit(kTilePatterns[tile][static_cast<size_t>(i)], j);
+  };
+  // A set pixel of a line across the way (three in a row at right angles to it, where the
+  // pattern has not all three) ends the way even where the pattern happens to agree: it is the
+  // outline of a bar or the boundary of a segment.
+  auto crosses_line = [&](const Side& side, int i, int j) {
+    if (!Bit(glyph[static_cast<size_t>(i)], j)) return false;
+    const int di = side.dj != 0 ? 1 : 0, dj = side.di != 0 ? 1 : 0;
+    const int ci = std::clamp(i, di, 7 - di), cj = std::clamp(j, dj, 7 - dj);
+    bool line = true, in_pattern = true;
+    for (int k = -1; k <= 1; ++k) {
+      line = line && Bit(glyph[static_cast<size_t>(ci + k * di)], cj + k * dj);
+      in_pattern =
+          in_pattern && Bit(kTilePatterns[side.tile][static_cast<size_t>(ci + k * di)], cj + k * dj);
+    }
+    return line && !in_pattern;
+  };
+  if (count == 0) {
+    if (!own) return region;
+    for (int i = 0; i < 8; ++i) {
+      for (int j = 0; j < 8; ++j) {
+        if (agrees(cell.tile, i, j)) region[static_cast<size_t>(i * 8 + j)] = cell.tile;
+      }
+    }
+    return region;
+  }
   for (int i = 0; i < 8; ++i) {
     for (int j = 0; j < 8; ++j) {
-      if (!agree(i, j)) continue;
-      auto clear_run = [&](int di, int dj) {
-        for (int a = i, b = j; a >= 0 && a < 8 && b >= 0 && b < 8; a += di, b += dj) {
-          if (!agree(a, b)) return false;
+      for (int k = 0; k < count; ++k) {
+        const Side& side = sides[static_cast<size_t>(k)];
+        bool clear = true;
+        for (int a = i, b = j; clear && a >= 0 && a < 8 && b >= 0 && b < 8;
+             a += side.di, b += side.dj) {
+          clear = agrees(side.tile, a, b) && !crosses_line(side, a, b);
         }
-        return true;
-      };
-      if ((left && clear_run(0, -1)) || (right && clear_run(0, 1)) || (up && clear_run(-1, 0)) ||
-          (down && clear_run(1, 0))) {
-        region[static_cast<size_t>(i)] |= static_cast<uint8_t>(0x80 >> j);
+        if (clear) {
+          region[static_cast<size_t>(i * 8 + j)] = side.tile;
+          break;
+        }
       }
     }
   }
@@ -94,15 +137,15 @@ std::vector<Rgb> PixelColours(const LinearBitmap& rows, const PictureCells& cell
     for (int column = 0; column < kPictureCellColumns; ++column) {
       const PictureCell& cell = cells[static_cast<size_t>(row * kPictureCellColumns + column)];
       const CellGlyph glyph = CellAt(rows, row, column);
-      const bool filled = inks.coloured && IsTile(cell);
-      const std::array<uint8_t, 8> region =
-          filled ? RegionOf(cells, glyph, row, column) : std::array<uint8_t, 8>{};
-      const Rgb fill = kSeriesColours[cell.tile];
+      const bool filled = inks.coloured && (IsTile(cell) || cell.kind == CellKind::kPicture);
+      const std::array<uint8_t, 64> region =
+          filled ? RegionOf(cells, glyph, row, column) : std::array<uint8_t, 64>{};
       for (int i = 0; i < 8; ++i) {
         for (int j = 0; j < 8; ++j) {
           const bool set = Bit(glyph[static_cast<size_t>(i)], j);
           Rgb colour = set ? inks.ink : inks.background;
-          if (filled && Bit(region[static_cast<size_t>(i)], j)) {
+          if (const uint8_t tile = region[static_cast<size_t>(i * 8 + j)]; tile != 0) {
+            const Rgb fill = kSeriesColours[tile];
             colour = set ? PatternShade(fill) : fill;
           }
           colours[static_cast<size_t>((row * 8 + i) * kGraphicsWidth + column * 8 + j)] = colour;
