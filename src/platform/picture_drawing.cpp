@@ -129,10 +129,17 @@ std::array<uint8_t, 64> RegionOf(const PictureCells& cells, const CellGlyph& gly
   return region;
 }
 
-// The colour of every pixel, row by row.
-std::vector<Rgb> PixelColours(const LinearBitmap& rows, const PictureCells& cells,
-                              const Inks& inks) {
-  std::vector<Rgb> colours(static_cast<size_t>(kGraphicsWidth * kGraphicsHeight));
+// The colour of every pixel, row by row, and the colour under it: the fill of the region it
+// lies in (a pattern's pixel is drawn over its fill), else the background.
+struct PixelLayers {
+  std::vector<Rgb> top;
+  std::vector<Rgb> under;
+};
+
+PixelLayers PixelColours(const LinearBitmap& rows, const PictureCells& cells, const Inks& inks) {
+  PixelLayers layers;
+  layers.top.resize(static_cast<size_t>(kGraphicsWidth * kGraphicsHeight));
+  layers.under.assign(layers.top.size(), inks.background);
   for (int row = 0; row < kPictureCellRows; ++row) {
     for (int column = 0; column < kPictureCellColumns; ++column) {
       const PictureCell& cell = cells[static_cast<size_t>(row * kPictureCellColumns + column)];
@@ -142,18 +149,20 @@ std::vector<Rgb> PixelColours(const LinearBitmap& rows, const PictureCells& cell
           filled ? RegionOf(cells, glyph, row, column) : std::array<uint8_t, 64>{};
       for (int i = 0; i < 8; ++i) {
         for (int j = 0; j < 8; ++j) {
+          const size_t at = static_cast<size_t>((row * 8 + i) * kGraphicsWidth + column * 8 + j);
           const bool set = Bit(glyph[static_cast<size_t>(i)], j);
           Rgb colour = set ? inks.ink : inks.background;
           if (const uint8_t tile = region[static_cast<size_t>(i * 8 + j)]; tile != 0) {
             const Rgb fill = kSeriesColours[tile];
             colour = set ? PatternShade(fill) : fill;
+            layers.under[at] = fill;
           }
-          colours[static_cast<size_t>((row * 8 + i) * kGraphicsWidth + column * 8 + j)] = colour;
+          layers.top[at] = colour;
         }
       }
     }
   }
-  return colours;
+  return layers;
 }
 
 // Letters and digits, the accented letters and the Greek of code page 437; not its box and
@@ -246,18 +255,29 @@ PictureDrawing DrawPicture(std::span<const uint8_t, kGraphicsBytes> memory,
   drawing.height = UnitRowOf(kGraphicsHeight, shape);
   drawing.background = inks.background;
   drawing.ink = inks.ink;
-  const std::vector<Rgb> colours = PixelColours(rows, cells, inks);
-  for (int y = 0; y < kGraphicsHeight; ++y) {
-    const int top = UnitRowOf(y, shape);
-    const int height = UnitRowOf(y + 1, shape) - top;
-    const Rgb* line = colours.data() + static_cast<size_t>(y * kGraphicsWidth);
-    int x = 0;
-    while (x < kGraphicsWidth) {
-      const Rgb colour = line[x];
-      int end = x + 1;
-      while (end < kGraphicsWidth && line[end] == colour) ++end;
-      if (!(colour == inks.background)) drawing.rects.push_back({x, top, end - x, height, colour});
-      x = end;
+  // The fills first, a run for each row of a region; then every pixel that differs from what
+  // lies under it (lines, text, the patterns over their fills). Fewer runs than one layer of
+  // every colour, and the same picture.
+  const PixelLayers layers = PixelColours(rows, cells, inks);
+  for (const bool top_layer : {false, true}) {
+    for (int y = 0; y < kGraphicsHeight; ++y) {
+      const int top = UnitRowOf(y, shape);
+      const int height = UnitRowOf(y + 1, shape) - top;
+      const size_t first = static_cast<size_t>(y * kGraphicsWidth);
+      auto drawn = [&](int x) -> std::optional<Rgb> {
+        const Rgb under = layers.under[first + static_cast<size_t>(x)];
+        if (!top_layer) return under == inks.background ? std::nullopt : std::optional(under);
+        const Rgb colour = layers.top[first + static_cast<size_t>(x)];
+        return colour == under ? std::nullopt : std::optional(colour);
+      };
+      int x = 0;
+      while (x < kGraphicsWidth) {
+        const std::optional<Rgb> colour = drawn(x);
+        int end = x + 1;
+        while (end < kGraphicsWidth && drawn(end) == colour) ++end;
+        if (colour) drawing.rects.push_back({x, top, end - x, height, *colour});
+        x = end;
+      }
     }
   }
   if (font) drawing.words = WordsOf(cells, shape);

@@ -50,18 +50,30 @@ std::string SvgDocument(const PictureDrawing& drawing, int scale) {
       "\" fill=\"" + Hex(drawing.background) + "\"/>\n";
   // One path a colour, in the order the colours first appear; each run a closed rectangle.
   std::map<std::tuple<uint8_t, uint8_t, uint8_t>, size_t> index;
-  std::vector<std::pair<Rgb, std::string>> paths;
+  struct Path {
+    std::string d;
+    int x = 0, y = 0;  // the pen after the last rectangle
+  };
+  std::vector<std::pair<Rgb, Path>> paths;
   for (const DrawnRect& rect : drawing.rects) {
     const auto key = std::make_tuple(rect.colour.r, rect.colour.g, rect.colour.b);
     auto [it, inserted] = index.try_emplace(key, paths.size());
-    if (inserted) paths.emplace_back(rect.colour, std::string());
-    std::string& d = paths[it->second].second;
-    d += 'M' + std::to_string(rect.x) + ' ' + std::to_string(rect.y) + 'h' +
-         std::to_string(rect.width) + 'v' + std::to_string(rect.height) + 'h' +
+    if (inserted) paths.emplace_back(rect.colour, Path());
+    auto& [d, last_x, last_y] = paths[it->second].second;
+    // Each rectangle moves from the start of the one before (where "z" leaves the pen), so
+    // most moves are a few digits.
+    if (d.empty()) {
+      d = 'M' + std::to_string(rect.x) + ' ' + std::to_string(rect.y);
+    } else {
+      d += 'm' + std::to_string(rect.x - last_x) + ' ' + std::to_string(rect.y - last_y);
+    }
+    d += 'h' + std::to_string(rect.width) + 'v' + std::to_string(rect.height) + 'h' +
          std::to_string(-rect.width) + 'z';
+    last_x = rect.x;
+    last_y = rect.y;
   }
-  for (const auto& [colour, d] : paths) {
-    out += "<path fill=\"" + Hex(colour) + "\" d=\"" + d + "\"/>\n";
+  for (const auto& [colour, path] : paths) {
+    out += "<path fill=\"" + Hex(colour) + "\" d=\"" + path.d + "\"/>\n";
   }
   if (!drawing.words.empty()) {
     out += "<g font-family=\"monospace\" fill=\"" + Hex(drawing.ink) +
