@@ -24,5 +24,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window (--window) opens libSDL2 itself when it is chosen, so no link names it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcups2, libchafa0")
+# libcairo draws the PDF and the coloured PNG; it is opened on first use, so no link names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
