@@ -259,6 +259,7 @@ PictureDrawing DrawPicture(std::span<const uint8_t, kGraphicsBytes> memory,
   // lies under it (lines, text, the patterns over their fills). Fewer runs than one layer of
   // every colour, and the same picture.
   const PixelLayers layers = PixelColours(rows, cells, inks);
+  std::vector<size_t> previous;  // the rectangles that end where this row begins, left to right
   for (const bool top_layer : {false, true}) {
     for (int y = 0; y < kGraphicsHeight; ++y) {
       const int top = UnitRowOf(y, shape);
@@ -270,15 +271,37 @@ PictureDrawing DrawPicture(std::span<const uint8_t, kGraphicsBytes> memory,
         const Rgb colour = layers.top[first + static_cast<size_t>(x)];
         return colour == under ? std::nullopt : std::optional(colour);
       };
+      std::vector<size_t> row_rects;
+      size_t next_above = 0;
       int x = 0;
       while (x < kGraphicsWidth) {
         const std::optional<Rgb> colour = drawn(x);
         int end = x + 1;
         while (end < kGraphicsWidth && drawn(end) == colour) ++end;
-        if (colour) drawing.rects.push_back({x, top, end - x, height, *colour});
+        if (colour) {
+          // The same run in the row above (a line down the picture, the side of a bar, a
+          // fill) makes one rectangle with it.
+          // Both rows' runs go left to right, so one walk along the row above finds it.
+          while (next_above < previous.size() && drawing.rects[previous[next_above]].x < x) {
+            ++next_above;
+          }
+          const bool same = next_above < previous.size() && [&] {
+            const DrawnRect& r = drawing.rects[previous[next_above]];
+            return r.x == x && r.width == end - x && r.colour == *colour;
+          }();
+          if (same) {
+            drawing.rects[previous[next_above]].height += height;
+            row_rects.push_back(previous[next_above]);
+          } else {
+            row_rects.push_back(drawing.rects.size());
+            drawing.rects.push_back({x, top, end - x, height, *colour});
+          }
+        }
         x = end;
       }
+      previous = std::move(row_rects);
     }
+    previous.clear();
   }
   if (font) drawing.words = WordsOf(cells, shape);
   return drawing;

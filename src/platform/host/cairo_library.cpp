@@ -14,7 +14,10 @@ namespace veldrix::platform::host {
 namespace {
 
 std::optional<CairoLibrary> Open(const char* library_name) {
-  void* handle = dlopen(library_name, RTLD_NOW | RTLD_LOCAL);
+  // Bound lazily: libcairo brings in a dozen libraries (X11, fontconfig, FreeType, ...) of
+  // which a PDF calls few functions, and binding them all at once would cost more than the
+  // drawing.
+  void* handle = dlopen(library_name, RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) return std::nullopt;
   CairoLibrary c{};
   const bool ok =
@@ -36,9 +39,12 @@ std::optional<CairoLibrary> Open(const char* library_name) {
       LoadSymbol(handle, "cairo_set_source_rgb", c.set_source_rgb) &&
       LoadSymbol(handle, "cairo_rectangle", c.rectangle) &&
       LoadSymbol(handle, "cairo_fill", c.fill) &&
-      LoadSymbol(handle, "cairo_select_font_face", c.select_font_face) &&
+      LoadSymbol(handle, "cairo_user_font_face_create", c.user_font_face_create) &&
+      LoadSymbol(handle, "cairo_user_font_face_set_render_glyph_func",
+                 c.user_font_face_set_render_glyph_func) &&
+      LoadSymbol(handle, "cairo_font_face_destroy", c.font_face_destroy) &&
+      LoadSymbol(handle, "cairo_set_font_face", c.set_font_face) &&
       LoadSymbol(handle, "cairo_set_font_size", c.set_font_size) &&
-      LoadSymbol(handle, "cairo_text_extents", c.text_extents) &&
       LoadSymbol(handle, "cairo_move_to", c.move_to) &&
       LoadSymbol(handle, "cairo_show_text", c.show_text) &&
       LoadSymbol(handle, "cairo_show_page", c.show_page);

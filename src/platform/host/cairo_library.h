@@ -31,9 +31,11 @@ struct CairoLibrary {
   decltype(&cairo_set_source_rgb) set_source_rgb;
   decltype(&cairo_rectangle) rectangle;
   decltype(&cairo_fill) fill;
-  decltype(&cairo_select_font_face) select_font_face;
+  decltype(&cairo_user_font_face_create) user_font_face_create;
+  decltype(&cairo_user_font_face_set_render_glyph_func) user_font_face_set_render_glyph_func;
+  decltype(&cairo_font_face_destroy) font_face_destroy;
+  decltype(&cairo_set_font_face) set_font_face;
   decltype(&cairo_set_font_size) set_font_size;
-  decltype(&cairo_text_extents) text_extents;
   decltype(&cairo_move_to) move_to;
   decltype(&cairo_show_text) show_text;
   decltype(&cairo_show_page) show_page;

@@ -46,6 +46,19 @@ void FillRects(const CairoLibrary& c, cairo_t* cr, const PictureDrawing& drawing
   }
 }
 
+// A glyph of the words' font: nothing drawn, one em across.
+cairo_status_t EmptyGlyph(cairo_scaled_font_t*, unsigned long, cairo_t*,
+                          cairo_text_extents_t* extents) {
+  extents->x_advance = 1;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+size_t Utf8Length(const std::string& text) {
+  size_t n = 0;
+  for (const char ch : text) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
 }  // namespace
 
 Result<std::vector<uint8_t>> PdfBytes(const PictureDrawing& drawing, int scale) {
@@ -59,21 +72,27 @@ Result<std::vector<uint8_t>> PdfBytes(const PictureDrawing& drawing, int scale) 
   SetColour(*c, cr, drawing.background);
   c->rectangle(cr, 0, 0, drawing.width, drawing.height);
   c->fill(cr);
-  // The words first, in the background colour, so that the pixels cover them.
-  c->select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  FillRects(*c, cr, drawing);
+  // The words over the pixels in a font of empty glyphs, each an em wide: invisible, yet text
+  // a viewer finds, selects and copies. A font of the program's own needs no font search
+  // (fontconfig), which would take longer than the whole page.
+  cairo_font_face_t* face = c->user_font_face_create();
+  c->user_font_face_set_render_glyph_func(face, EmptyGlyph);
+  c->set_font_face(cr, face);
+  SetColour(*c, cr, drawing.ink);
   for (const DrawnWords& words : drawing.words) {
-    c->set_font_size(cr, words.height * 0.8);
-    cairo_text_extents_t extents{};
-    c->text_extents(cr, words.text.c_str(), &extents);
-    if (extents.x_advance <= 0) continue;
+    const double size = words.height * 0.8;
+    const double letters = static_cast<double>(Utf8Length(words.text));
+    if (letters == 0) continue;
+    c->set_font_size(cr, size);
     c->save(cr);
-    c->translate(cr, words.x, words.y + words.height * 0.8);
-    c->scale(cr, words.width / extents.x_advance, 1);
+    c->translate(cr, words.x, words.y + size);
+    c->scale(cr, words.width / (letters * size), 1);
     c->move_to(cr, 0, 0);
     c->show_text(cr, words.text.c_str());
     c->restore(cr);
   }
-  FillRects(*c, cr, drawing);
+  c->font_face_destroy(face);
   c->show_page(cr);
   const cairo_status_t drawn = c->status(cr);
   c->destroy(cr);

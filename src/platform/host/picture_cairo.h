@@ -1,10 +1,9 @@
 // A picture drawing (picture_drawing.h) drawn with cairo: a PDF page of the drawing's size in
 // points (times the scale), and a PNG of it in colour. libcairo is loaded on first use.
 //
-// The PDF's words are real text: set under the rectangles in the background colour, so that
-// they are invisible where they stand clear of the picture's pixels and hidden by them where
-// they do not, yet a viewer finds, selects and copies them (cairo drops text drawn fully
-// transparent, so transparency is not the way).
+// The PDF's words are real text in a font whose glyphs draw nothing (cairo drops text drawn
+// fully transparent, so transparency is not the way): invisible over the picture's pixels, yet
+// a viewer finds, selects and copies them.
 #pragma once
 
 #include <cstdint>
