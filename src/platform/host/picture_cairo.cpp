@@ -46,10 +46,15 @@ void FillRects(const CairoLibrary& c, cairo_t* cr, const PictureDrawing& drawing
   }
 }
 
-// A glyph of the words' font: nothing drawn, one em across.
-cairo_status_t EmptyGlyph(cairo_scaled_font_t*, unsigned long, cairo_t*,
+// A glyph of the words' font, one em across: a speck a thousandth of an em square at its
+// origin, far below a pixel at any zoom. (A glyph of no ink at all is culled by cairo with the
+// text it belongs to.)
+cairo_status_t EmptyGlyph(cairo_scaled_font_t*, unsigned long, cairo_t* cr,
                           cairo_text_extents_t* extents) {
   extents->x_advance = 1;
+  const CairoLibrary* c = Cairo();
+  c->rectangle(cr, 0, -1e-3, 1e-3, 1e-3);
+  c->fill(cr);
   return CAIRO_STATUS_SUCCESS;
 }
 
@@ -72,14 +77,14 @@ Result<std::vector<uint8_t>> PdfBytes(const PictureDrawing& drawing, int scale) 
   SetColour(*c, cr, drawing.background);
   c->rectangle(cr, 0, 0, drawing.width, drawing.height);
   c->fill(cr);
-  FillRects(*c, cr, drawing);
-  // The words over the pixels in a font of empty glyphs, each an em wide: invisible, yet text
-  // a viewer finds, selects and copies. A font of the program's own needs no font search
-  // (fontconfig), which would take longer than the whole page.
+  // The words first, under the pixels, in the background colour and a font of the program's
+  // own whose glyphs are an em wide and next to empty (a font of its own needs no font search,
+  // fontconfig, which would take longer than the whole page): invisible, yet text a viewer
+  // finds, selects and copies. The pixels' rectangles then cover what little the glyphs hold.
   cairo_font_face_t* face = c->user_font_face_create();
   c->user_font_face_set_render_glyph_func(face, EmptyGlyph);
   c->set_font_face(cr, face);
-  SetColour(*c, cr, drawing.ink);
+  SetColour(*c, cr, drawing.background);
   for (const DrawnWords& words : drawing.words) {
     const double size = words.height * 0.8;
     const double letters = static_cast<double>(Utf8Length(words.text));
@@ -93,6 +98,7 @@ Result<std::vector<uint8_t>> PdfBytes(const PictureDrawing& drawing, int scale) 
     c->restore(cr);
   }
   c->font_face_destroy(face);
+  FillRects(*c, cr, drawing);
   c->show_page(cr);
   const cairo_status_t drawn = c->status(cr);
   c->destroy(cr);

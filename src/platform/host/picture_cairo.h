@@ -1,9 +1,9 @@
 // A picture drawing (picture_drawing.h) drawn with cairo: a PDF page of the drawing's size in
 // points (times the scale), and a PNG of it in colour. libcairo is loaded on first use.
 //
-// The PDF's words are real text in a font whose glyphs draw nothing (cairo drops text drawn
-// fully transparent, so transparency is not the way): invisible over the picture's pixels, yet
-// a viewer finds, selects and copies them.
+// The PDF's words are real text, set under the picture's rectangles in the background colour
+// (cairo drops text drawn fully transparent, so transparency is not the way): invisible, yet a
+// viewer finds, selects and copies them.
 #pragma once
 
 #include <cstdint>
