@@ -29,7 +29,9 @@ void SetColour(const CairoLibrary& c, cairo_t* cr, Rgb colour) {
   c.set_source_rgb(cr, Channel(colour.r), Channel(colour.g), Channel(colour.b));
 }
 
-// Fills each colour's rectangles at once, in the order the colours first appear.
+// Fills the rectangles colour by colour, in the order the colours first appear; each one on its
+// own, which cairo writes as one short "re" where a path of many would be written out corner
+// by corner (three times the bytes to format and compress).
 void FillRects(const CairoLibrary& c, cairo_t* cr, const PictureDrawing& drawing) {
   std::vector<Rgb> order;
   for (const DrawnRect& rect : drawing.rects) {
@@ -40,9 +42,11 @@ void FillRects(const CairoLibrary& c, cairo_t* cr, const PictureDrawing& drawing
   for (const Rgb colour : order) {
     SetColour(c, cr, colour);
     for (const DrawnRect& rect : drawing.rects) {
-      if (rect.colour == colour) c.rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+      if (rect.colour == colour) {
+        c.rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        c.fill(cr);
+      }
     }
-    c.fill(cr);
   }
 }
 
