@@ -33,9 +33,9 @@ std::optional<std::string> WholeNumberWarning(const table::TableState& table,
 // PDF of that size in units (host/picture_file.h), each in the request's theme; a binary
 // 640 x 200 PBM looking as the PNG does (the chart white on black), the snapshot itself, or
 // the text rendition. A failure says what could not be made.
-platform::Result<std::vector<uint8_t>> ChartFileBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
-                                    OutputFormat format, const ChartRequest& request,
-                                    TextColours colours);
+platform::Result<std::vector<uint8_t>> ChartFileBytes(
+    std::span<const uint8_t, platform::kGraphicsBytes> snapshot, OutputFormat format,
+    const ChartRequest& request, TextColours colours);
 
 CommandStatus RunChartCommand(const ChartRequest& request);
 

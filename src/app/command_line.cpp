@@ -120,11 +120,11 @@ platform::Result<void> TakeChartOption(std::string_view option, std::string_view
   if (option == "--kind") {
     const std::optional<ChartKind> kind = KindNamed(value);
     if (!kind && value == "stacked") {
-      return Error("there is no chart kind \"stacked\": column is the stacked chart (--kind column)");
+      return Error(
+          "there is no chart kind \"stacked\": column is the stacked chart (--kind column)");
     }
     if (!kind) {
-      return Error("unknown chart kind \"" + shown +
-                   "\": use bar, column (stacked), line or pie");
+      return Error("unknown chart kind \"" + shown + "\": use bar, column (stacked), line or pie");
     }
     chart.kind = *kind;
   } else if (option == "--column") {
@@ -174,8 +174,9 @@ platform::Result<void> TakeChartOption(std::string_view option, std::string_view
   return {};
 }
 
-constexpr std::string_view kChartValueOptions[] = {
-    "--kind", "--column", "--explode", "--view", "--title", "--scale", "--format", "--color", "-o", "--theme"};
+constexpr std::string_view kChartValueOptions[] = {"--kind",  "--column", "--explode", "--view",
+                                                   "--title", "--scale",  "--format",  "--color",
+                                                   "-o",      "--theme"};
 
 platform::Result<CommandLine> ParseChart(const std::vector<std::string_view>& args) {
   CommandLine line;
@@ -296,8 +297,9 @@ std::optional<OutputFormat> FormatForName(std::string_view name) {
     return OutputFormat::kSnapshot;
   }
   const std::string_view extension = base.substr(dot + 1);
-  const bool number = extension.size() == 3 && std::all_of(extension.begin(), extension.end(),
-                                                           [](char c) { return c >= '0' && c <= '9'; });
+  const bool number =
+      extension.size() == 3 &&
+      std::all_of(extension.begin(), extension.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (number) return OutputFormat::kSnapshot;
   return std::nullopt;
 }

@@ -96,8 +96,8 @@ std::array<uint8_t, 64> RegionOf(const PictureCells& cells, const CellGlyph& gly
     bool line = true, in_pattern = true;
     for (int k = -1; k <= 1; ++k) {
       line = line && Bit(glyph[static_cast<size_t>(ci + k * di)], cj + k * dj);
-      in_pattern =
-          in_pattern && Bit(kTilePatterns[side.tile][static_cast<size_t>(ci + k * di)], cj + k * dj);
+      in_pattern = in_pattern &&
+                   Bit(kTilePatterns[side.tile][static_cast<size_t>(ci + k * di)], cj + k * dj);
     }
     return line && !in_pattern;
   };

@@ -224,8 +224,8 @@ TEST_F(ChartCommand, ScaleTitleAndColumnByLabel) {
 
   ASSERT_EQ(Program("chart t.csv --kind bar --column 3 -o n.000").status, 0);
   for (const char* label : {"Oats", "oa", "OATS"}) {
-    ASSERT_EQ(
-        Program(std::string("chart t.csv --kind bar --column ") + label + " -o l.000").status, 0)
+    ASSERT_EQ(Program(std::string("chart t.csv --kind bar --column ") + label + " -o l.000").status,
+              0)
         << label;
     EXPECT_EQ(Read("l.000"), Read("n.000")) << label;
   }

@@ -116,21 +116,23 @@ class ChartDocuments : public WorkFolder {
       EXPECT_EQ(run.status, 0) << options << " ." << extension << ": " << run.err;
     }
     const std::string dir = folder_.string();
-    EXPECT_EQ(std::system(("rsvg-convert -w 640 -h 480 " + dir + "/out.svg -o " + dir +
-                           "/svg.png").c_str()),
+    EXPECT_EQ(
+        std::system(
+            ("rsvg-convert -w 640 -h 480 " + dir + "/out.svg -o " + dir + "/svg.png").c_str()),
+        0);
+    EXPECT_EQ(std::system(
+                  ("pdftoppm -png -r 72 -singlefile " + dir + "/out.pdf " + dir + "/pdf").c_str()),
               0);
-    EXPECT_EQ(std::system(("pdftoppm -png -r 72 -singlefile " + dir + "/out.pdf " + dir + "/pdf")
-                              .c_str()),
-              0);
-    EXPECT_EQ(std::system(("pdftocairo -png -r 72 -singlefile " + dir + "/out.pdf " + dir +
-                           "/pdf-cairo").c_str()),
-              0);
+    EXPECT_EQ(
+        std::system(("pdftocairo -png -r 72 -singlefile " + dir + "/out.pdf " + dir + "/pdf-cairo")
+                        .c_str()),
+        0);
     return {ReadPng(dir + "/out.png"), ReadPng(dir + "/svg.png"), ReadPng(dir + "/pdf.png"),
             ReadPng(dir + "/pdf-cairo.png")};
   }
   std::string PdfText() {
     const std::string dir = folder_.string();
-    std::system(("pdftotext " + dir + "/out.pdf " + dir + "/out.txt").c_str());
+    EXPECT_EQ(std::system(("pdftotext " + dir + "/out.pdf " + dir + "/out.txt").c_str()), 0);
     return Read("out.txt");
   }
 };
@@ -171,9 +173,9 @@ TEST_F(ChartDocuments, LightAndDarkThemesColourEverySeriesApartInAllThreeFormats
   for (const char* theme : {"light", "dark"}) {
     SCOPED_TRACE(theme);
     const Renderings r = Make("--kind column", theme);
-    const std::array<uint8_t, 3> background =
-        std::string(theme) == "light" ? std::array<uint8_t, 3>{255, 255, 255}
-                                      : std::array<uint8_t, 3>{0, 0, 0};
+    const std::array<uint8_t, 3> background = std::string(theme) == "light"
+                                                  ? std::array<uint8_t, 3>{255, 255, 255}
+                                                  : std::array<uint8_t, 3>{0, 0, 0};
     for (const Image* image : {&r.png, &r.svg, &r.pdf}) {
       EXPECT_EQ(image->At(320, 2), background);
       EXPECT_EQ(SeriesColoursIn(*image), (std::set<int>{1, 2, 3, 4}));
@@ -194,8 +196,8 @@ TEST_F(ChartDocuments, AnSvgOfTwelveByTwelveStaysSmall) {
   }
   Write("big.csv", table);
   for (const char* theme : {"screen", "light"}) {
-    ASSERT_EQ(Program(std::string("chart big.csv --kind column -o big.svg --theme ") + theme).status,
-              0);
+    ASSERT_EQ(
+        Program(std::string("chart big.csv --kind column -o big.svg --theme ") + theme).status, 0);
     EXPECT_LT(Read("big.svg").size(), 200u * 1024) << theme;
   }
 }

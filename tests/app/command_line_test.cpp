@@ -223,7 +223,8 @@ TEST(CommandLine, FormatByName) {
 }
 
 TEST(CommandLine, ThemeAndVectorFormats) {
-  platform::Result<CommandLine> svg = Parse("chart t.csv --kind pie --theme light --scale 3 -o x.svg");
+  platform::Result<CommandLine> svg =
+      Parse("chart t.csv --kind pie --theme light --scale 3 -o x.svg");
   ASSERT_TRUE(svg) << svg.error().why;
   EXPECT_EQ(svg->chart.theme, PictureTheme::kLight);
   EXPECT_EQ(svg->chart.scale, 3);

@@ -198,7 +198,9 @@ TEST(ChartText, SymbolsPutTheTextAtItsCellsAtEverySize) {
     // Words whole on the middle line of their blocks, each run centred on the cells it spans
     // (a single blank inside a run, wider gaps between runs), never a letter to a block.
     const int middle = (s - 1) / 2;
-    auto centred = [&](int column, int length) { return c.left + column * s + (length * s - length) / 2; };
+    auto centred = [&](int column, int length) {
+      return c.left + column * s + (length * s - length) / 2;
+    };
     EXPECT_EQ(screen.Text(c.top + 1 * s + middle, centred(31, 14), 14, 1), "Regional Sales");
     EXPECT_EQ(screen.Text(c.top + 15 * s + middle, centred(63, 4), 4, 1), "1995");
     EXPECT_EQ(screen.Text(c.top + 15 * s + middle, centred(71, 1), 1, 1), "=");

@@ -156,9 +156,9 @@ int main(int argc, char** argv) {
         got > static_cast<size_t>(kGraphicsBytes) ? got - 1 : got, kGraphicsBytes);
     return kExitBadSnapshot;
   }
-  const veldrix::platform::Result<std::vector<uint8_t>> picture = host::PictureFileBytes(
-      std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
-      veldrix::charts::ChartFont(), look);
+  const veldrix::platform::Result<std::vector<uint8_t>> picture =
+      host::PictureFileBytes(std::span<const uint8_t, kGraphicsBytes>(bytes.data(), kGraphicsBytes),
+                             veldrix::charts::ChartFont(), look);
   if (!picture) {
     std::fprintf(stderr, "veldrix2-snapshot2png: %s: %s\n", EscapedText(output).c_str(),
                  EscapedText(picture.error().why).c_str());

@@ -74,8 +74,8 @@ Result<std::vector<uint8_t>> PdfBytes(const PictureDrawing& drawing, int scale) 
   const CairoLibrary* c = Cairo();
   if (c == nullptr) return Missing("a PDF");
   std::vector<uint8_t> bytes;
-  cairo_surface_t* surface = c->pdf_surface_create_for_stream(
-      Append, &bytes, drawing.width * scale, drawing.height * scale);
+  cairo_surface_t* surface = c->pdf_surface_create_for_stream(Append, &bytes, drawing.width * scale,
+                                                              drawing.height * scale);
   cairo_t* cr = c->create(surface);
   c->scale(cr, scale, scale);
   SetColour(*c, cr, drawing.background);

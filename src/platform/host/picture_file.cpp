@@ -9,8 +9,7 @@ namespace veldrix::platform::host {
 Result<std::vector<uint8_t>> PictureFileBytes(std::span<const uint8_t, kGraphicsBytes> memory,
                                               std::optional<CellFont> font,
                                               const PictureLook& look) {
-  const bool one_bit =
-      look.theme == PictureTheme::kScreen || look.theme == PictureTheme::kPaper;
+  const bool one_bit = look.theme == PictureTheme::kScreen || look.theme == PictureTheme::kPaper;
   if (look.format == PictureFormat::kPng && one_bit) {
     std::vector<uint8_t> png = EncodePng(
         memory, look.theme == PictureTheme::kScreen ? PngInk::kWhiteOnBlack : PngInk::kBlackOnWhite,

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string_view>
 
-
 namespace veldrix::platform::host {
 
 namespace {

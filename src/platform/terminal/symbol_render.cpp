@@ -146,7 +146,8 @@ std::vector<std::string> WordRow(const PictureCells& cells, int row, int scale,
     while (end < kPictureCellColumns) {
       if (is_letter(end, kind)) {
         ++end;
-      } else if (end + 1 < kPictureCellColumns && at(end).kind == kind && is_letter(end + 1, kind)) {
+      } else if (end + 1 < kPictureCellColumns && at(end).kind == kind &&
+                 is_letter(end + 1, kind)) {
         end += 2;  // one blank between two words
       } else {
         break;
