@@ -22,16 +22,14 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # dependencies, with the versions this system has. libcups and libchafa are loaded only when
 # printing or a sixel chart needs them, and the program runs without them: recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libpng is loaded when the first PNG is made (files, printing, kitty and iTerm2 images), so no
-# link names it; those need it, so it is a dependency (zlib comes with it). CPack adds the
-# dependencies it finds to these.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpng16-16")
+# Libraries loaded on first use, so that no link names them and shlibdeps cannot see them; the
+# features they serve need them, so they are dependencies (CPack adds the ones it finds to
+# these): libpng when the first PNG is made (files, printing, kitty and iTerm2 images; zlib comes
+# with it); libzip, expat and libfreexl when a spreadsheet file is read (.xlsx, .ods, .xls);
+# libxlsxwriter when convert writes an .xlsx workbook; libcairo for the PDF and the coloured PNG.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libpng16-16, libzip4, libexpat1, libfreexl1, libxlsxwriter4, libcairo2")
 # The window (--window) opens libSDL2 itself when it is chosen, so no link names it.
-# libzip, expat and libfreexl are opened when a spreadsheet file is read (.xlsx, .ods, .xls):
-# no link names them, so they are named here, and shlibdeps adds what the binaries link.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4, libexpat1, libfreexl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcups2, libchafa0")
-# convert opens libxlsxwriter itself when it writes an .xlsx workbook, so no link names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxlsxwriter4")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

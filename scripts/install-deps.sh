@@ -4,10 +4,11 @@ set -euo pipefail
 
 build_pkgs=(g++ clang cmake make pkg-config git libncurses-dev libchafa-dev libglib2.0-dev scdoc
   libpng-dev zlib1g-dev libcups2-dev libsdl2-dev libx11-dev console-data libgtest-dev googletest libgmock-dev
-  libbenchmark-dev libclang-rt-14-dev libzip-dev libexpat1-dev libfreexl-dev libxlsxwriter-dev)
+  libbenchmark-dev libclang-rt-14-dev libzip-dev libexpat1-dev libfreexl-dev libxlsxwriter-dev
+  libcairo2-dev)
 test_pkgs=(libvterm-dev tmux dialog cups-daemon cups-client cups-filters printer-driver-cups-pdf
   poppler-utils clang-tidy gnuplot-nox bash-completion xvfb xdotool
-  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info)
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info librsvg2-bin)
 
 want=("${build_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then

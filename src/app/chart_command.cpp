@@ -10,10 +10,11 @@
 #include "app/import_notes.h"
 #include "app/inline_chart.h"
 #include "app/output_file.h"
+#include "charts/chart_font.h"
 #include "charts/number_format.h"
 #include "platform/colour_switch.h"
 #include "platform/cp437.h"
-#include "platform/host/png_image.h"
+#include "platform/host/picture_file.h"
 #include "platform/picture.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/numeric_value.h"
@@ -83,8 +84,10 @@ bool IsBinary(OutputFormat format) {
     case OutputFormat::kPng:
     case OutputFormat::kPbm:
     case OutputFormat::kSnapshot:
+    case OutputFormat::kPdf:
       return true;
     case OutputFormat::kText:
+    case OutputFormat::kSvg:  // text: XML a terminal shows as it is
       break;
   }
   return false;
@@ -141,25 +144,32 @@ std::optional<std::string> WholeNumberWarning(const table::TableState& table,
          (cells.size() == 1 ? " is" : " are") + " drawn as 0";
 }
 
-std::vector<uint8_t> ChartFileBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
-                                    OutputFormat format, const ChartRequest& request,
-                                    TextColours colours) {
+platform::Result<std::vector<uint8_t>> ChartFileBytes(
+    std::span<const uint8_t, platform::kGraphicsBytes> snapshot, OutputFormat format,
+    const ChartRequest& request, TextColours colours) {
+  using platform::host::PictureFormat;
+  platform::host::PictureLook look;
+  look.theme = request.theme;
+  look.shape = request.raw ? platform::PictureShape::kRaw : platform::PictureShape::kScreen4x3;
+  look.scale = request.scale;
   switch (format) {
     case OutputFormat::kPng:
-      return platform::host::EncodePng(
-          snapshot, platform::host::PngInk::kWhiteOnBlack,
-          request.raw ? platform::host::PngShape::kRaw : platform::host::PngShape::kScreen4x3,
-          request.scale);
+    case OutputFormat::kSvg:
+    case OutputFormat::kPdf:
+      look.format = format == OutputFormat::kPng   ? PictureFormat::kPng
+                    : format == OutputFormat::kSvg ? PictureFormat::kSvg
+                                                   : PictureFormat::kPdf;
+      return platform::host::PictureFileBytes(snapshot, charts::ChartFont(), look);
     case OutputFormat::kPbm:
       return PbmBytes(snapshot);
     case OutputFormat::kSnapshot:
-      return {snapshot.begin(), snapshot.end()};
+      return std::vector<uint8_t>(snapshot.begin(), snapshot.end());
     case OutputFormat::kText: {
       const std::string text = ChartText(snapshot, colours);
-      return {text.begin(), text.end()};
+      return std::vector<uint8_t>(text.begin(), text.end());
     }
   }
-  return {};
+  return std::vector<uint8_t>();
 }
 
 CommandStatus RunChartCommand(const ChartRequest& request) {
@@ -177,7 +187,8 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
     target = OutputTarget{"standard output", OutputKind::kDescriptor, STDOUT_FILENO};
   const OutputFormat format =
       request.format ? *request.format
-                     : (request.output ? FormatForName(*request.output) : OutputFormat::kText);
+                     : (request.output ? FormatForName(*request.output).value_or(OutputFormat::kPng)
+                                       : OutputFormat::kText);
   if (target && IsBinary(format) && IsTerminal(*target)) {
     return Refused(target->name + ": is a terminal; binary output goes to -o FILE or a pipe");
   }
@@ -213,13 +224,14 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
   }
   const TextColours colours =
       request.color == ColorChoice::kAlways ? TextColours::kColoured : TextColours::kPlain;
-  const std::vector<uint8_t> bytes = ChartFileBytes(snapshot, format, request, colours);
-  if (bytes.empty()) {
+  const platform::Result<std::vector<uint8_t>> bytes =
+      ChartFileBytes(snapshot, format, request, colours);
+  if (!bytes) {
     status.exit_status = 1;
-    status.messages += MessageLine(target->name + ": the PNG encoder failed");
+    status.messages += MessageLine(target->name + ": " + bytes.error().why);
     return status;
   }
-  if (const platform::Result<void> written = WriteOutput(*target, bytes); !written) {
+  if (const platform::Result<void> written = WriteOutput(*target, *bytes); !written) {
     status.exit_status = 1;
     status.messages += MessageLine(written.error().why);
   }

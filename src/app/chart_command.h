@@ -29,12 +29,13 @@ platform::Result<charts::ChartRequest> ResolveRequest(const table::TableState& t
 std::optional<std::string> WholeNumberWarning(const table::TableState& table,
                                               const charts::ChartRequest& request);
 
-// What a chart output holds in each format: PNG at 4:3 (640N x 480N; raw 640N x 200N), a
-// binary 640 x 200 PBM looking as the PNG does (the chart white on black), the snapshot itself,
-// or the text rendition.
-std::vector<uint8_t> ChartFileBytes(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
-                                    OutputFormat format, const ChartRequest& request,
-                                    TextColours colours);
+// What a chart output holds in each format: PNG at 4:3 (640N x 480N; raw 640N x 200N), SVG and
+// PDF of that size in units (host/picture_file.h), each in the request's theme; a binary
+// 640 x 200 PBM looking as the PNG does (the chart white on black), the snapshot itself, or
+// the text rendition. A failure says what could not be made.
+platform::Result<std::vector<uint8_t>> ChartFileBytes(
+    std::span<const uint8_t, platform::kGraphicsBytes> snapshot, OutputFormat format,
+    const ChartRequest& request, TextColours colours);
 
 CommandStatus RunChartCommand(const ChartRequest& request);
 

@@ -87,7 +87,21 @@ std::optional<OutputFormat> FormatNamed(std::string_view name) {
   if (name == "pbm") return OutputFormat::kPbm;
   if (name == "snapshot") return OutputFormat::kSnapshot;
   if (name == "text") return OutputFormat::kText;
+  if (name == "svg") return OutputFormat::kSvg;
+  if (name == "pdf") return OutputFormat::kPdf;
   return std::nullopt;
+}
+
+std::optional<PictureTheme> ThemeNamed(std::string_view name) {
+  if (name == "screen") return PictureTheme::kScreen;
+  if (name == "light") return PictureTheme::kLight;
+  if (name == "dark") return PictureTheme::kDark;
+  return std::nullopt;
+}
+
+bool IsPicture(OutputFormat format) {
+  return format == OutputFormat::kPng || format == OutputFormat::kSvg ||
+         format == OutputFormat::kPdf;
 }
 
 std::optional<ColorChoice> ColorNamed(std::string_view name) {
@@ -144,7 +158,13 @@ platform::Result<void> TakeChartOption(std::string_view option, std::string_view
   if (IsReadOption(option)) return TakeReadOption(option, value, chart.reading);
   if (option == "--kind") {
     const std::optional<ChartKind> kind = KindNamed(value);
-    if (!kind) return Error("unknown chart kind \"" + shown + "\": use bar, column, line or pie");
+    if (!kind && value == "stacked") {
+      return Error(
+          "there is no chart kind \"stacked\": column is the stacked chart (--kind column)");
+    }
+    if (!kind) {
+      return Error("unknown chart kind \"" + shown + "\": use bar, column (stacked), line or pie");
+    }
     chart.kind = *kind;
   } else if (option == "--column") {
     if (value.empty()) return Error("--column needs a column number or label");
@@ -174,8 +194,14 @@ platform::Result<void> TakeChartOption(std::string_view option, std::string_view
     chart.scale = scale;
   } else if (option == "--format") {
     const std::optional<OutputFormat> format = FormatNamed(value);
-    if (!format) return Error("unknown format \"" + shown + "\": use png, pbm, snapshot or text");
+    if (!format) {
+      return Error("unknown format \"" + shown + "\": use png, svg, pdf, pbm, snapshot or text");
+    }
     chart.format = *format;
+  } else if (option == "--theme") {
+    const std::optional<PictureTheme> theme = ThemeNamed(value);
+    if (!theme) return Error("unknown --theme \"" + shown + "\": use screen, light or dark");
+    chart.theme = *theme;
   } else if (option == "--color") {
     const std::optional<ColorChoice> color = ColorNamed(value);
     if (!color) return Error("unknown --color \"" + shown + "\": use auto, always or never");
@@ -188,8 +214,8 @@ platform::Result<void> TakeChartOption(std::string_view option, std::string_view
 }
 
 constexpr std::string_view kChartValueOptions[] = {
-    "--kind",  "--column", "--explode", "--view",   "--title", "--scale",  "--format",
-    "--color", "-o",       "--sheet",   "--header", "--rows",  "--columns"};
+    "--kind",  "--column", "--explode", "--view",   "--title",  "--scale", "--format",
+    "--color", "-o",       "--theme",   "--sheet",  "--header", "--rows",  "--columns"};
 
 platform::Result<CommandLine> ParseChart(const std::vector<std::string_view>& args) {
   CommandLine line;
@@ -241,17 +267,23 @@ platform::Result<CommandLine> ParseChart(const std::vector<std::string_view>& ar
   if (chart.explode && chart.view == PieView::kNegative) {
     return Error("--explode shows the whole pie; it has no negative view");
   }
-  // The format a file or standard output gets; none when the terminal decides.
+  // The format a file or standard output gets; none when the terminal decides. A name whose
+  // extension the program does not write is refused before any work.
   const bool to_output = chart.format.has_value() || chart.output.has_value();
-  const OutputFormat format = chart.format.value_or(FormatForName(chart.output.value_or("-")));
+  const std::optional<OutputFormat> named = FormatForName(chart.output.value_or("-"));
+  if (!chart.format && !named) return Error(UnwrittenFormatMessage(*chart.output));
+  const OutputFormat format = chart.format.value_or(named.value_or(OutputFormat::kPng));
   if (chart.raw && !to_output) {
     return Error("--raw is for PNG files: give -o OUT.png or --format png");
   }
   if (chart.raw && format != OutputFormat::kPng) {
     return Error("--raw is for PNG files (OUT ending in .png, or --format png)");
   }
-  if (given.contains("--scale") && to_output && format != OutputFormat::kPng) {
-    return Error("--scale is for PNG files and pictures in the terminal");
+  if (given.contains("--scale") && to_output && !IsPicture(format)) {
+    return Error("--scale is for PNG, SVG and PDF files and pictures in the terminal");
+  }
+  if (given.contains("--theme") && (!to_output || !IsPicture(format))) {
+    return Error("--theme is for PNG, SVG and PDF files (-o OUT.png, OUT.svg or OUT.pdf)");
   }
   if (given.contains("--color") && to_output && format != OutputFormat::kText) {
     return Error("--color is for the text rendition");
@@ -312,7 +344,7 @@ platform::Result<CommandLine> ParseConvert(const std::vector<std::string_view>& 
 
 }  // namespace
 
-OutputFormat FormatForName(std::string_view name) {
+std::optional<OutputFormat> FormatForName(std::string_view name) {
   // Standard output and the kernel's names for our descriptors (a pipe, >(...)) have no
   // extension to go by.
   const bool stream = name == kStandardStream || name == "/dev/stdout" || name == "/dev/stderr" ||
@@ -320,7 +352,29 @@ OutputFormat FormatForName(std::string_view name) {
   if (stream || EndsWithNoCase(name, ".png")) return OutputFormat::kPng;
   if (EndsWithNoCase(name, ".pbm")) return OutputFormat::kPbm;
   if (EndsWithNoCase(name, ".txt")) return OutputFormat::kText;
-  return OutputFormat::kSnapshot;
+  if (EndsWithNoCase(name, ".svg")) return OutputFormat::kSvg;
+  if (EndsWithNoCase(name, ".pdf")) return OutputFormat::kPdf;
+  // The extension is what follows the last "." of the last part of the name; a leading "."
+  // (.profile) or a trailing one makes no extension.
+  const size_t slash = name.find_last_of('/');
+  const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  const size_t dot = base.find_last_of('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == base.size()) {
+    return OutputFormat::kSnapshot;
+  }
+  const std::string_view extension = base.substr(dot + 1);
+  const bool number =
+      extension.size() == 3 &&
+      std::all_of(extension.begin(), extension.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (number) return OutputFormat::kSnapshot;
+  return std::nullopt;
+}
+
+std::string UnwrittenFormatMessage(std::string_view name) {
+  return std::string(name) +
+         ": the chart is written as .png, .svg, .pdf, .pbm, .txt, or the snapshot (a name "
+         "ending in .000 to .999, or without an extension); --format names one whatever the "
+         "name";
 }
 
 namespace {

@@ -4,7 +4,8 @@
 //   veldrix2 [--window] [FILE [READ OPTIONS]]
 //   veldrix2 chart TABLE --kind bar|column|line|pie [--column N|LABEL] [--explode LETTER]
 //                  [--view positive|negative] [--title TEXT] [--scale N] [--raw]
-//                  [--format png|pbm|snapshot|text] [--color auto|always|never] [-o OUT]
+//                  [--format png|pbm|snapshot|text|svg|pdf] [--theme screen|light|dark]
+//                  [--color auto|always|never] [-o OUT]
 //   veldrix2 convert IN OUT [--format vel|csv|tsv|xlsx|slk|dif] [READ OPTIONS]
 //   veldrix2 --help | --version
 //   --encoding utf-8|cp437|cp1252, before any "--", with any of them: the tables' character set
@@ -22,6 +23,7 @@
 
 #include "app/convert_format.h"
 #include "charts/render_chart.h"
+#include "platform/picture_drawing.h"
 #include "platform/result.h"
 #include "platform/utf8_to_cp437.h"
 #include "table/reader_dispatch.h"
@@ -33,7 +35,9 @@ using charts::ChartKind;
 using charts::PieView;
 
 // What a chart is written as.
-enum class OutputFormat { kPng, kPbm, kSnapshot, kText };
+enum class OutputFormat { kPng, kPbm, kSnapshot, kText, kSvg, kPdf };
+// How a picture (PNG, SVG, PDF) is coloured.
+using platform::PictureTheme;
 // Whether the text rendition has colours: in a terminal unless NO_COLOR says otherwise, or
 // always, or never.
 enum class ColorChoice { kAuto, kAlways, kNever };
@@ -54,6 +58,7 @@ struct ChartRequest {
   bool raw = false;                  // a PNG pixel for pixel, 640 x 200 (times the scale)
   std::optional<OutputFormat> format;
   ColorChoice color = ColorChoice::kAuto;
+  PictureTheme theme = PictureTheme::kScreen;
   // A file, "-" for standard output, or nothing: the terminal the command runs in, else the
   // text rendition on standard output.
   std::optional<std::string> output;
@@ -82,8 +87,12 @@ struct CommandLine {
 platform::Result<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args);
 
 // The format a chart file of this name is written in when --format does not say: .png, .pbm,
-// .txt by the extension, any other name the snapshot; standard output (-, /dev/stdout,
-// /dev/fd/N) PNG.
-OutputFormat FormatForName(std::string_view name);
+// .txt, .svg, .pdf by the extension, the snapshot for .000 to .999 and for a name without an
+// extension; standard output (-, /dev/stdout, /dev/fd/N) PNG. Nothing for any other extension
+// (.jpg, .gif, ...): the program does not write it.
+std::optional<OutputFormat> FormatForName(std::string_view name);
+
+// The refusal of a name FormatForName gives nothing for: it names the formats written.
+std::string UnwrittenFormatMessage(std::string_view name);
 
 }  // namespace veldrix::app

@@ -68,7 +68,16 @@ platform::Result<void> ShowChartInline(std::span<const uint8_t, platform::kGraph
     out = terminal::RenderInlineImage(protocol, snapshot, image);
     if (!out.empty()) out += "\n";
   }
-  if (out.empty()) out = TextForTerminal(snapshot, options.text_colours);
+  if (out.empty()) {
+    // The text is 80 columns wide: a narrower terminal would wrap every line into the next.
+    const int columns = Geometry(STDOUT_FILENO, answers).columns;
+    if (columns > 0 && columns < kChartTextColumns) {
+      return platform::Unexpected(platform::Failure{
+          "the terminal has " + std::to_string(columns) +
+          " columns and the chart's text 80: widen it, or use -o FILE.txt or a pipe"});
+    }
+    out = TextForTerminal(snapshot, options.text_colours);
+  }
   return WriteAll(STDOUT_FILENO, out);
 }
 

@@ -23,7 +23,12 @@ struct InlineOptions {
   bool text_only = false;  // the text rendition, the terminal not asked (--format text)
 };
 
-// Writes the chart to standard output, a terminal; a failure when it cannot be written.
+// The width of the text rendition; a terminal narrower than this gets a refusal, not text that
+// wraps.
+inline constexpr int kChartTextColumns = 80;
+
+// Writes the chart to standard output, a terminal; a failure when it cannot be written, or
+// when the terminal is too narrow for the text rendition.
 platform::Result<void> ShowChartInline(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
                                        const InlineOptions& options);
 

@@ -9,11 +9,10 @@ inline constexpr std::string_view kUsage =
     "usage: veldrix2 [--window] [FILE [READ OPTIONS]]\n"
     "       veldrix2 chart TABLE --kind bar|column|line|pie [--column N|LABEL]\n"
     "                      [--explode LETTER] [--view positive|negative] [--title TEXT]\n"
-    "                      [--scale 1-4] [--raw] [--format png|pbm|snapshot|text]\n"
-    "                      [--color auto|always|never] [-o OUT] [READ OPTIONS]
-"
-    "       veldrix2 convert IN OUT [--format vel|csv|tsv|xlsx|slk|dif] [READ OPTIONS]
-"
+    "                      [--scale 1-4] [--raw] [--format png|svg|pdf|pbm|snapshot|text]\n"
+    "                      [--theme screen|light|dark] [--color auto|always|never]\n"
+    "                      [-o|--output OUT] [READ OPTIONS]\n"
+    "       veldrix2 convert IN OUT [--format vel|csv|tsv|xlsx|slk|dif] [READ OPTIONS]\n"
     "       veldrix2 --help | --version\n"
     "       --encoding utf-8|cp437|cp1252 with any of them: the character set of the tables\n"
     "\n"
@@ -24,10 +23,14 @@ inline constexpr std::string_view kUsage =
     "  chart    draws a chart as the program draws it. Without -o it is shown in the terminal\n"
     "           (an image where the terminal shows images, else text), or written as text\n"
     "           (25 lines of 80 characters) when standard output is not a terminal. -o OUT\n"
-    "           writes OUT.png (640x480 times --scale; --raw 640x200), OUT.pbm (640x200),\n"
-    "           OUT.txt (the text) or, for any other name, the 16384-byte snapshot F writes;\n"
-    "           --format names the format whatever the name. TABLE - reads standard input,\n"
-    "           -o - writes standard output (PNG unless --format says). --column takes a\n"
+    "           (--output OUT) writes OUT.png (640x480 times --scale; --raw 640x200),\n"
+    "           OUT.svg or OUT.pdf (a 640x480 page times --scale, its words real text),\n"
+    "           OUT.pbm (640x200), OUT.txt (the text) or, for OUT.000 to OUT.999 or a name\n"
+    "           without an extension, the 16384-byte snapshot F writes; any other extension\n"
+    "           is refused. --format names the format whatever the name. --theme light puts\n"
+    "           the chart on white with every series in a colour of its own, dark on black;\n"
+    "           screen (the default) is the screen's white on black. TABLE - reads standard\n"
+    "           input, -o - writes standard output (PNG unless --format says). --column takes a\n"
     "           number (1 is the first column of values) or a label, or the start of one;\n"
     "           --explode names a pie wedge by its letter; --view picks the pie's positive or\n"
     "           negative portions; --title replaces the table's title on the chart.\n"
@@ -50,7 +53,10 @@ inline constexpr std::string_view kUsage =
     "\n"
     "The home folder, whose tables V, S and D list and where tables are saved, is the folder\n"
     "of the program file, or the current folder for an installed program; VELDRIX_HOME sets it.\n"
-    "Settings: VELDRIX_HOME, VELDRIX_GRAPHICS, VELDRIX_PRINTER, VELDRIX_PRINT_DIR, VELDRIX_BLINK,\n"
-    "VELDRIX_SOUND, VELDRIX_DISPLAY, NO_COLOR. See veldrix2(1).\n";
+    "Settings: VELDRIX_HOME, VELDRIX_GRAPHICS, VELDRIX_PRINTER, VELDRIX_PRINT_DIR,\n"
+    "VELDRIX_PRINT_FORMAT (png, svg or pdf in the print folder), VELDRIX_PRINT_THEME (light,\n"
+    "dark or screen for printed charts), VELDRIX_BLINK, VELDRIX_SOUND, VELDRIX_DISPLAY,\n"
+    "VELDRIX_COLOR (always or never: colours in chart text), VELDRIX_CHARSET, NO_COLOR.\n"
+    "See veldrix2(1).\n";
 
 }  // namespace veldrix::app

@@ -44,11 +44,11 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
 
 TEST_F(ChartCommand, PngAndPbmShowTheSameChart) {
   Write("t.csv", kTable);
-  ASSERT_EQ(Program("chart t.csv --kind pie -o pie.snap").status, 0);
+  ASSERT_EQ(Program("chart t.csv --kind pie -o pie.000").status, 0);
   ASSERT_EQ(Program("chart t.csv --kind pie -o pie.png").status, 0);
   ASSERT_EQ(Program("chart t.csv --kind pie --raw -o raw.PNG").status, 0);
   ASSERT_EQ(Program("chart t.csv --kind pie -o pie.pbm").status, 0);
-  const std::string snapshot = Read("pie.snap");
+  const std::string snapshot = Read("pie.000");
   ASSERT_EQ(snapshot.size(), 16384u);
   const std::span<const uint8_t, platform::kGraphicsBytes> memory(
       reinterpret_cast<const uint8_t*>(snapshot.data()), platform::kGraphicsBytes);
@@ -109,14 +109,19 @@ TEST_F(ChartCommand, RefusalsAreOneLineWithStatusTwoAndWriteNothing) {
       {"chart t.csv --kind bar --kind pie -o out.png",
        "veldrix2: --kind is given twice; give each option once (veldrix2 --help tells more)\n"},
       {"chart t.csv --kind radar -o out.png",
-       "veldrix2: unknown chart kind \"radar\": use bar, column, line or pie (veldrix2 --help "
-       "tells more)\n"},
+       "veldrix2: unknown chart kind \"radar\": use bar, column (stacked), line or pie (veldrix2 "
+       "--help tells more)\n"},
+      // A name the program does not write is refused before the table is read.
+      {"chart missing.csv --kind bar -o out.jpg",
+       "veldrix2: out.jpg: the chart is written as .png, .svg, .pdf, .pbm, .txt, or the snapshot "
+       "(a name ending in .000 to .999, or without an extension); --format names one whatever "
+       "the name (veldrix2 --help tells more)\n"},
   };
   for (const auto& c : kCases) {
     const Run run = Program(c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_EQ(run.err, c.error) << c.arguments;
-    EXPECT_FALSE(Exists("out.png") || Exists("out.pbm")) << c.arguments;
+    EXPECT_FALSE(Exists("out.png") || Exists("out.pbm") || Exists("out.jpg")) << c.arguments;
   }
 }
 
@@ -131,11 +136,11 @@ TEST_F(ChartCommand, ABarChartWithoutBarsIsRefused) {
 
 TEST_F(ChartCommand, AnExistingOutputIsReplacedWhole) {
   Write("t.csv", kTable);
-  Write("out.snap", std::string(40000, 'x'));
-  std::filesystem::permissions(folder_ / "out.snap", std::filesystem::perms(0640));
-  ASSERT_EQ(Program("chart t.csv --kind column -o out.snap").status, 0);
-  EXPECT_EQ(Read("out.snap").size(), 16384u);
-  EXPECT_EQ(std::filesystem::status(folder_ / "out.snap").permissions(),
+  Write("out.000", std::string(40000, 'x'));
+  std::filesystem::permissions(folder_ / "out.000", std::filesystem::perms(0640));
+  ASSERT_EQ(Program("chart t.csv --kind column -o out.000").status, 0);
+  EXPECT_EQ(Read("out.000").size(), 16384u);
+  EXPECT_EQ(std::filesystem::status(folder_ / "out.000").permissions(),
             std::filesystem::perms(0640));
   // Only the tables and the output: no temporary file left behind.
   int files = 0;
@@ -145,7 +150,7 @@ TEST_F(ChartCommand, AnExistingOutputIsReplacedWhole) {
 
 TEST_F(ChartCommand, WritesTheChartFunctionsPicture) {
   Write("t.csv", kTable);
-  ASSERT_EQ(Program("chart t.csv --kind bar --column 2 -o OUT.SNP").status, 0);
+  ASSERT_EQ(Program("chart t.csv --kind bar --column 2 -o OUT.001").status, 0);
   const platform::Result<table::FileImport> imported = table::ImportTableFileAt("t.csv");
   ASSERT_TRUE(imported);
   charts::ChartRequest request;
@@ -154,7 +159,7 @@ TEST_F(ChartCommand, WritesTheChartFunctionsPicture) {
   const platform::Result<charts::ChartSnapshot> chart =
       charts::RenderChart(imported->table, request);
   ASSERT_TRUE(chart);
-  EXPECT_TRUE(Read("OUT.SNP") == std::string(chart->begin(), chart->end()));
+  EXPECT_TRUE(Read("OUT.001") == std::string(chart->begin(), chart->end()));
 }
 
 TEST_F(ChartCommand, PipesInAndOut) {
@@ -253,29 +258,29 @@ TEST_F(ChartCommand, ScaleTitleAndColumnByLabel) {
   ASSERT_EQ(Program("chart t.csv --kind pie --scale 3 --raw -o raw.png").status, 0);
   EXPECT_EQ(PngSize(Read("raw.png")), std::make_pair(1920u, 600u));
 
-  ASSERT_EQ(Program("chart t.csv --kind bar --column 3 -o n.snap").status, 0);
+  ASSERT_EQ(Program("chart t.csv --kind bar --column 3 -o n.000").status, 0);
   for (const char* label : {"Oats", "oa", "OATS"}) {
-    ASSERT_EQ(
-        Program(std::string("chart t.csv --kind bar --column ") + label + " -o l.snap").status, 0)
+    ASSERT_EQ(Program(std::string("chart t.csv --kind bar --column ") + label + " -o l.000").status,
+              0)
         << label;
-    EXPECT_EQ(Read("l.snap"), Read("n.snap")) << label;
+    EXPECT_EQ(Read("l.000"), Read("n.000")) << label;
   }
   Write("q.csv", "Year,Q1,Q10,Q2\nA,1,2,3\nB,4,5,6\n");
-  EXPECT_EQ(Program("chart q.csv --kind pie --column Q1 -o q1.snap").status, 0)
+  EXPECT_EQ(Program("chart q.csv --kind pie --column Q1 -o q1.000").status, 0)
       << "an exact label wins over the labels it begins";
-  const Run ambiguous = Program("chart q.csv --kind pie --column Q -o q.snap");
+  const Run ambiguous = Program("chart q.csv --kind pie --column Q -o q.000");
   EXPECT_EQ(ambiguous.status, 2);
   EXPECT_EQ(ambiguous.err,
             "veldrix2: q.csv: several column labels begin with \"Q\"; the columns are 1 \"Q1\", 2 "
             "\"Q10\", 3 \"Q2\"\n");
 
   // The title in place of the table's, in code page 437.
-  ASSERT_EQ(Program("chart t.csv --kind column --title 'Récolte' -o t.snap").status, 0);
+  ASSERT_EQ(Program("chart t.csv --kind column --title 'Récolte' -o t.000").status, 0);
   Write("r.csv",
         "Récolte,Wheat,Barley,Oats,Rye\nNorth,12,7,3.5,9\nSouth,4,15,8,2\n"
         "East,10,5,11,6\nWest,3,9,2,14\n");
-  ASSERT_EQ(Program("chart r.csv --kind column -o r.snap").status, 0);
-  EXPECT_EQ(Read("t.snap"), Read("r.snap"));
+  ASSERT_EQ(Program("chart r.csv --kind column -o r.000").status, 0);
+  EXPECT_EQ(Read("t.000"), Read("r.000"));
 }
 
 TEST_F(ChartCommand, WholeNumberChartsSayWhatTheyDrawAsZero) {

@@ -72,7 +72,7 @@ TEST(CommandLine, ChartOptions) {
   EXPECT_FALSE(shown->chart.output);
   EXPECT_EQ(shown->chart.color, ColorChoice::kNever);
 
-  platform::Result<CommandLine> defaults = Parse("chart -o x.snap --kind bar t.vel");
+  platform::Result<CommandLine> defaults = Parse("chart -o x.000 --kind bar t.vel");
   ASSERT_TRUE(defaults) << defaults.error().why;
   EXPECT_FALSE(defaults->chart.column);
   EXPECT_EQ(defaults->chart.scale, 1);
@@ -123,7 +123,9 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"--window-size", "unknown option --window-size"},
       {"a.csv b.csv", "one table file at a time; \"b.csv\" is a second"},
       {"chart t.csv --kind donut -o x.png",
-       "unknown chart kind \"donut\": use bar, column, line or pie"},
+       "unknown chart kind \"donut\": use bar, column (stacked), line or pie"},
+      {"chart t.csv --kind stacked -o x.png",
+       "there is no chart kind \"stacked\": column is the stacked chart (--kind column)"},
       {"chart t.csv -o x.png", "chart needs --kind bar, column, line or pie"},
       {"chart --kind bar -o x.png", "chart needs a table file (- for standard input)"},
       {"chart t.csv --kind bar -o", "-o needs a value"},
@@ -147,9 +149,19 @@ TEST(CommandLine, WrongFormsSayWhy) {
       {"chart t.csv --kind bar --scale 5 -o x.png",
        "--scale needs a whole number from 1 to 4, not \"5\""},
       {"chart t.csv --kind bar --scale 2 -o x.pbm",
-       "--scale is for PNG files and pictures in the terminal"},
+       "--scale is for PNG, SVG and PDF files and pictures in the terminal"},
+      {"chart t.csv --kind bar --theme sepia -o x.svg",
+       "unknown --theme \"sepia\": use screen, light or dark"},
+      {"chart t.csv --kind bar --theme light -o x.txt",
+       "--theme is for PNG, SVG and PDF files (-o OUT.png, OUT.svg or OUT.pdf)"},
+      {"chart t.csv --kind bar --theme light",
+       "--theme is for PNG, SVG and PDF files (-o OUT.png, OUT.svg or OUT.pdf)"},
+      {"chart t.csv --kind bar -o x.jpg",
+       "x.jpg: the chart is written as .png, .svg, .pdf, .pbm, .txt, or the snapshot (a name "
+       "ending in .000 to .999, or without an extension); --format names one whatever the "
+       "name"},
       {"chart t.csv --kind bar --format jpeg",
-       "unknown format \"jpeg\": use png, pbm, snapshot or text"},
+       "unknown format \"jpeg\": use png, svg, pdf, pbm, snapshot or text"},
       {"chart t.csv --kind bar --raw -o x.txt",
        "--raw is for PNG files (OUT ending in .png, or --format png)"},
       {"chart t.csv --kind bar --raw", "--raw is for PNG files: give -o OUT.png or --format png"},
@@ -260,14 +272,46 @@ TEST(CommandLine, EmptyWordsAreRefused) {
 }
 
 TEST(CommandLine, FormatByName) {
-  EXPECT_EQ(FormatForName("-"), OutputFormat::kPng);
-  EXPECT_EQ(FormatForName("/dev/stdout"), OutputFormat::kPng);
-  EXPECT_EQ(FormatForName("/dev/fd/63"), OutputFormat::kPng);
-  EXPECT_EQ(FormatForName("a.PNG"), OutputFormat::kPng);
-  EXPECT_EQ(FormatForName("a.pbm"), OutputFormat::kPbm);
-  EXPECT_EQ(FormatForName("pie.txt"), OutputFormat::kText);
-  EXPECT_EQ(FormatForName("GRAFSHOT.000"), OutputFormat::kSnapshot);
-  EXPECT_EQ(FormatForName("/dev/full"), OutputFormat::kSnapshot);
+  const struct {
+    const char* name;
+    std::optional<OutputFormat> format;
+  } kCases[] = {
+      {"-", OutputFormat::kPng},
+      {"/dev/stdout", OutputFormat::kPng},
+      {"/dev/fd/63", OutputFormat::kPng},
+      {"a.PNG", OutputFormat::kPng},
+      {"a.pbm", OutputFormat::kPbm},
+      {"pie.txt", OutputFormat::kText},
+      {"report/pie.svg", OutputFormat::kSvg},
+      {"PIE.PDF", OutputFormat::kPdf},
+      {"GRAFSHOT.000", OutputFormat::kSnapshot},
+      {"GRAFSHOT.999", OutputFormat::kSnapshot},
+      {"GRAFSHOT", OutputFormat::kSnapshot},
+      {"/dev/full", OutputFormat::kSnapshot},
+      {"charts.d/GRAFSHOT", OutputFormat::kSnapshot},  // the folder's dot is no extension
+      {".hidden", OutputFormat::kSnapshot},
+      {"x.jpg", std::nullopt},
+      {"x.gif", std::nullopt},
+      {"x.webp", std::nullopt},
+      {"x.snap", std::nullopt},
+      {"x.0001", std::nullopt},
+      {"x.00a", std::nullopt},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(FormatForName(c.name), c.format) << c.name;
+}
+
+TEST(CommandLine, ThemeAndVectorFormats) {
+  platform::Result<CommandLine> svg =
+      Parse("chart t.csv --kind pie --theme light --scale 3 -o x.svg");
+  ASSERT_TRUE(svg) << svg.error().why;
+  EXPECT_EQ(svg->chart.theme, PictureTheme::kLight);
+  EXPECT_EQ(svg->chart.scale, 3);
+  platform::Result<CommandLine> pdf = Parse("chart t.csv --kind bar --format pdf -o out.bin");
+  ASSERT_TRUE(pdf) << pdf.error().why;
+  EXPECT_EQ(pdf->chart.format, OutputFormat::kPdf);
+  EXPECT_EQ(pdf->chart.theme, PictureTheme::kScreen);
+  // --format says what an unknown extension cannot.
+  EXPECT_TRUE(Parse("chart t.csv --kind bar --format snapshot -o x.jpg"));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ set -uo pipefail
 . "$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work" && touch sales.csv QSALES.VEL notes.md book.xlsx && mkdir folder
+cd "$work" && touch QSALES.VEL notes.md book.xlsx && mkdir folder
+printf 'Sales,North,South east,Q1\n1,2,3,4\n' > sales.csv
 failed=0
 # Completes the words of a command line, the last one being completed.
 check() {
@@ -30,7 +31,11 @@ check "--columns --encoding --header --help --rows --sheet --version --window " 
 check "cp1252 cp437 " veldrix2 --encoding cp
 check "cp1252 cp437 utf-8 " veldrix2 convert --encoding ""
 check "bar column line pie " veldrix2 chart t.csv --kind ""
-check "pbm png " veldrix2 chart t.csv --format p
+check "pbm pdf png " veldrix2 chart t.csv --format p
+check "dark light screen " veldrix2 chart t.csv --theme ""
+check "North Q1 South\\ east " veldrix2 chart sales.csv --kind bar --column ""
+check "South\\ east " veldrix2 chart --kind pie sales.csv --column S
+check " " veldrix2 chart missing.csv --column ""  # no table to read: nothing
 check "1 2 3 4 " veldrix2 chart t.csv --scale ""
 check "always auto " veldrix2 chart t.csv --color a
 check "--color --column --columns " veldrix2 chart t.csv --co

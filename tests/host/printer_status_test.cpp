@@ -110,6 +110,42 @@ TEST_F(FolderPrinting, EachChartIsTheNextNumberedPngPrintedBlackOnWhite) {
   EXPECT_EQ(files, 4);
 }
 
+TEST_F(FolderPrinting, TheLookSetsTheFilesFormatAndTheme) {
+  headless::FakeSystem system;
+  system.env["VELDRIX_PRINT_DIR"] = dir.string();
+  system.env["VELDRIX_PRINT_FORMAT"] = "SVG";
+  system.env["VELDRIX_PRINT_THEME"] = "light";
+  const std::unique_ptr<Printer> printer = MakePrinter(system);
+  EXPECT_EQ(printer->PrintScreen(chart), 0);
+  const std::vector<uint8_t> svg = Read("chart-001.svg");
+  const std::string text(svg.begin(), svg.end());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_NE(text.find("fill=\"#ffffff\""), std::string::npos) << "the light theme's white";
+  system.env["VELDRIX_PRINT_FORMAT"] = "pdf";
+  EXPECT_EQ(MakePrinter(system)->PrintScreen(chart), 0);
+  const std::vector<uint8_t> pdf = Read("chart-001.pdf");  // each format counts its own files
+  EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + std::min<size_t>(5, pdf.size())), "%PDF-");
+}
+
+TEST(PrinterChoice, TheLookSettingsAndWhatAnyOtherValueLeaves) {
+  const struct {
+    std::optional<std::string> theme, format;
+    PictureTheme want_theme;
+    PictureFormat want_format;
+  } kCases[] = {
+      {std::nullopt, std::nullopt, PictureTheme::kPaper, PictureFormat::kPng},
+      {"Light", "pdf", PictureTheme::kLight, PictureFormat::kPdf},
+      {"dark", "svg", PictureTheme::kDark, PictureFormat::kSvg},
+      {"screen", "png", PictureTheme::kScreen, PictureFormat::kPng},
+      {"sepia", "jpg", PictureTheme::kPaper, PictureFormat::kPng},  // as it always was
+  };
+  for (const auto& c : kCases) {
+    const PictureLook look = PrintLook(c.theme, c.format);
+    EXPECT_EQ(look.theme, c.want_theme) << c.theme.value_or("unset");
+    EXPECT_EQ(look.format, c.want_format) << c.format.value_or("unset");
+  }
+}
+
 TEST_F(FolderPrinting, AMissingFolderIsNoPrinter) {
   FolderPrinter missing((dir / "nowhere").string());
   EXPECT_EQ(missing.Status(), kStatusNoPrinter);

@@ -195,11 +195,20 @@ TEST(ChartText, SymbolsPutTheTextAtItsCellsAtEverySize) {
     Screen screen(c.geometry.rows, c.geometry.columns);
     screen.Write(RenderSymbols(memory, c.geometry, charts::ChartFont()));
     const int s = c.scale;
-    EXPECT_EQ(screen.Text(c.top + 1 * s, c.left + 31 * s, 14, s), "Regional Sales");
-    EXPECT_EQ(screen.Text(c.top + 15 * s, c.left + 63 * s, 14, s), "1995    =  77%");
+    // Words whole on the middle line of their blocks, each run centred on the cells it spans
+    // (a single blank inside a run, wider gaps between runs), never a letter to a block.
+    const int middle = (s - 1) / 2;
+    auto centred = [&](int column, int length) {
+      return c.left + column * s + (length * s - length) / 2;
+    };
+    EXPECT_EQ(screen.Text(c.top + 1 * s + middle, centred(31, 14), 14, 1), "Regional Sales");
+    EXPECT_EQ(screen.Text(c.top + 15 * s + middle, centred(63, 4), 4, 1), "1995");
+    EXPECT_EQ(screen.Text(c.top + 15 * s + middle, centred(71, 1), 1, 1), "=");
+    EXPECT_EQ(screen.Text(c.top + 15 * s + middle, centred(74, 3), 3, 1), "77%");
     if (s > 1) {
-      EXPECT_EQ(screen.At(c.top + 1 * s, c.left + 31 * s + 1), U' ') << "the rest of the block";
-      EXPECT_EQ(screen.At(c.top + 1 * s + 1, c.left + 31 * s), U' ');
+      EXPECT_EQ(screen.At(c.top + 1 * s + middle, c.left + 31 * s), U' ') << "the title centred";
+      EXPECT_EQ(screen.At(c.top + 1 * s + (middle + 1) % s, centred(31, 14)), U' ')
+          << "the other lines of the blocks";
     }
     if (s == 1) {
       const char32_t inside = screen.At(c.top + 10, c.left + 10);  // inside a column

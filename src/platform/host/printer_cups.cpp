@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/host/png_image.h"
-
 namespace veldrix::platform::host {
 
 namespace {
@@ -87,10 +85,17 @@ int CupsPrinter::SendJob(const char* title, const char* format, const void* data
   return result;
 }
 
+void CupsPrinter::SetTheme(PictureTheme theme, std::optional<CellFont> font) {
+  theme_ = theme;
+  font_ = font;
+}
+
 int CupsPrinter::PrintScreen(std::span<const uint8_t, kGraphicsBytes> image) {
-  const std::vector<uint8_t> png = EncodePng(image, PngInk::kBlackOnWhite);
-  if (png.empty()) return kDeviceGeneralFailure;
-  return SendJob("Veldrix2 chart", "image/png", png.data(), png.size(), true);
+  PictureLook look;
+  look.theme = theme_;
+  const Result<std::vector<uint8_t>> png = PictureFileBytes(image, font_, look);
+  if (!png) return kDeviceGeneralFailure;
+  return SendJob("Veldrix2 chart", "image/png", png->data(), png->size(), true);
 }
 
 int CupsPrinter::PrintText(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/host/cups_library.h"
+#include "platform/host/picture_file.h"
 #include "platform/host/printer_status.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,10 @@ class CupsPrinter final : public Printer {
   // library: the file name libcups is loaded from.
   explicit CupsPrinter(std::optional<std::string> destination,
                        std::string library = kCupsLibraryName);
+
+  // The theme charts are printed in from now on (the PNG black on white unless set); the font
+  // tells text from fill in a coloured theme.
+  void SetTheme(PictureTheme theme, std::optional<CellFont> font);
 
   int Status() override;
   int PrintScreen(std::span<const uint8_t, kGraphicsBytes> image) override;
@@ -39,6 +44,8 @@ class CupsPrinter final : public Printer {
   std::optional<std::string> destination_;
   std::string library_;
   int last_job_id_ = 0;
+  PictureTheme theme_ = PictureTheme::kPaper;
+  std::optional<CellFont> font_;
 };
 
 }  // namespace veldrix::platform::host

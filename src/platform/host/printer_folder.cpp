@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "platform/atomic_file.h"
-#include "platform/host/png_image.h"
 #include "platform/host/printer_status.h"
 
 namespace veldrix::platform::host {
@@ -48,6 +47,11 @@ int ErrorCodeFor(int error) {
 }  // namespace
 
 FolderPrinter::FolderPrinter(std::string folder) : folder_(std::move(folder)) {}
+
+void FolderPrinter::SetLook(const PictureLook& look, std::optional<CellFont> font) {
+  look_ = look;
+  font_ = font;
+}
 
 int FolderPrinter::Status() {
   struct stat st {};
@@ -88,9 +92,9 @@ int FolderPrinter::WriteNumbered(const std::string& prefix, const std::string& s
 }
 
 int FolderPrinter::PrintScreen(std::span<const uint8_t, kGraphicsBytes> image) {
-  const std::vector<uint8_t> png = EncodePng(image, PngInk::kBlackOnWhite);
-  if (png.empty()) return kDeviceGeneralFailure;
-  return WriteNumbered("chart-", ".png", png);
+  const Result<std::vector<uint8_t>> picture = PictureFileBytes(image, font_, look_);
+  if (!picture) return kDeviceGeneralFailure;
+  return WriteNumbered("chart-", std::string(".") + ExtensionOf(look_.format), *picture);
 }
 
 int FolderPrinter::PrintText(const std::string& text) {

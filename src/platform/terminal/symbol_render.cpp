@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "platform/cp437_stand_ins.h"
 #include "platform/tile_looks.h"
@@ -119,6 +120,49 @@ std::string ShrunkSymbols(const Bitmap& chart, const TerminalGeometry& g, bool c
   return out;
 }
 
+// Where the characters of the text of one cell row stand when every cell is a block of
+// scale x scale terminal cells: each run of words (text cells of one kind, a single blank
+// between two words kept inside the run) written whole, centred on the terminal cells its
+// cells cover, so that a scaled chart reads "Quarterly Sales" rather than
+// "Q u a r t e r l y   S a l e s". Indexed by terminal column; empty where no character stands.
+std::vector<std::string> WordRow(const PictureCells& cells, int row, int scale,
+                                 const OutputCharset& charset) {
+  std::vector<std::string> line(static_cast<size_t>(kPictureCellColumns * scale));
+  auto at = [&](int column) -> const PictureCell& {
+    return cells[static_cast<size_t>(row * kPictureCellColumns + column)];
+  };
+  auto is_letter = [&](int column, CellKind kind) {
+    const PictureCell& cell = at(column);
+    return cell.kind == kind && cell.code != 0 && cell.code != ' ';
+  };
+  int column = 0;
+  while (column < kPictureCellColumns) {
+    const CellKind kind = at(column).kind;
+    if ((kind != CellKind::kText && kind != CellKind::kInverseText) || !is_letter(column, kind)) {
+      ++column;
+      continue;
+    }
+    int end = column;
+    while (end < kPictureCellColumns) {
+      if (is_letter(end, kind)) {
+        ++end;
+      } else if (end + 1 < kPictureCellColumns && at(end).kind == kind &&
+                 is_letter(end + 1, kind)) {
+        end += 2;  // one blank between two words
+      } else {
+        break;
+      }
+    }
+    const int length = end - column;
+    const int first = column * scale + (length * scale - length) / 2;
+    for (int k = 0; k < length; ++k) {
+      line[static_cast<size_t>(first + k)] = charset.Bytes(at(column + k).code);
+    }
+    column = end;
+  }
+  return line;
+}
+
 }  // namespace
 
 int SymbolScale(const TerminalGeometry& g) {
@@ -141,21 +185,25 @@ std::string RenderSymbols(std::span<const uint8_t, kGraphicsBytes> memory,
     const Bitmap quadrants =
         ScaleBitmap(chart, 2 * kPictureCellColumns * scale, 2 * kPictureCellRows * scale);
     CellWriter writer(out, colours);
+    std::vector<std::string> words;  // of the cell row being drawn, on its middle line
     for (int y = 0; y < kPictureCellRows * scale; ++y) {
       AppendCursorTo(out, top + y, left);
+      const bool word_line = y % scale == (scale - 1) / 2;
+      if (word_line) words = WordRow(cells, y / scale, scale, charset);
       for (int x = 0; x < kPictureCellColumns * scale; ++x) {
         const PictureCell& cell =
             cells[static_cast<size_t>(y / scale * kPictureCellColumns + x / scale)];
-        const bool first = y % scale == 0 && x % scale == 0;
+        const std::string_view word =
+            word_line ? std::string_view(words[static_cast<size_t>(x)]) : std::string_view();
         switch (cell.kind) {
           case CellKind::kPicture:
             writer.Put(kLightOnDark, QuadrantAt(quadrants, x, y, charset));
             break;
           case CellKind::kText:
-            writer.Put(kLightOnDark, first ? charset.Bytes(cell.code) : std::string(" "));
+            writer.Put(kLightOnDark, word.empty() ? std::string_view(" ") : word);
             break;
           case CellKind::kInverseText:
-            writer.Put(kDarkOnLight, first ? charset.Bytes(cell.code) : std::string(" "));
+            writer.Put(kDarkOnLight, word.empty() ? std::string_view(" ") : word);
             break;
           case CellKind::kTileWhole:
           case CellKind::kTileMost:

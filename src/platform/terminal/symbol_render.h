@@ -5,8 +5,9 @@
 // tile as that tile's character in its colour (tile_looks.h), so that every series keeps its
 // own look; every other cell as quadrant blocks, a quadrant lit when any pixel under it is,
 // so that one-pixel lines never vanish. A terminal of at least 80 x 25 shows each 8x8 cell as
-// a whole number of cells (the same across and down), centred; a text cell's character takes
-// the top left one of its block, a tile's character fills its block. A smaller terminal gets
+// a whole number of cells (the same across and down), centred; the chart's words are written
+// whole on the middle line of their blocks, each centred on the blocks it spans (never letter
+// by letter, one to a block), and a tile's character fills its block. A smaller terminal gets
 // the picture shrunk to fit, in quadrant blocks only.
 //
 // With colours off (NO_COLOR, colour_switch.h) nothing but reverse video is sent: the

@@ -23,7 +23,7 @@ DisplayHardware TerminalHardware() {
 TerminalPlatform::TerminalPlatform(const char* argv0, CellFont chart_font)
     : system_(argv0 != nullptr ? argv0 : ""),
       graphics_(screen_, keyboard_, chart_font),
-      printer_(host::MakePrinter(system_)),
+      printer_(host::MakePrinter(system_, chart_font)),
       platform_{screen_,   graphics_, keyboard_, speaker_,          clock_,
                 commands_, *printer_, system_,   TerminalHardware()} {}
 
