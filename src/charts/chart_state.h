@@ -28,7 +28,7 @@ struct ChartState {
   bool SnapshotEnabled = false;
 
   // TilePatterns: the fill of wedge or bar i (1..12).
-  TileSet TilePatterns = BuildTilePatterns();
+  TileSet TilePatterns = ChartTiles();
 };
 
 }  // namespace veldrix::charts

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "charts/bar_picture.h"
 #include "charts/chart_symbols.h"
 #include "charts/list_choice_moves.h"
 #include "charts/number_format.h"
@@ -158,19 +159,10 @@ Selection ChooseFromList(console::Console& console, const table::TableState& tab
 }
 
 BarValues ExtractBarValues(const table::TableState& table, ChartState& charts) {
-  const int rows = Clamped(table.RowCount);
-  int k = 0;
-  while (k < rows) {
-    ++k;
-    charts.ChartLabelList[k] = table.ActiveTable.Cell(k, 0);
-    if (charts.ChartLabelList[k].empty()) {
-      --k;
-      break;
-    }
-    charts.ChartValueList[k] =
-        RoundToInt32(table::NumericValue(table.ActiveTable.Cell(k, charts.BarColumnChoice)));
-  }
-  charts.BarCount = static_cast<int16_t>(k);
+  const BarList bars = BarsOf(table, charts.BarColumnChoice);
+  charts.ChartLabelList = bars.labels;
+  charts.ChartValueList = bars.values;
+  charts.BarCount = bars.count;
   return {charts.BarCount, table.ColumnCount == 1};
 }
 

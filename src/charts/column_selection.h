@@ -47,8 +47,8 @@ constexpr int16_t ValidChoice(int16_t choice, int entries) {
 [[nodiscard]] Selection ChooseFromList(console::Console& console, const table::TableState& table,
                                        int16_t& choice, int limit, ListEntries mode);
 
-// Copies the row labels and the chosen column's values, rounded, into ChartLabelList and
-// ChartValueList, stopping at the first empty row label. BarCount is stored as well.
+// Copies the chosen column's bars (BarsOf: the row labels and the values, rounded, up to the
+// first empty row label) into ChartLabelList, ChartValueList and BarCount.
 struct BarValues {
   int16_t count = 0;
   bool single_column = false;  // the table has one data column: no column to choose again

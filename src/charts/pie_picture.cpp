@@ -42,7 +42,8 @@ void FillAndLetter(ChartScreen& screen, const PieValues& values, double total, i
 
 }  // namespace
 
-void DrawPieFrame(ChartScreen& screen, const table::TableState& table, int column) {
+void DrawPieFrame(ChartScreen& screen, const table::TableState& table, std::string_view title,
+                  int column) {
   const int rows = PieRows(table);
   const bool wide = WideLayout(table);
   ChartFrame(screen, wide);
@@ -58,7 +59,7 @@ void DrawPieFrame(ChartScreen& screen, const table::TableState& table, int colum
   } else if (rows <= 11 && table.ColumnCount <= 9) {
     CanvasText(screen, 13, 67, "Portion");
   }
-  DrawLegendEntries(screen, table, kColumnLetters, false);
+  DrawLegendEntries(screen, table, title, kColumnLetters, false);
   const std::string& label = table.ActiveTable.Cell(0, column);
   const int length = static_cast<int>(label.size());
   const int start = wide ? (80 - length) / 2 : 33 - length / 2;
@@ -100,9 +101,9 @@ void ClearForNegativeView(ChartScreen& screen) {
   CanvasText(screen, 24, 32, kNegativePortions);
 }
 
-void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table, int column,
-                          int moved, const TileSet& tiles) {
-  DrawPieFrame(screen, table, column);
+void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table,
+                          std::string_view title, int column, int moved, const TileSet& tiles) {
+  DrawPieFrame(screen, table, title, column);
   const PieValues values = ColumnValues(table, column);
   const int rows = values.rows;
   if (rows < 1) return;

@@ -135,11 +135,12 @@ TEST_F(PieTest, SmallWedgesAreLetteredButNotFilled) {
   MakeTable({"95", "5"});
   ASSERT_TRUE(Run("\"p\" \"n\""));
   ChartScreen pie = Page(0);
-  const TextCell b = WedgeLabelCell(kPieStart + WedgeAngle(95, 100), WedgeAngle(5, 100));
-  EXPECT_EQ(CellText(pie, b.row, b.column, 1), "b");
-  const Pixel seed = WedgeFillSeed(b);
-  EXPECT_FALSE(pie.Pixel(seed.x, seed.y));
-  EXPECT_FALSE(pie.Pixel(seed.x + 1, seed.y + 1));
+  // b's middle direction is 0.157 radians below +x (half of 5 % of a turn): its letter goes on
+  // row 15 - 6 sin(-0.157) = 15.9 and column 35.5 + 15 cos(0.157) = 50.3, its fill would start
+  // just right of the cell's top, at (400, 113).
+  EXPECT_EQ(CellText(pie, 15, 50, 1), "b");
+  EXPECT_FALSE(pie.Pixel(400, 113));
+  EXPECT_FALSE(pie.Pixel(401, 114));
 }
 
 TEST_F(PieTest, OneRowOneColumnIsShownOnceAndReturns) {
