@@ -1,5 +1,6 @@
 #include "charts/bar_chart.h"
 
+#include "charts/bar_picture.h"
 #include "charts/column_selection.h"
 #include "charts/show_chart.h"
 #include "console/furniture.h"
@@ -10,12 +11,11 @@ void BarChartLoop(console::Console& console, const table::TableState& table, Cha
   while (true) {
     console::TitleFrame(console);
     if (SelectBarColumn(console, table, charts) == Selection::kCancelled) return;
-    const BarValues values = ExtractBarValues(table, charts);
-    if (values.count > 0) {
+    if (BarsOf(table, charts.BarColumnChoice).BarCount > 0) {
       ShowChart(console, table, charts,
                 {.kind = ChartKind::kBar, .column = charts.BarColumnChoice});
     }
-    if (values.single_column) return;
+    if (table.ColumnCount == 1) return;  // no other column to choose
   }
 }
 

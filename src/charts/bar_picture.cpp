@@ -12,7 +12,7 @@ namespace {
 // Bars with their labels under them, each filled with its row's tile.
 void DrawBars(ChartScreen& screen, const table::TableState& table, const BarList& list,
               const TileSet& tiles, const BarScaleValues& scale) {
-  const int bars = std::clamp<int>(list.count, 1, table::MaxTableSize);
+  const int bars = std::clamp<int>(list.BarCount, 1, table::MaxTableSize);
   const SlotLayout layout = BarSlots(bars);
   const int rows = std::clamp<int>(table.RowCount, 1, table::MaxTableSize);
   const int label_limit = 48 / rows - 2;
@@ -21,13 +21,13 @@ void DrawBars(ChartScreen& screen, const table::TableState& table, const BarList
   float x = layout.first_x;
   for (int k = 1; k <= bars; ++k) {
     const float centre = x + layout.width / 2;
-    const std::string& label = list.labels[k];
+    const std::string& label = list.ChartLabelList[k];
     const int start = SlotTextColumn(layout, x) -
                       static_cast<int>(table::WithoutTrailingBlanks(label).size() / 2);
     std::string shown = label;
     if (bars >= 6) shown = label.substr(0, label_limit > 4 ? label_limit : 4);
     CanvasText(screen, 23, std::max(1, start), shown);
-    const float h = static_cast<float>(list.values[k]) / range * kPlotHeight;
+    const float h = static_cast<float>(list.ChartValueList[k]) / range * kPlotHeight;
     CanvasBox(screen, x, y0, x + layout.width, y0 - h);
     CanvasFill(screen, centre, y0 - h / 2, tiles[k]);
     x = NextSlotX(layout, x);
@@ -42,19 +42,19 @@ BarList BarsOf(const table::TableState& table, int column) {
   for (int k = 1; k <= rows; ++k) {
     const std::string& label = table.ActiveTable.Cell(k, 0);
     if (label.empty()) break;
-    bars.labels[k] = label;
-    bars.values[k] = RoundToInt32(table::NumericValue(table.ActiveTable.Cell(k, column)));
-    bars.count = static_cast<int16_t>(k);
+    bars.ChartLabelList[k] = label;
+    bars.ChartValueList[k] = RoundToInt32(table::NumericValue(table.ActiveTable.Cell(k, column)));
+    bars.BarCount = static_cast<int16_t>(k);
   }
   return bars;
 }
 
 ScaleInputs BarScaleInputs(const BarList& bars) {
   ScaleInputs inputs;
-  const int count = std::clamp<int>(bars.count, 0, table::MaxTableSize);
+  const int count = std::clamp<int>(bars.BarCount, 0, table::MaxTableSize);
   for (int k = 1; k <= count; ++k) {
-    inputs.largest = std::max(inputs.largest, bars.values[k]);
-    inputs.smallest = std::min(inputs.smallest, bars.values[k]);
+    inputs.largest = std::max(inputs.largest, bars.ChartValueList[k]);
+    inputs.smallest = std::min(inputs.smallest, bars.ChartValueList[k]);
   }
   return inputs;
 }

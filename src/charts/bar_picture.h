@@ -13,12 +13,12 @@
 
 namespace veldrix::charts {
 
-// The bars of a column: the row labels and the column's values rounded, entries 1..count
-// (entry 0 unused), stopping at the first empty row label.
+// The bar chart's lists of a column: the row labels and the column's values rounded, entries
+// 1..BarCount (entry 0 unused), stopping at the first empty row label.
 struct BarList {
-  std::array<std::string, 13> labels{};
-  std::array<int32_t, 13> values{};
-  int16_t count = 0;
+  std::array<std::string, 13> ChartLabelList{};
+  std::array<int32_t, 13> ChartValueList{};
+  int16_t BarCount = 0;
 };
 BarList BarsOf(const table::TableState& table, int column);
 

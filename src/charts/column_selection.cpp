@@ -4,7 +4,6 @@
 #include <cctype>
 #include <string>
 
-#include "charts/bar_picture.h"
 #include "charts/chart_symbols.h"
 #include "charts/list_choice_moves.h"
 #include "charts/number_format.h"
@@ -156,14 +155,6 @@ Selection ChooseFromList(console::Console& console, const table::TableState& tab
         continue;
     }
   }
-}
-
-BarValues ExtractBarValues(const table::TableState& table, ChartState& charts) {
-  const BarList bars = BarsOf(table, charts.BarColumnChoice);
-  charts.ChartLabelList = bars.labels;
-  charts.ChartValueList = bars.values;
-  charts.BarCount = bars.count;
-  return {charts.BarCount, table.ColumnCount == 1};
 }
 
 }  // namespace veldrix::charts

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "charts/render_chart.h"
 #include "support/headless_console.h"
 #include "support/table_builder.h"
 
@@ -30,6 +32,13 @@ class BarChartLoopTest : public ::testing::Test {
     h.Type(keys);
     return h.RunUntilKeysUsedUp([&] { BarChartLoop(h.console, table, charts); });
   }
+  // Whether the chart left in the graphics memory is the bar chart of `column`.
+  bool BarChartOfColumnShown(int column) const {
+    const platform::Result<ChartSnapshot> expected =
+        RenderChart(table, {.kind = ChartKind::kBar, .column = column});
+    return expected &&
+           std::equal(expected->begin(), expected->end(), h.console.graphics_memory().begin());
+  }
   int Charts() const {
     int count = 0;
     for (bool to_graphics : h.machine.graphics.mode_switches) count += to_graphics ? 1 : 0;
@@ -42,7 +51,7 @@ TEST_F(BarChartLoopTest, OneColumnGivesOneChartWithoutAQuestion) {
   ASSERT_TRUE(Run("\"x\""));
   EXPECT_EQ(Charts(), 1);
   EXPECT_FALSE(h.console.graphics_mode());
-  EXPECT_EQ(charts.BarCount, 3);
+  EXPECT_TRUE(BarChartOfColumnShown(1));
 }
 
 TEST_F(BarChartLoopTest, ChartsFollowEachOtherUntilTheSelectionIsLeft) {
@@ -50,7 +59,7 @@ TEST_F(BarChartLoopTest, ChartsFollowEachOtherUntilTheSelectionIsLeft) {
   ASSERT_TRUE(Run("\"2\" \"x\" Down Enter \"x\" Esc"));
   EXPECT_EQ(Charts(), 2);
   EXPECT_EQ(charts.BarColumnChoice, 3);
-  EXPECT_EQ(charts.ChartValueList[3], 9);
+  EXPECT_TRUE(BarChartOfColumnShown(3));
   // A key typed during the chart ends it and is not taken by the next selection.
   EXPECT_FALSE(h.console.graphics_mode());
 }

@@ -8,6 +8,7 @@
 
 #include "chart_picture.h"
 #include "charts/chart_furniture.h"
+#include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
@@ -129,6 +130,31 @@ TEST_F(BarChartTest, NoValueAboveZeroHangsTheBarsFromTheTop) {
   EXPECT_FALSE(screen.Pixel(150, 99));
   EXPECT_EQ(CellText(screen, 3, 5, 1), "0");
   EXPECT_EQ(CellText(screen, 22, 3, 3), "-20");
+}
+
+TEST(BarsOf, RoundsAndStopsAtAnEmptyLabel) {
+  table::TableState table;
+  testing::TableBuilder(5, 2).Title("Sales").ColumnLabels("Col ").RowLabels("Row ").Into(table);
+  const char* values[] = {"", "2.5", "3.5", "many", "-2.5", "7"};
+  for (int i = 1; i <= 5; ++i) table.ActiveTable.Cell(i, 2) = values[i];
+  const BarList five = BarsOf(table, 2);
+  EXPECT_EQ(five.BarCount, 5);
+  EXPECT_EQ(five.ChartValueList[1], 2);
+  EXPECT_EQ(five.ChartValueList[2], 4);
+  EXPECT_EQ(five.ChartValueList[3], 0);
+  EXPECT_EQ(five.ChartValueList[4], -2);
+  EXPECT_EQ(five.ChartLabelList[5], "Row 5");
+
+  table.ActiveTable.Cell(3, 0) = "";
+  EXPECT_EQ(BarsOf(table, 2).BarCount, 2) << "rows after an empty label are left out";
+  table.ActiveTable.Cell(1, 0) = "";
+  EXPECT_EQ(BarsOf(table, 2).BarCount, 0);
+
+  testing::TableBuilder(3, 1).RowLabels("Row ").Into(table);
+  table.ActiveTable.Cell(1, 1) = "1e12";
+  const BarList three = BarsOf(table, 1);
+  EXPECT_EQ(three.BarCount, 3);
+  EXPECT_EQ(three.ChartValueList[1], 2147483647) << "too large for 32 bits: the largest";
 }
 
 }  // namespace
