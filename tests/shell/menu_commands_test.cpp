@@ -21,15 +21,18 @@ TEST(MenuCommands, EveryItemsHotKeyIsACommandOfItsMenuOnThatItem) {
       const MenuCommand* command = FindMenuCommand(menu, key);
       ASSERT_NE(command, nullptr);
       // Q)uit asks its question over the last item; every other command highlights its own.
-      if (key != 'Q') EXPECT_EQ(command->item, i);
+      if (key != 'Q') {
+        EXPECT_EQ(command->item, i);
+      }
     }
   }
 }
 
 TEST(MenuCommands, TheCommandLettersAreTheTablesKeysInEitherMenu) {
   std::string letters;
-  for (char c = 'A'; c <= 'Z'; ++c)
+  for (char c = 'A'; c <= 'Z'; ++c) {
     if (IsCommandLetter(c)) letters += c;
+  }
   EXPECT_EQ(letters, "BCDELMNPQRSV");
   EXPECT_FALSE(IsCommandLetter('v')) << "the menus upper-case a key before asking";
   EXPECT_EQ(FindMenuCommand(MenuKind::kMain, 'R'), nullptr) << "R is read, and means nothing";
