@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "charts/bar_chart.h"
-#include "charts/column_selection.h"
-#include "charts/line_chart.h"
-#include "charts/pie_chart.h"
+#include "charts/bar_picture.h"
+#include "charts/chart_furniture.h"
+#include "charts/chart_state.h"
+#include "charts/column_picture.h"
+#include "charts/line_picture.h"
 #include "charts/pie_picture.h"
 #include "console/console.h"
 #include "platform/headless/headless_platform.h"
@@ -33,9 +34,7 @@ struct Fixture {
       }
     }
     table::ComputeTableStatistics(table);
-    charts.BarColumnChoice = 5;
     charts.PieColumnChoice = 5;
-    ExtractBarValues(table, charts);
   }
 };
 
@@ -52,27 +51,28 @@ void DrawEachIteration(benchmark::State& state, Draw draw) {
 
 void BarChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawBarColumnChartImage(screen, f.table, f.charts, f.charts.TilePatterns, BarKind::kBar);
+    DrawBarChartImage(screen, f.table, TableTitle(f.table), 5, f.charts.TilePatterns);
   });
 }
 BENCHMARK(BarChart);
 
 void ColumnChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawBarColumnChartImage(screen, f.table, f.charts, f.charts.TilePatterns, BarKind::kColumn);
+    DrawColumnChartImage(screen, f.table, TableTitle(f.table), f.charts.TilePatterns);
   });
 }
 BENCHMARK(ColumnChart);
 
 void LineChart(benchmark::State& state) {
-  DrawEachIteration(state,
-                    [](Fixture& f, ChartScreen& screen) { DrawLineChartImage(screen, f.table); });
+  DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
+    DrawLineChartImage(screen, f.table, TableTitle(f.table));
+  });
 }
 BENCHMARK(LineChart);
 
 void PieChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawPieFrame(screen, f.table, f.charts.PieColumnChoice);
+    DrawPieFrame(screen, f.table, TableTitle(f.table), f.charts.PieColumnChoice);
     DrawPieWedges(screen, f.table, f.charts.PieColumnChoice, PiePass::kPositive,
                   f.charts.TilePatterns);
   });
@@ -81,7 +81,8 @@ BENCHMARK(PieChart);
 
 void ExplodedPieChart(benchmark::State& state) {
   DrawEachIteration(state, [](Fixture& f, ChartScreen& screen) {
-    DrawExplodedPieImage(screen, f.table, f.charts.PieColumnChoice, 4, f.charts.TilePatterns);
+    DrawExplodedPieImage(screen, f.table, TableTitle(f.table), f.charts.PieColumnChoice, 4,
+                         f.charts.TilePatterns);
   });
 }
 BENCHMARK(ExplodedPieChart);

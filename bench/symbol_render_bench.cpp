@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "charts/bar_chart.h"
 #include "charts/chart_font.h"
+#include "charts/chart_furniture.h"
+#include "charts/column_picture.h"
 #include "platform/picture_cells.h"
 #include "platform/terminal/symbol_render.h"
 
@@ -27,9 +28,7 @@ std::array<uint8_t, platform::kGraphicsBytes> ColumnChart12x12() {
   table::ComputeTableStatistics(table);
   std::array<uint8_t, platform::kGraphicsBytes> memory{};
   charts::ChartScreen screen(memory);
-  charts::ChartState state;
-  charts::DrawBarColumnChartImage(screen, table, state, state.TilePatterns,
-                                  charts::BarKind::kColumn);
+  charts::DrawColumnChartImage(screen, table, charts::TableTitle(table), charts::ChartTiles());
   return memory;
 }
 

@@ -42,7 +42,6 @@ int RunInteractive(const char* argv0, bool window,
   if (!opened) return Finish({1, veldrix::app::MessageLine(opened.error().why)});
   const std::unique_ptr<veldrix::app::InteractiveDisplay>& display = *opened;
   veldrix::shell::Program program(display->platform());
-  veldrix::shell::ConnectOperations(program);
   if (table) program.tables = *table;
   const int status = veldrix::shell::RunProgram(program);
   display->Shutdown(status);

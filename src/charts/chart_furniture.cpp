@@ -20,8 +20,8 @@ int StartColumn(long column) {
 }
 
 template <typename Symbols>
-void LegendEntries(ChartScreen& screen, const table::TableState& table, const Symbols& symbols,
-                   bool fixed_offset) {
+void LegendEntries(ChartScreen& screen, const table::TableState& table, std::string_view title,
+                   const Symbols& symbols, bool fixed_offset) {
   const int rows = std::clamp<int>(table.RowCount, 0, table::MaxTableSize);
   int offset = rows < 6 ? 5 : rows < 10 ? 1 : 0;
   if (fixed_offset) offset = 5;
@@ -31,7 +31,6 @@ void LegendEntries(ChartScreen& screen, const table::TableState& table, const Sy
     line += table.ActiveTable.Cell(i, 0).substr(0, 11);
     CanvasText(screen, i + offset, kLegendColumn, line);
   }
-  const std::string& title = table.ActiveTable.Cell(0, 0);
   const long half = static_cast<long>(title.size() / 2);
   CanvasText(screen, 2, StartColumn((WideLayout(table) ? 40 : 33) - half), title);
 }
@@ -42,6 +41,10 @@ std::string WithoutTrailingBlanks(std::string text) {
 }
 
 }  // namespace
+
+std::string_view TableTitle(const table::TableState& table) {
+  return table.ActiveTable.Cell(0, 0);
+}
 
 bool WideLayout(const table::TableState& table) {
   return table.RowCount < 6 && table.ColumnCount < 6;
@@ -62,18 +65,17 @@ void LegendBox(ChartScreen& screen, int top, int entries) {
   CanvasBox(screen, 495, top + 2, 618, top + 8 * entries + 11);
 }
 
-void DrawLegendEntries(ChartScreen& screen, const table::TableState& table,
+void DrawLegendEntries(ChartScreen& screen, const table::TableState& table, std::string_view title,
                        const std::array<uint8_t, 13>& symbols, bool fixed_offset) {
-  LegendEntries(screen, table, symbols, fixed_offset);
+  LegendEntries(screen, table, title, symbols, fixed_offset);
 }
 
-void DrawLegendEntries(ChartScreen& screen, const table::TableState& table,
+void DrawLegendEntries(ChartScreen& screen, const table::TableState& table, std::string_view title,
                        const std::array<char, 13>& symbols, bool fixed_offset) {
-  LegendEntries(screen, table, symbols, fixed_offset);
+  LegendEntries(screen, table, title, symbols, fixed_offset);
 }
 
-void ChartTitle(ChartScreen& screen, const table::TableState& table, int centre) {
-  const std::string& title = table.ActiveTable.Cell(0, 0);
+void ChartTitle(ChartScreen& screen, std::string_view title, int centre) {
   const double start = RoundHalfEven(centre - static_cast<double>(title.size()) / 2);
   CanvasText(screen, 2, StartColumn(static_cast<long>(start)), title);
 }

@@ -22,17 +22,20 @@ void ChartFrame(ChartScreen& screen, bool wide);
 // writes the heading.
 void LegendBox(ChartScreen& screen, int top, int entries);
 
+// The title a chart shows when none is asked for: the table's own, in its top-left cell.
+std::string_view TableTitle(const table::TableState& table);
+
 // One legend line per table row from text column 64: symbol i, ") ", the first 11 characters
 // of row label i; then the title on row 2, centred on column 40 under WideLayout, else 33.
 // Symbols are entries 1..12 (MarkerSymbols or ColumnLetters).
-void DrawLegendEntries(ChartScreen& screen, const table::TableState& table,
+void DrawLegendEntries(ChartScreen& screen, const table::TableState& table, std::string_view title,
                        const std::array<uint8_t, 13>& symbols, bool fixed_offset);
-void DrawLegendEntries(ChartScreen& screen, const table::TableState& table,
+void DrawLegendEntries(ChartScreen& screen, const table::TableState& table, std::string_view title,
                        const std::array<char, 13>& symbols, bool fixed_offset);
 
 // The bar and column charts' title on row 2, starting at centre - L/2 rounded (halves to even);
 // centre is 39 (bar chart, column chart under WideLayout) or 33.
-void ChartTitle(ChartScreen& screen, const table::TableState& table, int centre);
+void ChartTitle(ChartScreen& screen, std::string_view title, int centre);
 
 // The value scale of the bar and column charts.
 struct BarScaleValues {

@@ -4,7 +4,7 @@
 
 namespace veldrix::charts {
 
-TileSet BuildTilePatterns() {
+TileSet ChartTiles() {
   return platform::kTilePatterns;
 }
 

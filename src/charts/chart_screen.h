@@ -36,7 +36,7 @@ using Tile = platform::TilePattern;
 using TileSet = std::array<Tile, platform::kTileCount + 1>;
 
 // The twelve tile patterns of the charts (platform/tile_patterns.h holds their bytes).
-TileSet BuildTilePatterns();
+TileSet ChartTiles();
 
 // Byte offset of pixel (x, y) in the screen memory; the pixel is bit 7 - x % 8 of that byte.
 constexpr int PixelByteOffset(int x, int y) {

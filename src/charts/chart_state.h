@@ -1,5 +1,5 @@
-// What the charts remember for the whole run: the bar chart's lists, the column and wedge last
-// chosen, the snapshot series and the fill patterns. Made once at start-up.
+// What the charts remember for the whole run: the column and wedge last chosen, the snapshot
+// series and the fill patterns. Made once at start-up.
 #pragma once
 
 #include <array>
@@ -11,11 +11,6 @@
 namespace veldrix::charts {
 
 struct ChartState {
-  // The bar chart's labels and values, entries 1..12 (entry 0 unused), BarCount of them filled.
-  std::array<std::string, 13> ChartLabelList{};
-  std::array<int32_t, 13> ChartValueList{};
-  int16_t BarCount = 0;
-
   // Remembered choices, 0 until first chosen.
   int16_t BarColumnChoice = 0;
   int16_t PieColumnChoice = 0;
@@ -28,7 +23,7 @@ struct ChartState {
   bool SnapshotEnabled = false;
 
   // TilePatterns: the fill of wedge or bar i (1..12).
-  TileSet TilePatterns = BuildTilePatterns();
+  TileSet TilePatterns = ChartTiles();
 };
 
 }  // namespace veldrix::charts

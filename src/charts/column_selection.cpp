@@ -157,21 +157,4 @@ Selection ChooseFromList(console::Console& console, const table::TableState& tab
   }
 }
 
-BarValues ExtractBarValues(const table::TableState& table, ChartState& charts) {
-  const int rows = Clamped(table.RowCount);
-  int k = 0;
-  while (k < rows) {
-    ++k;
-    charts.ChartLabelList[k] = table.ActiveTable.Cell(k, 0);
-    if (charts.ChartLabelList[k].empty()) {
-      --k;
-      break;
-    }
-    charts.ChartValueList[k] =
-        RoundToInt32(table::NumericValue(table.ActiveTable.Cell(k, charts.BarColumnChoice)));
-  }
-  charts.BarCount = static_cast<int16_t>(k);
-  return {charts.BarCount, table.ColumnCount == 1};
-}
-
 }  // namespace veldrix::charts

@@ -1,6 +1,5 @@
 // Choosing what a chart shows: the column of the bar and pie charts and the wedge of the
-// exploded pie, on text screens that list the labels; and the copy of the chosen column into
-// the bar chart's lists.
+// exploded pie, on text screens that list the labels.
 #pragma once
 
 #include <cstdint>
@@ -46,13 +45,5 @@ constexpr int16_t ValidChoice(int16_t choice, int entries) {
 // is passed, and keeps the last highlighted entry even after Esc). kCancelled when Esc ended it.
 [[nodiscard]] Selection ChooseFromList(console::Console& console, const table::TableState& table,
                                        int16_t& choice, int limit, ListEntries mode);
-
-// Copies the row labels and the chosen column's values, rounded, into ChartLabelList and
-// ChartValueList, stopping at the first empty row label. BarCount is stored as well.
-struct BarValues {
-  int16_t count = 0;
-  bool single_column = false;  // the table has one data column: no column to choose again
-};
-BarValues ExtractBarValues(const table::TableState& table, ChartState& charts);
 
 }  // namespace veldrix::charts

@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "charts/chart_key_loop.h"
+#include "charts/chart_key_wait.h"
 #include "charts/chart_screen.h"
 #include "charts/column_selection.h"
 #include "charts/exploded_view_question.h"
 #include "charts/pie_flow.h"
 #include "charts/pie_picture.h"
 #include "charts/render_chart.h"
+#include "charts/show_chart.h"
 #include "console/furniture.h"
 #include "console/glyph_text.h"
 #include "console/keys.h"
@@ -70,34 +71,19 @@ int16_t WedgeSelectionScreen(console::Console& console, const table::TableState&
   return choice;
 }
 
-// Graphics mode and both views of the pie, each waiting for a key (DrawPie's first half).
+// Graphics mode and both views of the pie, each waiting for a key; graphics mode stays for the
+// question's backdrop to end.
 void PieViews(console::Console& console, const table::TableState& table, ChartState& charts) {
   console::GraphicsMode(console);
   ChartScreen screen(console);
-  ChartRequest request;
-  request.kind = ChartKind::kPie;
-  request.column = charts.PieColumnChoice;
+  const ChartRequest request{.kind = ChartKind::kPie, .column = charts.PieColumnChoice};
   RenderChart(screen, table, request, charts.TilePatterns);
   if (PieHasNegativeView(table, request.column)) {
     // The second view is drawn over the first, whatever the key left on it.
-    ChartKeyLoop(console, charts);
+    WaitForChartKey(console, charts);
     RenderNegativePieView(screen, table, request.column, charts.TilePatterns);
   }
-  ChartKeyLoop(console, charts);
-}
-
-// Graphics mode, the exploded view of WedgeChoice, the wait for a key, back to text mode.
-void DrawExplodedPie(console::Console& console, const table::TableState& table,
-                     ChartState& charts) {
-  console::GraphicsMode(console);
-  ChartScreen screen(console);
-  ChartRequest request;
-  request.kind = ChartKind::kPie;
-  request.column = charts.PieColumnChoice;
-  request.explode = charts.WedgeChoice;
-  RenderChart(screen, table, request, charts.TilePatterns);
-  ChartKeyLoop(console, charts);
-  console::TextMode(console);
+  WaitForChartKey(console, charts);
 }
 
 PieEvent ShowPieScreen(console::Console& console, const table::TableState& table,
@@ -127,7 +113,10 @@ PieEvent ShowPieScreen(console::Console& console, const table::TableState& table
                  ? PieEvent::kCancelled
                  : PieEvent::kChosen;
     case PieScreen::kExplodedView:
-      DrawExplodedPie(console, table, charts);
+      ShowChart(console, table, charts,
+                {.kind = ChartKind::kPie,
+                 .column = charts.PieColumnChoice,
+                 .explode = charts.WedgeChoice});
       return PieEvent::kShown;
     case PieScreen::kNextRound:
       console::TitleFrame(console);

@@ -51,7 +51,7 @@ struct PieStep {
   bool operator==(const PieStep&) const = default;
 };
 
-// PieRun and DrawPie's loop as one step. A round ends declined (N, Esc, a cancelled wedge
+// PieRun's rounds as one step. A round ends declined (N, Esc, a cancelled wedge
 // selection, or a pie of one row after its backdrop) or by another key at the question; the
 // next round starts at the column selection, except that a declined one-column pie leaves.
 PieStep NextPieStep(PieScreen screen, PieTable table, PieEvent event);

@@ -28,6 +28,42 @@ double WedgeAngle(double value, double total) {
   return -std::fabs(value / total) * -kPieFullTurn;
 }
 
+WedgeList Wedges(const PieValues& values, double total) {
+  WedgeList wedges;
+  double start = kPieStart;
+  for (int i = 1; i <= values.rows; ++i) {
+    const double angle = WedgeAngle(values.v[i], total);
+    const double end = i == values.rows ? kPieFullTurn : start + angle;
+    wedges[i] = {start, end, angle};
+    start = end;
+  }
+  return wedges;
+}
+
+ExplodedOutline ExplodedWedges(const WedgeList& wedges, int rows, int moved) {
+  ExplodedOutline outline;
+  double start = kPieStart;
+  for (int i = 1; i <= rows; ++i) {
+    double angle = wedges[i].angle;
+    if (i == moved && moved < rows) {
+      outline.moved = {start, start + angle, angle};
+      start += angle;
+      ++i;
+      angle = wedges[i].angle;
+    }
+    if (i == moved && moved == rows) {
+      outline.moved = {start, kPieFullTurn, angle};
+      start = kPieFullTurn;
+    }
+    // A wedge narrower than the hair (a value of 0) keeps its ends equal: shortened past its
+    // start it would run the wrong way round the whole pie.
+    const double end = i < rows ? start + std::min(0.0, angle + 0.00001) : kPieFullTurn;
+    outline.rest.push_back({start, end, angle});
+    start = end;
+  }
+  return outline;
+}
+
 TextCell WedgeLabelCell(double start, double angle) {
   const double middle = -(start + angle / 2);
   return {FloorToInt32(15 - 6 * std::sin(middle)), FloorToInt32(35.5 + 15 * std::cos(middle))};

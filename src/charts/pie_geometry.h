@@ -1,11 +1,13 @@
-// Where the wedges of a pie go: their angles, the text cell of each wedge's letter and the
-// pixel its fill starts from.
+// Where the wedges of a pie go: the walk round the pie that gives each wedge its start, end and
+// angle (and the exploded view's outline made from it), the text cell of a wedge's letter and
+// the pixel its fill starts from.
 //
 // Angles are radians counter-clockwise from +x on the screen and are kept negative, so that the
 // arc routine draws both radius lines of every wedge.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "table/active_table.h"
 
@@ -34,6 +36,31 @@ double PieTotal(const PieValues& values, bool zero_counts);
 
 // -|v / total| x 6.283184.
 double WedgeAngle(double value, double total);
+
+// One wedge: from start to end, counter-clockwise over angle (all negative, see above).
+struct Wedge {
+  double start = 0;
+  double end = 0;
+  double angle = 0;
+};
+// Entries 1..rows (entry 0 unused).
+using WedgeList = std::array<Wedge, 13>;
+
+// The walk round the pie: wedge i starts where wedge i - 1 ends (the first at kPieStart) and
+// spans its share of total; the last ends at kPieFullTurn, closing the circle whatever the
+// rounding left.
+WedgeList Wedges(const PieValues& values, double total);
+
+// The exploded view's outline, from the walk's angles: every wedge but the moved one drawn a
+// hair (0.00001) short of its share, so that the wedges after it start a little further round;
+// the moved wedge's room kept whole, starting where the shortened wedges before it leave off.
+// The last arc ends at kPieFullTurn; when the last wedge is the one moved, that arc is only the
+// radius line at the full turn. `moved` is 1..rows.
+struct ExplodedOutline {
+  std::vector<Wedge> rest;  // the arcs of the pie left in place, in order
+  Wedge moved;
+};
+ExplodedOutline ExplodedWedges(const WedgeList& wedges, int rows, int moved);
 
 struct TextCell {
   int row = 0;

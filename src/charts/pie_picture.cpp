@@ -30,9 +30,9 @@ void PercentageList(ChartScreen& screen, const PieValues& values, double total) 
   }
 }
 
-void FillAndLetter(ChartScreen& screen, const PieValues& values, double total, int i, double start,
-                   double angle, const TileSet& tiles, bool fill, bool letter) {
-  const TextCell label = WedgeLabelCell(start, angle);
+void FillAndLetter(ChartScreen& screen, const PieValues& values, double total, int i,
+                   const Wedge& wedge, const TileSet& tiles, bool fill, bool letter) {
+  const TextCell label = WedgeLabelCell(wedge.start, wedge.angle);
   if (fill && std::fabs(values.v[i]) > total * kPieFillShare) {
     const Pixel seed = WedgeFillSeed(label);
     CanvasFill(screen, seed.x, seed.y, tiles[static_cast<size_t>(i)]);
@@ -42,7 +42,8 @@ void FillAndLetter(ChartScreen& screen, const PieValues& values, double total, i
 
 }  // namespace
 
-void DrawPieFrame(ChartScreen& screen, const table::TableState& table, int column) {
+void DrawPieFrame(ChartScreen& screen, const table::TableState& table, std::string_view title,
+                  int column) {
   const int rows = PieRows(table);
   const bool wide = WideLayout(table);
   ChartFrame(screen, wide);
@@ -58,7 +59,7 @@ void DrawPieFrame(ChartScreen& screen, const table::TableState& table, int colum
   } else if (rows <= 11 && table.ColumnCount <= 9) {
     CanvasText(screen, 13, 67, "Portion");
   }
-  DrawLegendEntries(screen, table, kColumnLetters, false);
+  DrawLegendEntries(screen, table, title, kColumnLetters, false);
   const std::string& label = table.ActiveTable.Cell(0, column);
   const int length = static_cast<int>(label.size());
   const int start = wide ? (80 - length) / 2 : 33 - length / 2;
@@ -70,11 +71,9 @@ bool DrawPieWedges(ChartScreen& screen, const table::TableState& table, int colu
   const PieValues values = ColumnValues(table, column);
   const double total = PieTotal(values, true);
   PercentageList(screen, values, total);
+  const WedgeList wedges = Wedges(values, total);
   bool negatives = false;
-  double start = kPieStart;
   for (int i = 1; i <= values.rows; ++i) {
-    const double angle = WedgeAngle(values.v[i], total);
-    const double end = i == values.rows ? kPieFullTurn : start + angle;
     bool drawn = false;
     if (pass == PiePass::kPositive) {
       if (values.v[i] >= 0) {
@@ -87,10 +86,9 @@ bool DrawPieWedges(ChartScreen& screen, const table::TableState& table, int colu
       drawn = values.v[i] < 0;
     }
     if (drawn) {
-      CanvasArc(screen, kPieCentreX, kPieCentreY, kPieRadius, start, end);
-      FillAndLetter(screen, values, total, i, start, angle, tiles, true, true);
+      CanvasArc(screen, kPieCentreX, kPieCentreY, kPieRadius, wedges[i].start, wedges[i].end);
+      FillAndLetter(screen, values, total, i, wedges[i], tiles, true, true);
     }
-    start = end;
   }
   return negatives;
 }
@@ -100,9 +98,9 @@ void ClearForNegativeView(ChartScreen& screen) {
   CanvasText(screen, 24, 32, kNegativePortions);
 }
 
-void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table, int column,
-                          int moved, const TileSet& tiles) {
-  DrawPieFrame(screen, table, column);
+void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table,
+                          std::string_view title, int column, int moved, const TileSet& tiles) {
+  DrawPieFrame(screen, table, title, column);
   const PieValues values = ColumnValues(table, column);
   const int rows = values.rows;
   if (rows < 1) return;
@@ -112,48 +110,23 @@ void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table, i
   if (total == 0) total = PieTotal(values, true);
   PercentageList(screen, values, total);
 
-  // The rest of the pie, each wedge a hair short of its share, the last closing the circle.
-  double moved_start = 0;
-  double moved_end = 0;
-  double moved_angle = 0;
-  double start = kPieStart;
-  for (int i = 1; i <= rows; ++i) {
-    double angle = WedgeAngle(values.v[i], total);
-    if (i == s && s < rows) {
-      moved_start = start;
-      moved_end = start + angle;
-      moved_angle = angle;
-      start += angle;
-      ++i;
-      angle = WedgeAngle(values.v[i], total);
-    }
-    if (i == s && s == rows) {
-      moved_start = start;
-      moved_end = kPieFullTurn;
-      moved_angle = angle;
-      start = kPieFullTurn;
-    }
-    // A wedge narrower than the hair (a value of 0) keeps its ends equal: shortened past its
-    // start it would run the wrong way round the whole pie.
-    const double end = i < rows ? start + std::min(0.0, angle + 0.00001) : kPieFullTurn;
-    CanvasArc(screen, kPieCentreX, kPieCentreY, kPieRadius, start, end);
-    start = end;
+  const WedgeList wedges = Wedges(values, total);
+  const ExplodedOutline outline = ExplodedWedges(wedges, rows, s);
+  for (const Wedge& arc : outline.rest) {
+    CanvasArc(screen, kPieCentreX, kPieCentreY, kPieRadius, arc.start, arc.end);
   }
 
   // The moved wedge, about 21 pixels out horizontally and 10 vertically.
-  const double middle = -(moved_angle / 2 + moved_start);
+  const Wedge& out = outline.moved;
+  const double middle = -(out.angle / 2 + out.start);
   const double cx = RoundHalfEven(kPieCentreX + kPieRadius * std::cos(middle) / 7);
   const double cy = RoundHalfEven(kPieCentreY - kPieRadius * std::sin(middle) * 0.0666667);
-  CanvasArc(screen, cx, cy, kPieRadius, moved_start, moved_end);
+  CanvasArc(screen, cx, cy, kPieRadius, out.start, out.end);
 
   // Fills, then letters, where the unmoved pie has them.
   for (const bool fill : {true, false}) {
-    start = kPieStart;
     for (int i = 1; i <= rows; ++i) {
-      const double angle = WedgeAngle(values.v[i], total);
-      const double end = i == rows ? kPieFullTurn : start + angle;
-      FillAndLetter(screen, values, total, i, start, angle, tiles, fill, !fill);
-      start = end;
+      FillAndLetter(screen, values, total, i, wedges[i], tiles, fill, !fill);
     }
   }
 }

@@ -24,7 +24,8 @@ enum class PiePass { kPositive, kNegative };
 
 // The frame, legend and percentage headings, the legend lines, the title and the chosen
 // column's label on row 3, on the cleared screen.
-void DrawPieFrame(ChartScreen& screen, const table::TableState& table, int column);
+void DrawPieFrame(ChartScreen& screen, const table::TableState& table, std::string_view title,
+                  int column);
 // The percentage list and the wedges of one view, in their places in the whole pie. In the
 // positive view a negative value writes "Positive Portions" on row 24; returns whether there was
 // one.
@@ -37,7 +38,7 @@ void ClearForNegativeView(ChartScreen& screen);
 // wedge shifted out along its middle direction, the fills and letters where the unmoved pie
 // has them. A column of zeros (a total of 0) is drawn as the normal pie draws it, the last
 // wedge being the whole circle.
-void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table, int column,
-                          int moved, const TileSet& tiles);
+void DrawExplodedPieImage(ChartScreen& screen, const table::TableState& table,
+                          std::string_view title, int column, int moved, const TileSet& tiles);
 
 }  // namespace veldrix::charts

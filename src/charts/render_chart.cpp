@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "charts/bar_chart.h"
-#include "charts/chart_state.h"
-#include "charts/column_selection.h"
-#include "charts/line_chart.h"
+#include "charts/bar_picture.h"
+#include "charts/chart_furniture.h"
+#include "charts/column_picture.h"
+#include "charts/line_picture.h"
 #include "charts/pie_geometry.h"
 #include "charts/pie_picture.h"
 
@@ -23,11 +24,10 @@ char LetterOf(int wedge) {
   return static_cast<char>('a' + std::clamp(wedge, 1, 26) - 1);
 }
 
-// The table as the chart shows it: the request's title in place of its own.
-table::TableState Titled(const table::TableState& table, const ChartRequest& request) {
-  table::TableState shown = table;
-  if (request.title) shown.ActiveTable.Cell(0, 0) = request.title->substr(0, kTitleLength);
-  return shown;
+// The title the chart shows: the request's, cut to the field, in place of the table's own.
+std::string_view TitleOf(const table::TableState& table, const ChartRequest& request) {
+  if (!request.title) return TableTitle(table);
+  return std::string_view(*request.title).substr(0, kTitleLength);
 }
 
 // Why the chart cannot be drawn, for the user.
@@ -75,30 +75,26 @@ platform::Result<void> CheckChartRequest(const table::TableState& table,
 
 void RenderChart(ChartScreen& screen, const table::TableState& table, const ChartRequest& request,
                  const TileSet& tiles) {
-  const table::TableState shown = Titled(table, request);
+  const std::string_view title = TitleOf(table, request);
   switch (request.kind) {
     case ChartKind::kBar:
-    case ChartKind::kColumn: {
-      // The bar chart's lists, filled as the menu fills them from the chosen column.
-      ChartState charts;
-      charts.BarColumnChoice = static_cast<int16_t>(request.column);
-      const BarKind kind = request.kind == ChartKind::kBar ? BarKind::kBar : BarKind::kColumn;
-      if (kind == BarKind::kBar) ExtractBarValues(shown, charts);
-      DrawBarColumnChartImage(screen, shown, charts, tiles, kind);
+      DrawBarChartImage(screen, table, title, request.column, tiles);
       break;
-    }
+    case ChartKind::kColumn:
+      DrawColumnChartImage(screen, table, title, tiles);
+      break;
     case ChartKind::kLine:
-      DrawLineChartImage(screen, shown);
+      DrawLineChartImage(screen, table, title);
       break;
     case ChartKind::kPie:
       if (request.explode) {
-        DrawExplodedPieImage(screen, shown, request.column, *request.explode, tiles);
+        DrawExplodedPieImage(screen, table, title, request.column, *request.explode, tiles);
         break;
       }
-      DrawPieFrame(screen, shown, request.column);
-      DrawPieWedges(screen, shown, request.column, PiePass::kPositive, tiles);
+      DrawPieFrame(screen, table, title, request.column);
+      DrawPieWedges(screen, table, request.column, PiePass::kPositive, tiles);
       if (request.view == PieView::kNegative) {
-        RenderNegativePieView(screen, shown, request.column, tiles);
+        RenderNegativePieView(screen, table, request.column, tiles);
       }
       break;
   }
@@ -117,7 +113,7 @@ platform::Result<ChartSnapshot> RenderChart(const table::TableState& table,
   }
   ChartSnapshot memory{};
   ChartScreen screen(memory);
-  RenderChart(screen, table, request, BuildTilePatterns());
+  RenderChart(screen, table, request, ChartTiles());
   return memory;
 }
 

@@ -22,9 +22,9 @@ struct ChartRequest {
   ChartKind kind = ChartKind::kBar;
   int column = 1;  // bar and pie: 1 is the first column of values
   PieView view = PieView::kPositive;
-  std::optional<int> explode;  // pie: the wedge moved out, 1 for row 1 (letter a)
+  std::optional<int> explode{};  // pie: the wedge moved out, 1 for row 1 (letter a)
   // Code page 437; shown where the table's title would be, cut to kTitleLength.
-  std::optional<std::string> title;
+  std::optional<std::string> title{};
 };
 
 // The title entry's field: the longest title the program keeps.

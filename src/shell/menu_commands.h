@@ -1,34 +1,27 @@
-// The two menus' commands as data: for each menu and hot key, the operation it starts, the item
-// it highlights, whether it needs an active table (and the notice when there is none), the
-// screen slot it restores and the border it leaves. The menu driver runs one loop over it.
+// The two menus' commands as data: for each menu and hot key, what it does (an operation of
+// another subsystem, or a step of the menu's own), the item it highlights, whether it needs an
+// active table (and the notice when there is none), the screen slot it restores and the border
+// it leaves. The menu driver runs one loop over it, and the menus' command letters are its keys.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "console/screen_types.h"
-#include "shell/menu_keys.h"
+#include "shell/menu_items.h"
+#include "shell/menu_operations.h"
 
 namespace veldrix::shell {
 
-enum class MenuOperation {
-  kNone,              // the key means nothing in this menu
+// What the menu does itself for a command that starts no operation.
+enum class MenuDuty {
+  kNothing,           // the key means nothing in this menu
   kRedraw,            // only the items, prompt and highlight are drawn again
-  kImportTable,       // V: ImportTableFile(1)
-  kImportSylk,        // S: ImportTableFile(2)
-  kImportDif,         // D: ImportTableFile(3)
-  kMakeDataTable,     // M: MakeDataTableMenu
-  kLookAtTable,       // L: the table view and its browse
-  kExchange,          // E: ExchangeRowsColumns
+  kMakeDataTable,     // M: the Make Data Table menu, and on to Graph Options when it asks
   kCreateGraphs,      // C: to the Graph Options Menu
   kQuitConfirmation,  // Q: the quit question
-  kBarChart,          // B: the bar-chart loop
-  kColumnChart,       // C: the column chart of the whole table
-  kLineChart,         // L
-  kPieChart,          // P
-  kSnapshotName,      // N: the snapshot-name dialog
-  kSaveTable,         // S: the Save Table dialog
   kReturn,            // R: back to the Main Menu
 };
 
@@ -39,7 +32,9 @@ inline constexpr int kGraphMenuSlot = 2;
 struct MenuCommand {
   MenuKind menu;
   char key;
-  MenuOperation operation;
+  // An operation is started between the menu's checks and its screen put back (the fields
+  // below); a duty is the menu's own.
+  std::variant<MenuOperation, MenuDuty> does = MenuDuty::kNothing;
   int item = 0;               // highlighted afterwards (and before, with highlight_first)
   bool needs_table = false;   // without an active table: the notice, nothing else
   std::string_view notice{};  // the "No Active File" text and its column
@@ -61,5 +56,9 @@ std::span<const MenuCommand> MenuCommands();
 
 // The command of `key` in `menu`, or nullptr.
 const MenuCommand* FindMenuCommand(MenuKind menu, char key);
+
+// Whether the upper-case letter is a command key of either menu: such a key is read as a
+// command in both menus, and the menu it means nothing in does nothing with it.
+bool IsCommandLetter(char key);
 
 }  // namespace veldrix::shell

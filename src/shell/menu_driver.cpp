@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "console/boxes.h"
 #include "console/furniture.h"
@@ -59,14 +60,14 @@ class MenuRun {
         kind_(kind),
         label_colours_{FrameOf(kind).labels, Colour::kBlack} {}
 
-  MenuExit Run() {
+  NextMenu Run() {
     DrawOnEntry();
     for (;;) {
       const std::optional<platform::KeyPress> press = PollKeyPress(console_);
       if (kind_ == MenuKind::kMain && shell_.CreateGraphsRequested) {
         // Back into the Make Data Table menu after the Graph Options visit it started; the
         // key just polled is dropped.
-        if (MakeDataTable(*FindMenuCommand(MenuKind::kMain, 'M'))) return MenuExit::kSwitchMenu;
+        if (MakeDataTable(*FindMenuCommand(MenuKind::kMain, 'M'))) return NextMenu::kGraphOptions;
         continue;
       }
       MenuStep step = NextMenuStep(kind_, shell_.MenuSelection, items_,
@@ -81,15 +82,15 @@ class MenuRun {
           Redraw();
           break;
         case MenuAction::kQuitConfirmation:
-          if (QuitConfirmation()) return MenuExit::kEndProgram;
+          if (QuitConfirmation()) return NextMenu::kEndProgram;
           break;
         case MenuAction::kReturn:
           shell_.MenuSelection = kGraphReturnItem;
-          return MenuExit::kSwitchMenu;
+          return NextMenu::kMain;
         case MenuAction::kHotKey:
           if (step.sets_choice) shell_.MenuChoice = shell_.MenuSelection;
           if (const MenuCommand* command = FindMenuCommand(kind_, step.hot_key)) {
-            if (auto exit = Perform(*command)) return *exit;
+            if (const std::optional<NextMenu> next = Perform(*command)) return *next;
           }
           break;
       }
@@ -209,7 +210,7 @@ class MenuRun {
     shell_.FreshStart = false;
     Highlight(command.item);
     SetBorder(console_, Colour::kDarkGrey);
-    if (ops_.make_data_table) shell_.CreateGraphsRequested = ops_.make_data_table();
+    shell_.CreateGraphsRequested = ops_.MakeDataTable();
     if (shell_.CreateGraphsRequested) {
       table::ComputeTableStatistics(tables_);
       shell_.MainScreenStale = true;
@@ -222,76 +223,58 @@ class MenuRun {
     return false;
   }
 
-  void Start(MenuOperation operation) {
-    switch (operation) {
-      case MenuOperation::kImportTable:
-        return CallIfSet(ops_.import_table_file, table::TableFileKind::kTable);
-      case MenuOperation::kImportSylk:
-        return CallIfSet(ops_.import_table_file, table::TableFileKind::kSylk);
-      case MenuOperation::kImportDif:
-        return CallIfSet(ops_.import_table_file, table::TableFileKind::kDif);
-      case MenuOperation::kLookAtTable:
-        return CallIfSet(ops_.list_table);
-      case MenuOperation::kExchange:
-        return CallIfSet(ops_.exchange_rows_columns);
-      case MenuOperation::kBarChart:
-        return CallIfSet(ops_.bar_chart);
-      case MenuOperation::kColumnChart:
-        return CallIfSet(ops_.column_chart);
-      case MenuOperation::kLineChart:
-        return CallIfSet(ops_.line_chart);
-      case MenuOperation::kPieChart:
-        return CallIfSet(ops_.pie_chart);
-      case MenuOperation::kSnapshotName:
-        return CallIfSet(ops_.snapshot_name);
-      case MenuOperation::kSaveTable:
-        return CallIfSet(ops_.save_table);
-      default:  // the commands Perform runs itself
-        return;
-    }
-  }
-
-  // Runs one command of the table.
-  std::optional<MenuExit> Perform(const MenuCommand& command) {
-    if (command.ends_fresh_start) shell_.FreshStart = false;
-    switch (command.operation) {
-      case MenuOperation::kNone:
+  // The menu's own step of a command; a value when the menu returns.
+  std::optional<NextMenu> Do(const MenuCommand& command, MenuDuty duty) {
+    switch (duty) {
+      case MenuDuty::kNothing:
         return std::nullopt;
-      case MenuOperation::kRedraw:
+      case MenuDuty::kRedraw:
         Redraw();
         return std::nullopt;
-      case MenuOperation::kQuitConfirmation:
-        if (QuitConfirmation()) return MenuExit::kEndProgram;
+      case MenuDuty::kQuitConfirmation:
+        if (QuitConfirmation()) return NextMenu::kEndProgram;
         return std::nullopt;
-      case MenuOperation::kReturn:
+      case MenuDuty::kReturn:
         shell_.MenuSelection = command.item;
-        return MenuExit::kSwitchMenu;
-      case MenuOperation::kMakeDataTable:
-        if (MakeDataTable(command)) return MenuExit::kSwitchMenu;
+        return NextMenu::kMain;
+      case MenuDuty::kMakeDataTable:
+        if (MakeDataTable(command)) return NextMenu::kGraphOptions;
         return std::nullopt;
-      case MenuOperation::kCreateGraphs:
-        if (CreateGraphs(command)) return MenuExit::kSwitchMenu;
+      case MenuDuty::kCreateGraphs:
+        if (CreateGraphs(command)) return NextMenu::kGraphOptions;
         return std::nullopt;
-      default:
-        break;
     }
+    return std::nullopt;
+  }
+
+  // An operation of another subsystem, between the menu's checks and its screen put back.
+  void Start(const MenuCommand& command, MenuOperation operation) {
     if (command.needs_table && !Active(tables_)) {
       Refuse(command);
-      return std::nullopt;
+      return;
     }
     if (command.highlight_first) Highlight(command.item);
     if (command.backdrop_first) DialogBackdrop(console_, 0);
-    Start(command.operation);
+    ops_.Start(operation);
     if (command.border) SetBorder(console_, *command.border);
     RestoreScreen(console_, command.slot);
     Highlight(command.item);
-    return std::nullopt;
+  }
+
+  // Runs one command of the table; a value when the menu returns.
+  std::optional<NextMenu> Perform(const MenuCommand& command) {
+    if (command.ends_fresh_start) shell_.FreshStart = false;
+    if (const MenuOperation* operation = std::get_if<MenuOperation>(&command.does)) {
+      Start(command, *operation);
+      return std::nullopt;
+    }
+    return Do(command, std::get<MenuDuty>(command.does));
   }
 
   Console& console_;
   ShellState& shell_;
   table::TableState& tables_;
-  const MenuOperations& ops_;
+  MenuOperations& ops_;
   const MenuItems& items_;
   MenuLayout layout_;
   MenuKind kind_;
@@ -300,7 +283,7 @@ class MenuRun {
 
 }  // namespace
 
-MenuExit RunMenu(MenuContext& context, MenuKind kind) {
+NextMenu RunMenu(MenuContext& context, MenuKind kind) {
   return MenuRun(context, kind).Run();
 }
 

@@ -1,4 +1,4 @@
-// The item lists of the two menus and the item numbers other rules refer to.
+// The two menus, their item lists and the item numbers other rules refer to.
 //
 // An item's first letter, upper-cased, is its hot key; the item shows as that letter, ")" and
 // the rest of the text as stored ("quit" shows as Q)uit).
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace veldrix::shell {
+
+enum class MenuKind { kMain, kGraphOptions };
 
 using MenuItems = std::vector<std::string>;  // item i (1..n) is element i - 1
 

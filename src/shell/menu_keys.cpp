@@ -1,15 +1,10 @@
 #include "shell/menu_keys.h"
 
 #include "platform/key_codes.h"
+#include "shell/menu_commands.h"
 #include "shell/menu_layout.h"
 
 namespace veldrix::shell {
-
-namespace {
-
-constexpr std::string_view kCommandLetters = "VSDNMLECBPRQ";
-
-}  // namespace
 
 platform::PcKey UpperKey(platform::PcKey key) {
   if (key.ascii != 0) return platform::PcKey{platform::UpperCaseKey(key.ascii), key.scan};
@@ -38,7 +33,7 @@ MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items,
     step.action = kind == MenuKind::kMain ? MenuAction::kQuitConfirmation : MenuAction::kReturn;
     return step;
   }
-  if (k.ascii != 0 && kCommandLetters.find(static_cast<char>(k.ascii)) != std::string_view::npos) {
+  if (k.ascii != 0 && IsCommandLetter(static_cast<char>(k.ascii))) {
     step.action = MenuAction::kHotKey;
     step.hot_key = static_cast<char>(k.ascii);
     return step;

@@ -11,8 +11,6 @@
 
 namespace veldrix::shell {
 
-enum class MenuKind { kMain, kGraphOptions };
-
 enum class MenuAction {
   kIdle,    // no key, or one that means nothing here: the idle step
   kMoveUp,  // highlight moved; `selection` holds the new item
@@ -25,7 +23,7 @@ enum class MenuAction {
 struct MenuStep {
   MenuAction action = MenuAction::kIdle;
   int selection = 0;         // the highlighted item after the step
-  char hot_key = 0;          // for kHotKey: one of V S D N M L E C B P R Q
+  char hot_key = 0;          // for kHotKey: a letter of the command table (IsCommandLetter)
   bool sets_choice = false;  // Enter: MenuChoice := the highlighted item first
   bool operator==(const MenuStep&) const = default;
 };
@@ -35,8 +33,8 @@ struct MenuStep {
 // becomes Down, 80 'P'). ASCII letters only.
 platform::PcKey UpperKey(platform::PcKey key);
 
-// The first matching rule wins: no key idle, Enter, Esc, a command letter, Up, Down, anything
-// else idle.
+// The first matching rule wins: no key idle, Enter, Esc, a command letter (a letter of either
+// menu's commands, which each menu then reads as its own), Up, Down, anything else idle.
 MenuStep NextMenuStep(MenuKind kind, int selection, const MenuItems& items,
                       std::optional<platform::PcKey> key);
 

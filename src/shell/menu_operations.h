@@ -1,43 +1,38 @@
-// The operations the two menus start, one entry per command. The program fills them with the
-// table, keyboard-table and chart subsystems' routines; an entry left empty does nothing, and
-// the menu's own checks and screen handling around it still run.
+// What the menus start in the other subsystems, and the one door they start it through. The
+// program's door (ProgramOperations, shell/program.h) calls the table, keyboard-table and chart
+// subsystems in one switch over MenuOperation; the shell's tests put a recorder in its place.
+// The menu's own checks and screen handling around each operation are the command table's
+// (shell/menu_commands.h).
 #pragma once
-
-#include <functional>
-#include <utility>
-
-#include "table_dialogs/file_picker.h"
 
 namespace veldrix::shell {
 
-struct MenuOperations {
-  // Main Menu V, S, D: list the home folder's files of the kind, read the chosen one.
-  std::function<void(table::TableFileKind kind)> import_table_file;
-  // Main Menu M: the Make Data Table menu; returns true when the user asks for graphs with a
-  // table active.
-  std::function<bool()> make_data_table;
-  // Main Menu L with a table active: the table view and its browse (table_dialogs::ListTable).
-  std::function<void()> list_table;
-  // Main Menu E with a table active.
-  std::function<void()> exchange_rows_columns;
-  // Graph Options B: the bar-chart loop.
-  std::function<void()> bar_chart;
-  // Graph Options C: the column chart of the whole table.
-  std::function<void()> column_chart;
-  // Graph Options L.
-  std::function<void()> line_chart;
-  // Graph Options P: the pie chart with its own column selection.
-  std::function<void()> pie_chart;
-  // Graph Options N: the snapshot-name dialog, drawn on DialogBackdrop(0).
-  std::function<void()> snapshot_name;
-  // Graph Options S: the Save Table dialog, drawn on DialogBackdrop(0).
-  std::function<void()> save_table;
+enum class MenuOperation {
+  kImportTable,   // Main Menu V: ImportTableFile of a table file (1)
+  kImportSylk,    // S: of a SYLK file (2)
+  kImportDif,     // D: of a DIF file (3)
+  kLookAtTable,   // L with a table active: the table view and its browse
+  kExchange,      // E with a table active: ExchangeRowsColumns
+  kBarChart,      // Graph Options B: the bar-chart loop
+  kColumnChart,   // C: the column chart of the whole table
+  kLineChart,     // L
+  kPieChart,      // P: the pie chart with its own column selection
+  kSnapshotName,  // N: the snapshot-name dialog, drawn on DialogBackdrop(0)
+  kSaveTable,     // S: the Save Table dialog, drawn on DialogBackdrop(0)
 };
 
-// Calls an entry when it is filled.
-template <typename Operation, typename... Args>
-void CallIfSet(const Operation& operation, Args&&... args) {
-  if (operation) operation(std::forward<Args>(args)...);
-}
+class MenuOperations {
+ public:
+  virtual ~MenuOperations() = default;
+  virtual void Start(MenuOperation operation) = 0;
+  // Main Menu M: the Make Data Table menu; true when the user asks for graphs with a table
+  // active.
+  virtual bool MakeDataTable() = 0;
+
+ protected:
+  MenuOperations() = default;
+  MenuOperations(const MenuOperations&) = default;
+  MenuOperations& operator=(const MenuOperations&) = default;
+};
 
 }  // namespace veldrix::shell

@@ -15,35 +15,43 @@
 
 namespace veldrix::shell {
 
-void ConnectOperations(Program& program) {
-  MenuOperations& ops = program.operations;
-  console::Console& con = program.console;
-  table::TableState& tables = program.tables;
-  // An entry left empty makes its command do nothing beyond the menu's own checks and screen
-  // handling.
-  ops.import_table_file = [&con, &tables](table::TableFileKind kind) {
-    table_dialogs::ImportTableFile(con, tables, kind);
-  };
-  ops.list_table = [&con, &tables] { table_dialogs::ListTable(con, tables); };
-  ops.exchange_rows_columns = [&con, &tables] { table_dialogs::ExchangeRowsColumns(con, tables); };
-  ops.save_table = [&con, &tables] { table_dialogs::SaveTableDialog(con, tables); };
-  charts::ChartState& chart_state = program.charts;
-  ops.snapshot_name = [&con, &chart_state] { charts::SnapshotNameDialog(con, chart_state); };
-  ops.bar_chart = [&con, &tables, &chart_state] { charts::BarChartLoop(con, tables, chart_state); };
-  ops.column_chart = [&con, &tables, &chart_state] {
-    charts::ColumnChart(con, tables, chart_state);
-  };
-  ops.line_chart = [&con, &tables, &chart_state] {
-    charts::DrawLineChart(con, tables, chart_state);
-  };
-  ops.pie_chart = [&con, &tables, &chart_state] { charts::PieRun(con, tables, chart_state); };
-  ops.make_data_table = [&con, &tables, &keyboard = program.keyboard] {
-    return keyboard_table::MakeDataTableMenu(con, keyboard, tables, table_dialogs::PickTableBlock)
-        .CreateGraphsRequested;
-  };
+void ProgramOperations::Start(MenuOperation operation) {
+  console::Console& con = program_.console;
+  table::TableState& tables = program_.tables;
+  charts::ChartState& chart_state = program_.charts;
+  switch (operation) {
+    case MenuOperation::kImportTable:
+      return table_dialogs::ImportTableFile(con, tables, table::TableFileKind::kTable);
+    case MenuOperation::kImportSylk:
+      return table_dialogs::ImportTableFile(con, tables, table::TableFileKind::kSylk);
+    case MenuOperation::kImportDif:
+      return table_dialogs::ImportTableFile(con, tables, table::TableFileKind::kDif);
+    case MenuOperation::kLookAtTable:
+      return table_dialogs::ListTable(con, tables);
+    case MenuOperation::kExchange:
+      return table_dialogs::ExchangeRowsColumns(con, tables);
+    case MenuOperation::kBarChart:
+      return charts::BarChartLoop(con, tables, chart_state);
+    case MenuOperation::kColumnChart:
+      return charts::ColumnChart(con, tables, chart_state);
+    case MenuOperation::kLineChart:
+      return charts::DrawLineChart(con, tables, chart_state);
+    case MenuOperation::kPieChart:
+      return charts::PieRun(con, tables, chart_state);
+    case MenuOperation::kSnapshotName:
+      return charts::SnapshotNameDialog(con, chart_state);
+    case MenuOperation::kSaveTable:
+      return table_dialogs::SaveTableDialog(con, tables);
+  }
 }
 
-int RunProgram(Program& program) {
+bool ProgramOperations::MakeDataTable() {
+  return keyboard_table::MakeDataTableMenu(program_.console, program_.keyboard, program_.tables,
+                                           table_dialogs::PickTableBlock)
+      .CreateGraphsRequested;
+}
+
+int RunProgram(Program& program, MenuOperations& operations) {
   InitialiseSharedValues(program.shell);
   switch (StartupChecks(program.console, program.shell)) {
     case StartupOutcome::kNoGraphics:
@@ -54,14 +62,18 @@ int RunProgram(Program& program) {
       break;
   }
   program.shell.NoticePending = true;
-  MenuContext context{program.console, program.shell, program.tables, program.operations};
+  MenuContext context{program.console, program.shell, program.tables, operations};
   RunShellLoop(context);
   return kExitQuit;
 }
 
+int RunProgram(Program& program) {
+  ProgramOperations operations(program);
+  return RunProgram(program, operations);
+}
+
 int RunProgram(platform::Platform& platform) {
   Program program(platform);
-  ConnectOperations(program);
   return RunProgram(program);
 }
 

@@ -29,15 +29,24 @@ struct Program {
   keyboard_table::KeyboardTableState keyboard;
   charts::ChartState charts;
   ShellState shell;
-  MenuOperations operations;
 };
 
-// Connects the menu commands to the subsystems' operations.
-void ConnectOperations(Program& program);
+// What the menus start, on the program's own subsystems: each operation's call, in one switch.
+class ProgramOperations final : public MenuOperations {
+ public:
+  explicit ProgramOperations(Program& program) : program_(program) {}
+  void Start(MenuOperation operation) override;
+  bool MakeDataTable() override;
 
-// Start-up, then the shell loop until the user quits; the operations as they are set.
+ private:
+  Program& program_;
+};
+
+// Start-up, then the shell loop until the user quits, the menus starting `operations`.
+int RunProgram(Program& program, MenuOperations& operations);
+// The same with the program's own operations.
 int RunProgram(Program& program);
-// A whole run on a platform: builds the program, connects its operations and runs it.
+// A whole run on a platform: builds the program and runs it.
 int RunProgram(platform::Platform& platform);
 
 // What to tell the user on the restored terminal after the program has ended with status

@@ -3,7 +3,6 @@
 #include "console/boxes.h"
 #include "console/video.h"
 #include "shell/menu_commands.h"
-#include "shell/menu_items.h"
 #include "shell/menu_screens.h"
 
 namespace veldrix::shell {
@@ -26,12 +25,13 @@ void RunShellLoop(MenuContext& context) {
     } else {
       RestoreScreen(console, kMainMenuSlot);
     }
-    if (RunMenu(context, MenuKind::kMain) == MenuExit::kEndProgram) return;
-    if (shell.MenuChoice == kMainCreateGraphsItem) {
+    const NextMenu next = RunMenu(context, MenuKind::kMain);
+    if (next == NextMenu::kEndProgram) return;
+    if (next == NextMenu::kGraphOptions) {
       SetBorder(console, Colour::kRed);
       GraphOptionsScreen(console);
       SaveScreen(console, kGraphMenuSlot);
-      RunMenu(context, MenuKind::kGraphOptions);
+      RunMenu(context, MenuKind::kGraphOptions);  // it returns only for the Main Menu
       SetColours(console, {Colour::kLightGrey, Colour::kBlack});
       SetBorder(console, Colour::kBlack);
     }

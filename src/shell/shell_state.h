@@ -9,6 +9,7 @@ struct ShellState {
   // Options Menu has just returned (so the Main Menu opens on item 7).
   int MenuSelection = 0;
   // The item that made the Main Menu return (7); the Graph Options Menu leaves what Enter set.
+  // Kept for the menus' own rules; the shell follows what RunMenu returns, not this.
   int MenuChoice = 0;
   // Whether the maker's notice has been wiped off the Main Menu screen; once set, it stays set.
   bool NoticeErased = false;

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <string>
 
-#include "charts/chart_screen.h"
 #include "console/boxes.h"
 #include "console/disk.h"
 #include "console/keys.h"

@@ -1,140 +1,17 @@
-// The bar chart: bar positions and heights, labels, the degenerate scales and the B loop.
+// The B key's loop: a chart a chosen column, again until the selection is left.
 #include "charts/bar_chart.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "chart_picture.h"
-#include "charts/column_selection.h"
+#include "charts/render_chart.h"
 #include "support/headless_console.h"
 #include "support/table_builder.h"
 
 namespace veldrix::charts {
 namespace {
-
-using testing::CellText;
-
-// Set pixels of one pixel row between x1 and x2.
-std::vector<int> SetPixelsOnRow(const ChartScreen& screen, int y, int x1, int x2) {
-  std::vector<int> xs;
-  for (int x = x1; x <= x2; ++x) {
-    if (screen.Pixel(x, y)) xs.push_back(x);
-  }
-  return xs;
-}
-
-class BarChartTest : public ::testing::Test {
- protected:
-  std::array<uint8_t, kScreenBytes> memory{};
-  ChartScreen screen{memory};
-  table::TableState table;
-  ChartState charts;
-  TileSet outlines{};  // no tile bits: the bars stay outlines
-  TileSet tiles = BuildTilePatterns();
-
-  // One data column, a bar per value, labelled in order.
-  void Bars(const std::vector<int32_t>& values, const std::vector<std::string>& labels = {}) {
-    const int n = static_cast<int>(values.size());
-    table.ReplaceTable(n, 1);
-    table.ActiveTable.Cell(0, 0) = "Sales";
-    table.ActiveTable.Cell(0, 1) = "Units";
-    for (int k = 1; k <= n; ++k) {
-      const std::string label = labels.empty() ? "Row " + std::to_string(k) : labels[k - 1];
-      table.ActiveTable.Cell(k, 0) = label;
-      table.ActiveTable.Cell(k, 1) = std::to_string(values[k - 1]);
-    }
-    charts.BarColumnChoice = 1;
-    ExtractBarValues(table, charts);
-  }
-  void Draw(const TileSet& with) {
-    memory.fill(0);
-    DrawBarColumnChartImage(screen, table, charts, with, BarKind::kBar);
-  }
-};
-
-TEST_F(BarChartTest, FourBarsOfTenToForty) {
-  Bars({10, 20, 30, 40}, {"North", "South", "East", "West"});
-  Draw(outlines);
-  // Left and right edges of the four bars, 144 pixels apart.
-  EXPECT_EQ(SetPixelsOnRow(screen, 160, 49, 639),
-            (std::vector<int>{62, 177, 206, 321, 350, 465, 494, 609, 634, 639}))
-      << "bar edges, then the frame";
-  // The 40 bar reaches the top of the plot area, pixel row 24; the 10 bar a quarter of it.
-  EXPECT_TRUE(screen.Pixel(550, 24));
-  EXPECT_FALSE(screen.Pixel(550, 23));
-  EXPECT_TRUE(screen.Pixel(100, 134));  // 171 - 36.75
-  EXPECT_FALSE(screen.Pixel(100, 133));
-  EXPECT_EQ(CellText(screen, 4, 2, 3), " 40") << "top 40, unit 1";
-  // Labels on row 23 centred under their bars, the column label on row 24.
-  EXPECT_EQ(CellText(screen, 23, 13, 5), "North");
-  EXPECT_EQ(CellText(screen, 23, 31, 5), "South");
-  EXPECT_EQ(CellText(screen, 24, 36, 5), "Units");
-  EXPECT_EQ(CellText(screen, 2, 36, 5), "Sales");
-
-  // With tiles each bar is filled with its own pattern, anchored to the screen.
-  Draw(tiles);
-  for (int k = 1; k <= 4; ++k) {
-    const int x = 62 + 144 * (k - 1) + 40;
-    for (int y = 150; y < 158; ++y) {
-      for (int dx = 0; dx < 8; ++dx) {
-        const int px = x + dx;
-        EXPECT_EQ(screen.Pixel(px, y), ((tiles[k][y % 8] >> (7 - px % 8)) & 1) != 0)
-            << "bar " << k << " at " << px << ", " << y;
-      }
-    }
-  }
-}
-
-TEST_F(BarChartTest, LabelsAreCutForSixBarsOrMore) {
-  struct Case {
-    int rows;
-    int column;  // where the first label starts
-    std::string shown;
-  };
-  const Case cases[] = {
-      {5, 9, "Abcdefghij"},  // fewer than six bars: whole labels
-      {6, 7, "Abcdef"},      // (48 div 6) - 2 = 6 characters
-      {12, 4, "Abcd"},       // (48 div 12) - 2 = 2, but never fewer than 4
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.rows);
-    Bars(std::vector<int32_t>(static_cast<size_t>(c.rows), 5),
-         std::vector<std::string>(static_cast<size_t>(c.rows), "Abcdefghij"));
-    Draw(outlines);
-    EXPECT_EQ(CellText(screen, 23, c.column, static_cast<int>(c.shown.size()) + 1), c.shown + " ");
-  }
-  // Trailing blanks do not move a label.
-  Bars({5, 5}, {"Ab  ", "Cd"});
-  Draw(outlines);
-  EXPECT_EQ(CellText(screen, 23, 23, 2), "Ab");
-  EXPECT_EQ(CellText(screen, 23, 59, 2), "Cd");
-}
-
-TEST_F(BarChartTest, EveryValueZeroDrawsAnEmptyPlotArea) {
-  Bars({0, 0, 0});
-  Draw(tiles);
-  for (int y = 25; y < 171; ++y) {
-    EXPECT_TRUE(SetPixelsOnRow(screen, y, 49, 623).empty()) << "row " << y;
-  }
-  EXPECT_EQ(SetPixelsOnRow(screen, 171, 45, 624).size(), 580u) << "the baseline";
-  EXPECT_EQ(CellText(screen, 4, 2, 2), " 0");
-  EXPECT_EQ(CellText(screen, 22, 3, 2), " 0");
-}
-
-TEST_F(BarChartTest, NoValueAboveZeroHangsTheBarsFromTheTop) {
-  Bars({-10, -20});
-  Draw(outlines);
-  // Top 0, bottom -20: the baseline on row 24 and the -20 bar down to the bottom of the area.
-  EXPECT_EQ(SetPixelsOnRow(screen, 24, 49, 623).size(), 575u);
-  EXPECT_TRUE(screen.Pixel(400, 171));
-  EXPECT_FALSE(screen.Pixel(400, 172));
-  EXPECT_TRUE(screen.Pixel(150, 98));  // -10: half way down, 24 + 73.5 rounded to even
-  EXPECT_FALSE(screen.Pixel(150, 99));
-  EXPECT_EQ(CellText(screen, 3, 5, 1), "0");
-  EXPECT_EQ(CellText(screen, 22, 3, 3), "-20");
-}
 
 class BarChartLoopTest : public ::testing::Test {
  protected:
@@ -155,6 +32,13 @@ class BarChartLoopTest : public ::testing::Test {
     h.Type(keys);
     return h.RunUntilKeysUsedUp([&] { BarChartLoop(h.console, table, charts); });
   }
+  // Whether the chart left in the graphics memory is the bar chart of `column`.
+  bool BarChartOfColumnShown(int column) const {
+    const platform::Result<ChartSnapshot> expected =
+        RenderChart(table, {.kind = ChartKind::kBar, .column = column});
+    return expected &&
+           std::equal(expected->begin(), expected->end(), h.console.graphics_memory().begin());
+  }
   int Charts() const {
     int count = 0;
     for (bool to_graphics : h.machine.graphics.mode_switches) count += to_graphics ? 1 : 0;
@@ -167,7 +51,7 @@ TEST_F(BarChartLoopTest, OneColumnGivesOneChartWithoutAQuestion) {
   ASSERT_TRUE(Run("\"x\""));
   EXPECT_EQ(Charts(), 1);
   EXPECT_FALSE(h.console.graphics_mode());
-  EXPECT_EQ(charts.BarCount, 3);
+  EXPECT_TRUE(BarChartOfColumnShown(1));
 }
 
 TEST_F(BarChartLoopTest, ChartsFollowEachOtherUntilTheSelectionIsLeft) {
@@ -175,7 +59,7 @@ TEST_F(BarChartLoopTest, ChartsFollowEachOtherUntilTheSelectionIsLeft) {
   ASSERT_TRUE(Run("\"2\" \"x\" Down Enter \"x\" Esc"));
   EXPECT_EQ(Charts(), 2);
   EXPECT_EQ(charts.BarColumnChoice, 3);
-  EXPECT_EQ(charts.ChartValueList[3], 9);
+  EXPECT_TRUE(BarChartOfColumnShown(3));
   // A key typed during the chart ends it and is not taken by the next selection.
   EXPECT_FALSE(h.console.graphics_mode());
 }

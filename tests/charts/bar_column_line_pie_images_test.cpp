@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "chart_picture.h"
-#include "charts/bar_chart.h"
-#include "charts/column_selection.h"
-#include "charts/line_chart.h"
-#include "charts/pie_chart.h"
+#include "charts/bar_picture.h"
+#include "charts/chart_furniture.h"
+#include "charts/column_picture.h"
+#include "charts/line_picture.h"
 #include "charts/pie_picture.h"
 #include "support/screen_dump.h"
 #include "support/table_builder.h"
@@ -55,7 +55,7 @@ class ChartImagesTest : public ::testing::Test {
   std::array<uint8_t, kScreenBytes> memory{};
   ChartScreen screen{memory};
   table::TableState table;
-  ChartState charts;
+  TileSet tiles = ChartTiles();
   void MakeTable(const std::string& title, const std::vector<std::string>& column_labels,
                  const std::vector<std::vector<std::string>>& rows) {
     testing::TableBuilder(title, column_labels, rows).Active().Statistics().Into(table);
@@ -72,15 +72,13 @@ class ChartImagesTest : public ::testing::Test {
 
 TEST_F(ChartImagesTest, BarChart) {
   RegionalSales();
-  charts.BarColumnChoice = 2;
-  ExtractBarValues(table, charts);
-  DrawBarColumnChartImage(screen, table, charts, charts.TilePatterns, BarKind::kBar);
+  DrawBarChartImage(screen, table, TableTitle(table), 2, tiles);
   EXPECT_TRUE(MatchesGoldenImage("chart_bar.txt", screen));
 }
 
 TEST_F(ChartImagesTest, ColumnChart) {
   RegionalSales();
-  DrawBarColumnChartImage(screen, table, charts, charts.TilePatterns, BarKind::kColumn);
+  DrawColumnChartImage(screen, table, TableTitle(table), tiles);
   EXPECT_TRUE(MatchesGoldenImage("chart_column.txt", screen));
 }
 
@@ -90,28 +88,28 @@ TEST_F(ChartImagesTest, LineChart) {
              {"Gardens", "200", "340", "160", "20", "210", "360"},
              {"Castle", "60", "95", "70", "40", "65", "100"},
              {"Harbour", "0", "150", "100", "10", "20", "160"}});
-  DrawLineChartImage(screen, table);
+  DrawLineChartImage(screen, table, TableTitle(table));
   EXPECT_TRUE(MatchesGoldenImage("chart_line.txt", screen));
 }
 
 TEST_F(ChartImagesTest, PieChartAndItsExplodedView) {
   MakeTable("Household Budget", {"Share"},
             {{"Rent", "35"}, {"Food", "20"}, {"Travel", "15"}, {"Savings", "25"}, {"Other", "5"}});
-  DrawPieFrame(screen, table, 1);
-  DrawPieWedges(screen, table, 1, PiePass::kPositive, charts.TilePatterns);
+  DrawPieFrame(screen, table, TableTitle(table), 1);
+  DrawPieWedges(screen, table, 1, PiePass::kPositive, tiles);
   EXPECT_TRUE(MatchesGoldenImage("chart_pie.txt", screen));
   memory.fill(0);
-  DrawExplodedPieImage(screen, table, 1, 2, charts.TilePatterns);
+  DrawExplodedPieImage(screen, table, TableTitle(table), 1, 2, tiles);
   EXPECT_TRUE(MatchesGoldenImage("chart_pie_exploded.txt", screen));
 }
 
 TEST_F(ChartImagesTest, PieChartNegativeView) {
   MakeTable("Profit by Branch", {"Result"},
             {{"Leeds", "40"}, {"York", "-15"}, {"Hull", "30"}, {"Bath", "-10"}});
-  DrawPieFrame(screen, table, 1);
-  ASSERT_TRUE(DrawPieWedges(screen, table, 1, PiePass::kPositive, charts.TilePatterns));
+  DrawPieFrame(screen, table, TableTitle(table), 1);
+  ASSERT_TRUE(DrawPieWedges(screen, table, 1, PiePass::kPositive, tiles));
   ClearForNegativeView(screen);
-  DrawPieWedges(screen, table, 1, PiePass::kNegative, charts.TilePatterns);
+  DrawPieWedges(screen, table, 1, PiePass::kNegative, tiles);
   EXPECT_TRUE(MatchesGoldenImage("chart_pie_negative.txt", screen));
 }
 

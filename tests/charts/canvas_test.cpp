@@ -323,7 +323,7 @@ TEST_F(CanvasTest, WindowMapsWorldCoordinatesOntoTheView) {
 }
 
 TEST(TilePatterns, TileOneIsTheFallingDiagonalTopRowFirst) {
-  const TileSet tiles = BuildTilePatterns();
+  const TileSet tiles = ChartTiles();
   EXPECT_EQ(tiles[1], (Tile{128, 64, 32, 16, 8, 4, 2, 1}));
   EXPECT_EQ(tiles[11], (Tile{0, 0, 255, 0, 0, 0, 255, 0}));
   EXPECT_EQ(tiles[12], (Tile{126, 60, 90, 102, 102, 90, 60, 126}));

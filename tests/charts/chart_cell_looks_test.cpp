@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "charts/bar_chart.h"
+#include "charts/bar_picture.h"
 #include "charts/chart_font.h"
-#include "charts/column_selection.h"
+#include "charts/chart_furniture.h"
+#include "charts/column_picture.h"
 #include "charts/pie_picture.h"
 #include "platform/picture_cells.h"
 #include "support/table_builder.h"
@@ -29,8 +30,7 @@ class ChartCellLooks : public ::testing::Test {
   std::array<uint8_t, kScreenBytes> memory{};
   ChartScreen screen{memory};
   table::TableState table;
-  ChartState charts;
-  TileSet tiles = BuildTilePatterns();
+  TileSet tiles = ChartTiles();
 
   void MakeTable(int rows, int columns) {
     testing::TableBuilder(rows, columns)
@@ -52,7 +52,7 @@ class ChartCellLooks : public ::testing::Test {
     return cells[static_cast<size_t>(row * platform::kPictureCellColumns + column)];
   }
   platform::PictureCells Column() {
-    return Cells([&] { DrawBarColumnChartImage(screen, table, charts, tiles, BarKind::kColumn); });
+    return Cells([&] { DrawColumnChartImage(screen, table, TableTitle(table), tiles); });
   }
 };
 
@@ -93,12 +93,10 @@ TEST_F(ChartCellLooks, TwelveBarsAndTwelveWedgesEachKeepTheirTileAndLinesStayLin
   MakeTable(12, 2);
   // Every wedge above the 5.5 % below which a wedge is not filled.
   for (int i = 1; i <= 12; ++i) table.ActiveTable.Cell(i, 1) = std::to_string(20 + i);
-  charts.BarColumnChoice = 1;
-  ExtractBarValues(table, charts);
   const platform::PictureCells bars =
-      Cells([&] { DrawBarColumnChartImage(screen, table, charts, tiles, BarKind::kBar); });
+      Cells([&] { DrawBarChartImage(screen, table, TableTitle(table), 1, tiles); });
   const platform::PictureCells pie = Cells([&] {
-    DrawPieFrame(screen, table, 1);
+    DrawPieFrame(screen, table, TableTitle(table), 1);
     DrawPieWedges(screen, table, 1, PiePass::kPositive, tiles);
   });
   for (const platform::PictureCells* cells : {&bars, &pie}) {

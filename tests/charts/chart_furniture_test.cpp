@@ -78,7 +78,7 @@ TEST_F(FurnitureTest, LegendLinesAndTitle) {
     memory.fill(0);
     MakeTable(c.rows, 2, "Sales");
     table.ActiveTable.Cell(1, 0) = "A label longer than eleven";
-    DrawLegendEntries(screen, table, letters, c.fixed);
+    DrawLegendEntries(screen, table, TableTitle(table), letters, c.fixed);
     SCOPED_TRACE(::testing::Message() << c.rows << " rows, fixed " << c.fixed);
     if (c.first_row > 1) {
       EXPECT_EQ(CellText(screen, c.first_row - 1, 64, 3), "   ");
@@ -90,11 +90,11 @@ TEST_F(FurnitureTest, LegendLinesAndTitle) {
   // Title: 40 - L div 2 under the wide layout (3 rows, 2 columns), else 33 - L div 2.
   memory.fill(0);
   MakeTable(3, 2, "Sales");
-  DrawLegendEntries(screen, table, letters, true);
+  DrawLegendEntries(screen, table, TableTitle(table), letters, true);
   EXPECT_EQ(Row(2), std::string(37, ' ') + "Sales");
   memory.fill(0);
   MakeTable(7, 2, "Sales");
-  DrawLegendEntries(screen, table, letters, true);
+  DrawLegendEntries(screen, table, TableTitle(table), letters, true);
   EXPECT_EQ(Row(2).substr(0, 35), std::string(30, ' ') + "Sales");
 }
 
@@ -109,7 +109,7 @@ TEST_F(FurnitureTest, ChartTitleRoundsHalfColumnsToEven) {
   for (const Case& c : cases) {
     memory.fill(0);
     MakeTable(2, 2, c.title);
-    ChartTitle(screen, table, c.centre);
+    ChartTitle(screen, c.title, c.centre);
     EXPECT_EQ(Row(2), std::string(c.column - 1, ' ') + c.title) << c.title;
   }
 }

@@ -1,4 +1,4 @@
-// The pie chart: wedge ends and letters, the percentage list, the positive and negative views,
+// The pie chart: wedge letters, the percentage list, the positive and negative views,
 // the exploded view and the questions between the pies.
 #include "charts/pie_chart.h"
 
@@ -82,29 +82,6 @@ TEST_F(PieTest, QuartersHalfAndTheirLetters) {
   EXPECT_EQ(CellText(pie, 3, 37, 6), "Year 1");
 }
 
-TEST_F(PieTest, WedgeGeometry) {
-  // Wedge ends of 1, 1, 2: about 1.5708, 3.1416, then the full turn.
-  PieValues values;
-  values.rows = 3;
-  values.v = {0, 1, 1, 2};
-  const double total = PieTotal(values, true);
-  EXPECT_DOUBLE_EQ(total, 4);
-  double end = kPieStart;
-  end += WedgeAngle(1, total);
-  EXPECT_NEAR(end, -1.5708, 1e-4);
-  end += WedgeAngle(1, total);
-  EXPECT_NEAR(end, -3.1416, 1e-4);
-  const TextCell a = WedgeLabelCell(kPieStart, WedgeAngle(1, total));
-  EXPECT_EQ(a.row, 10);
-  EXPECT_EQ(a.column, 46);
-  EXPECT_EQ(WedgeFillSeed(a).x, 368);
-  EXPECT_EQ(WedgeFillSeed(a).y, 73);
-  // Zeros count 0.01 in the normal pie and nothing in the exploded view.
-  values.v = {0, 0, 3, 0};
-  EXPECT_DOUBLE_EQ(PieTotal(values, true), 3.02);
-  EXPECT_DOUBLE_EQ(PieTotal(values, false), 3);
-}
-
 TEST_F(PieTest, NegativeValuesGetTheirOwnView) {
   MakeTable({"3", "-1"});
   ASSERT_TRUE(Run("\"p\" \"p\" Esc"));
@@ -135,11 +112,12 @@ TEST_F(PieTest, SmallWedgesAreLetteredButNotFilled) {
   MakeTable({"95", "5"});
   ASSERT_TRUE(Run("\"p\" \"n\""));
   ChartScreen pie = Page(0);
-  const TextCell b = WedgeLabelCell(kPieStart + WedgeAngle(95, 100), WedgeAngle(5, 100));
-  EXPECT_EQ(CellText(pie, b.row, b.column, 1), "b");
-  const Pixel seed = WedgeFillSeed(b);
-  EXPECT_FALSE(pie.Pixel(seed.x, seed.y));
-  EXPECT_FALSE(pie.Pixel(seed.x + 1, seed.y + 1));
+  // b's middle direction is 0.157 radians below +x (half of 5 % of a turn): its letter goes on
+  // row 15 - 6 sin(-0.157) = 15.9 and column 35.5 + 15 cos(0.157) = 50.3, its fill would start
+  // just right of the cell's top, at (400, 113).
+  EXPECT_EQ(CellText(pie, 15, 50, 1), "b");
+  EXPECT_FALSE(pie.Pixel(400, 113));
+  EXPECT_FALSE(pie.Pixel(401, 114));
 }
 
 TEST_F(PieTest, OneRowOneColumnIsShownOnceAndReturns) {

@@ -178,34 +178,5 @@ TEST_F(SelectionTest, WedgeLettersInEitherCase) {
   }
 }
 
-TEST_F(SelectionTest, ExtractBarValuesRoundsAndStopsAtAnEmptyLabel) {
-  MakeTable(5, 2);
-  charts.BarColumnChoice = 2;
-  const char* values[] = {"", "2.5", "3.5", "many", "-2.5", "7"};
-  for (int i = 1; i <= 5; ++i) table.ActiveTable.Cell(i, 2) = values[i];
-  const BarValues five = ExtractBarValues(table, charts);
-  EXPECT_EQ(five.count, 5);
-  EXPECT_EQ(charts.BarCount, 5);
-  EXPECT_FALSE(five.single_column);
-  EXPECT_EQ(charts.ChartValueList[1], 2);
-  EXPECT_EQ(charts.ChartValueList[2], 4);
-  EXPECT_EQ(charts.ChartValueList[3], 0);
-  EXPECT_EQ(charts.ChartValueList[4], -2);
-  EXPECT_EQ(charts.ChartLabelList[5], "Row 5");
-
-  table.ActiveTable.Cell(3, 0) = "";
-  EXPECT_EQ(ExtractBarValues(table, charts).count, 2) << "rows after an empty label are left out";
-  table.ActiveTable.Cell(1, 0) = "";
-  EXPECT_EQ(ExtractBarValues(table, charts).count, 0);
-
-  MakeTable(3, 1);
-  charts.BarColumnChoice = 1;
-  table.ActiveTable.Cell(1, 1) = "1e12";
-  const BarValues three = ExtractBarValues(table, charts);
-  EXPECT_EQ(three.count, 3);
-  EXPECT_TRUE(three.single_column);
-  EXPECT_EQ(charts.ChartValueList[1], 2147483647) << "too large for 32 bits: the largest";
-}
-
 }  // namespace
 }  // namespace veldrix::charts

@@ -93,7 +93,7 @@ TEST_F(ShellTest, MessagesOfLookAndExchangeWithoutATable) {
 
 TEST_F(ShellTest, OperationScreensAreReplacedByTheMenu) {
   MakeTableActive();
-  program.operations.exchange_rows_columns = [this] { console::ClearScreen(con); };
+  operations.also[MenuOperation::kExchange] = [this] { console::ClearScreen(con); };
   EXPECT_FALSE(RunKeys("\"E\""));
   EXPECT_EQ(RowText(con, 4, 36, 44), "Main Menu");
   EXPECT_EQ(MainHighlight(con), 6);
@@ -134,7 +134,7 @@ TEST_F(ShellTest, GraphOptionsCommands) {
 TEST_F(ShellTest, DialogsOfGraphOptionsAreDrawnOnTheBackdrop) {
   MakeTableActive();
   bool on_backdrop = false;
-  program.operations.save_table = [&] {
+  operations.also[MenuOperation::kSaveTable] = [&] {
     on_backdrop = con.CellAt(0, 5, 5)[0] == 0xC9 && con.CellAt(0, 7, 8)[0] == 0xC9;
   };
   EXPECT_FALSE(RunKeys("\"C\" \"S\""));
@@ -170,11 +170,10 @@ TEST_F(ShellTest, EnterOnCreateGraphsSetsTheChoice) {
 
 TEST_F(ShellTest, MakeDataTableAskingForGraphsGoesThereAndBackIntoIt) {
   MakeTableActive();
-  graphs_from_make = {true, false};
+  operations.graphs_from_make = {true, false};
   bool stats_computed = false;
   program.tables.ActiveTable.Cell(1, 1) = "40";
-  program.operations.bar_chart = [&] {
-    calls.push_back("bar");
+  operations.also[MenuOperation::kBarChart] = [&] {
     stats_computed = program.tables.TableStatistics.MaxCellValue == 40;
   };
   EXPECT_FALSE(RunKeys("\"M\" \"B\" \"R\""));

@@ -49,7 +49,6 @@ std::string SnapshotByKeys(const table::TableState& table, const std::string& ke
   folder.Write("veldrix2", "program");
   platform::headless::HeadlessPlatform machine;
   shell::Program program(machine.platform());
-  shell::ConnectOperations(program);
   program.tables = table;
   machine.keyboard.Type(keys);
   try {

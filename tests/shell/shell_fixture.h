@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,66 @@ class TempFolder {
   veldrix::testing::TempFolder folder_;
 };
 
+// In place of the subsystems: every operation notes its name in `calls`, then runs what the test
+// put in `also` for it.
+class RecordedOperations final : public MenuOperations {
+ public:
+  using Activate = std::function<void()>;
+  explicit RecordedOperations(Activate on_import) : on_import_(std::move(on_import)) {}
+
+  void Start(MenuOperation operation) override {
+    calls.push_back(Name(operation));
+    if (operation == MenuOperation::kImportTable || operation == MenuOperation::kImportSylk ||
+        operation == MenuOperation::kImportDif) {
+      on_import_();
+    }
+    if (const auto hook = also.find(operation); hook != also.end()) hook->second();
+  }
+  bool MakeDataTable() override {
+    calls.push_back("make");
+    const bool create_graphs = !graphs_from_make.empty() && graphs_from_make.front();
+    if (!graphs_from_make.empty()) graphs_from_make.erase(graphs_from_make.begin());
+    return create_graphs;
+  }
+
+  std::vector<std::string> calls;
+  std::map<MenuOperation, std::function<void()>> also;
+  std::vector<bool> graphs_from_make;  // what each Make Data Table visit reports
+
+ private:
+  static std::string Name(MenuOperation operation) {
+    switch (operation) {
+      case MenuOperation::kImportTable:
+        return "import *.VEL";
+      case MenuOperation::kImportSylk:
+        return "import *.SLK";
+      case MenuOperation::kImportDif:
+        return "import *.DIF";
+      case MenuOperation::kLookAtTable:
+        return "list";
+      case MenuOperation::kExchange:
+        return "exchange";
+      case MenuOperation::kBarChart:
+        return "bar";
+      case MenuOperation::kColumnChart:
+        return "column";
+      case MenuOperation::kLineChart:
+        return "line";
+      case MenuOperation::kPieChart:
+        return "pie";
+      case MenuOperation::kSnapshotName:
+        return "snapshot";
+      case MenuOperation::kSaveTable:
+        return "save";
+    }
+    return "?";
+  }
+  Activate on_import_;
+};
+
 // One program over the headless back end, with recorders in place of the operations.
 struct ShellRun {
-  ShellRun() { RecordOperations(); }
+  ShellRun() = default;
   ShellRun(const ShellRun&) = delete;
   ShellRun& operator=(const ShellRun&) = delete;
 
@@ -68,7 +126,7 @@ struct ShellRun {
   bool RunKeys(const std::string& keys) {
     if (!keys.empty()) machine.keyboard.Type(keys);
     try {
-      status = RunProgram(program);
+      status = RunProgram(program, operations);
       return true;
     } catch (const platform::KeyScriptEnded&) {
       return false;
@@ -80,33 +138,9 @@ struct ShellRun {
     program.tables.TableActive = true;
   }
 
-  // Every operation notes its name in `calls`.
-  void RecordOperations() {
-    MenuOperations& ops = program.operations;
-    ops.import_table_file = [this](table::TableFileKind kind) {
-      calls.push_back("import " + std::string(table_dialogs::FilePattern(kind)));
-      if (import_activates) MakeTableActive();
-    };
-    ops.make_data_table = [this] {
-      calls.push_back("make");
-      const bool create_graphs = !graphs_from_make.empty() && graphs_from_make.front();
-      if (!graphs_from_make.empty()) graphs_from_make.erase(graphs_from_make.begin());
-      return create_graphs;
-    };
-    auto note = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-    ops.list_table = note("list");
-    ops.exchange_rows_columns = note("exchange");
-    ops.bar_chart = note("bar");
-    ops.column_chart = note("column");
-    ops.line_chart = note("line");
-    ops.pie_chart = note("pie");
-    ops.snapshot_name = note("snapshot");
-    ops.save_table = note("save");
-  }
-
   std::string Calls() const {
     std::string all;
-    for (const std::string& c : calls) all += (all.empty() ? "" : " ") + c;
+    for (const std::string& c : operations.calls) all += (all.empty() ? "" : " ") + c;
     return all;
   }
 
@@ -117,9 +151,10 @@ struct ShellRun {
                               machine.printer, machine.system,   platform::DisplayHardware{}};
   Program program{platform};
   console::Console& con = program.console;
-  std::vector<std::string> calls;
-  bool import_activates = false;
-  std::vector<bool> graphs_from_make;  // what each Make Data Table visit reports
+  bool import_activates = false;  // an import makes a table active
+  RecordedOperations operations{[this] {
+    if (import_activates) MakeTableActive();
+  }};
   int status = -1;
 };
 

@@ -1,11 +1,13 @@
-// The stacked column chart: slots, stacking, legend, comparison list and its headings.
+// The stacked column chart's picture: slots, stacking, legend, comparison list and its headings.
+#include "charts/column_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "chart_picture.h"
-#include "charts/bar_chart.h"
+#include "charts/chart_furniture.h"
 #include "charts/number_format.h"
 #include "support/table_builder.h"
 
@@ -19,9 +21,8 @@ class ColumnChartTest : public ::testing::Test {
   std::array<uint8_t, kScreenBytes> memory{};
   ChartScreen screen{memory};
   table::TableState table;
-  ChartState charts;
   TileSet outlines{};
-  TileSet tiles = BuildTilePatterns();
+  TileSet tiles = ChartTiles();
 
   // rows x columns, every value `value` unless set after.
   void MakeTable(int rows, int columns, const std::string& value) {
@@ -34,7 +35,7 @@ class ColumnChartTest : public ::testing::Test {
   }
   void Draw(const TileSet& with) {
     memory.fill(0);
-    DrawBarColumnChartImage(screen, table, charts, with, BarKind::kColumn);
+    DrawColumnChartImage(screen, table, TableTitle(table), with);
   }
   std::vector<int> SetPixelsOnRow(int y, int x1, int x2) {
     std::vector<int> xs;

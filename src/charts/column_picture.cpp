@@ -1,11 +1,10 @@
-#include "charts/column_chart.h"
+#include "charts/column_picture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "charts/bar_chart.h"
 #include "charts/number_format.h"
 #include "table/text_helpers.h"
 
@@ -98,8 +97,29 @@ void Columns(ChartScreen& screen, const table::TableState& table, const TileSet&
 
 }  // namespace
 
-void DrawColumnChartBody(ChartScreen& screen, const table::TableState& table, const TileSet& tiles,
-                         const BarScaleValues& scale) {
+ScaleInputs ColumnScaleInputs(const table::TableState& table) {
+  ScaleInputs inputs;
+  const int rows = std::clamp<int>(table.RowCount, 0, table::MaxTableSize);
+  const int columns = std::clamp<int>(table.ColumnCount, 0, table::MaxTableSize);
+  for (int j = 1; j <= columns; ++j) {
+    int32_t positive = 0;
+    int32_t negative = 0;
+    for (int i = 1; i <= rows; ++i) {
+      const double v = table::NumericValue(table.ActiveTable.Cell(i, j));
+      if (v > 0) positive = RoundToInt32(positive + v);
+      if (v < 0) negative = RoundToInt32(negative + v);
+    }
+    inputs.largest = std::max(inputs.largest, positive);
+    inputs.smallest = std::min(inputs.smallest, negative);
+  }
+  return inputs;
+}
+
+void DrawColumnChartImage(ChartScreen& screen, const table::TableState& table,
+                          std::string_view title, const TileSet& tiles) {
+  const bool wide = WideLayout(table);
+  const BarScaleValues scale =
+      DrawValueScaleAxis(screen, title, wide ? 39 : 33, ColumnScaleInputs(table), kColumnXmax);
   const int rows = std::clamp<int>(table.RowCount, 1, table::MaxTableSize);
   const int columns = std::clamp<int>(table.ColumnCount, 1, table::MaxTableSize);
   const SlotLayout layout = ColumnSlots(columns);
@@ -107,6 +127,7 @@ void DrawColumnChartBody(ChartScreen& screen, const table::TableState& table, co
   LabelsAndComparison(screen, table, layout, scale.top);
   LegendLines(screen, table, tiles);
   Columns(screen, table, tiles, layout, scale);
+  DrawValueScaleLabelsAndFrame(screen, scale, wide);
 }
 
 }  // namespace veldrix::charts

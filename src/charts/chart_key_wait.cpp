@@ -1,4 +1,4 @@
-#include "charts/chart_key_loop.h"
+#include "charts/chart_key_wait.h"
 
 #include <cctype>
 #include <optional>
@@ -26,7 +26,7 @@ std::string_view PrintFailureMessage(int device_error) {
   return kPrinterNotOnMessage;
 }
 
-void ChartKeyLoop(console::Console& console, ChartState& charts) {
+void WaitForChartKey(console::Console& console, ChartState& charts) {
   const ChartKey meaning = ChartKeyFor(console::WaitKey(console).key);
   if (meaning == ChartKey::kPrint) {
     const int status = LPTSTAT(console, 1);

@@ -18,6 +18,7 @@ std::string_view PrinterFaultMessage(int status);
 // printer that is not there (any more), else not on (a full disk, a refused job).
 std::string_view PrintFailureMessage(int device_error);
 
-void ChartKeyLoop(console::Console& console, ChartState& charts);
+// Waits for one key at the chart on the screen and does what it asks (chart_keys.h).
+void WaitForChartKey(console::Console& console, ChartState& charts);
 
 }  // namespace veldrix::charts

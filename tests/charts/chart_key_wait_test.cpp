@@ -1,5 +1,5 @@
 // The wait after a chart: printing with the printer's status, snapshots, and any other key.
-#include "charts/chart_key_loop.h"
+#include "charts/chart_key_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(PrinterStatus, BitIsSet) {
   EXPECT_TRUE(BitIsSet(5, 0));
 }
 
-class ChartKeyLoopTest : public ::testing::Test {
+class WaitForChartKeyTest : public ::testing::Test {
  protected:
   testing::TempFolder folder;
   testing::HeadlessConsole h;
@@ -46,7 +46,7 @@ class ChartKeyLoopTest : public ::testing::Test {
   }
 };
 
-TEST_F(ChartKeyLoopTest, PrinterStatusDecidesBetweenPrintingAndAMessage) {
+TEST_F(WaitForChartKeyTest, PrinterStatusDecidesBetweenPrintingAndAMessage) {
   struct Case {
     const char* what;
     int status;  // as the platform's printer reports it
@@ -69,7 +69,7 @@ TEST_F(ChartKeyLoopTest, PrinterStatusDecidesBetweenPrintingAndAMessage) {
     run.machine.printer.status = c.status;
     run.Type("\"p\"");
     const int64_t start = run.machine.clock.NowMs();
-    ChartKeyLoop(run.console, charts);
+    WaitForChartKey(run.console, charts);
     EXPECT_EQ(run.machine.printer.pages.size(), c.printed ? 1u : 0u);
     ChartScreen screen(run.console);
     if (c.printed) {
@@ -85,17 +85,17 @@ TEST_F(ChartKeyLoopTest, PrinterStatusDecidesBetweenPrintingAndAMessage) {
   }
 }
 
-TEST_F(ChartKeyLoopTest, ThePrintedPageIsTheChartScreen) {
+TEST_F(WaitForChartKeyTest, ThePrintedPageIsTheChartScreen) {
   h.machine.printer.status = 16;
   ChartScreen screen(h.console);
   CanvasLine(screen, 0, 0, 639, 199);
   h.Type("\"P\"");
-  ChartKeyLoop(h.console, charts);
+  WaitForChartKey(h.console, charts);
   ASSERT_EQ(h.machine.printer.pages.size(), 1u);
   EXPECT_EQ(h.machine.printer.pages[0], h.console.graphics_memory());
 }
 
-TEST_F(ChartKeyLoopTest, APrintThatFailsShowsTheFaultBoxNeverSilence) {
+TEST_F(WaitForChartKeyTest, APrintThatFailsShowsTheFaultBoxNeverSilence) {
   // The status says ready, but the print itself fails on its way: a full print folder, a job
   // the spooler refused, a printer gone meanwhile.
   const struct {
@@ -112,7 +112,7 @@ TEST_F(ChartKeyLoopTest, APrintThatFailsShowsTheFaultBoxNeverSilence) {
     run.machine.printer.print_result = c.device_error;
     run.Type("\"p\"");
     const int64_t start = run.machine.clock.NowMs();
-    ChartKeyLoop(run.console, charts);
+    WaitForChartKey(run.console, charts);
     ChartScreen screen(run.console);
     EXPECT_TRUE(screen.Pixel(223, 79) && screen.Pixel(400, 88));
     EXPECT_EQ(testing::CellText(screen, 11, 29, 22), c.message);
@@ -121,25 +121,25 @@ TEST_F(ChartKeyLoopTest, APrintThatFailsShowsTheFaultBoxNeverSilence) {
   }
 }
 
-TEST_F(ChartKeyLoopTest, AnyOtherKeyEndsTheWaitAtOnce) {
+TEST_F(WaitForChartKeyTest, AnyOtherKeyEndsTheWaitAtOnce) {
   h.machine.printer.status = 16;
   h.Type("Wait(500) \"x\" \"p\"");
-  ChartKeyLoop(h.console, charts);
+  WaitForChartKey(h.console, charts);
   EXPECT_TRUE(h.machine.printer.pages.empty());
   EXPECT_FALSE(BoxDrawn());
   h.Type("Esc");
-  ChartKeyLoop(h.console, charts);  // takes the waiting p
+  WaitForChartKey(h.console, charts);  // takes the waiting p
   EXPECT_EQ(h.machine.printer.pages.size(), 1u);
   h.Type("Down");
-  ChartKeyLoop(h.console, charts);  // Esc
-  ChartKeyLoop(h.console, charts);  // Down, an extended key
+  WaitForChartKey(h.console, charts);  // Esc
+  WaitForChartKey(h.console, charts);  // Down, an extended key
   EXPECT_EQ(h.machine.printer.pages.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty("."));
 }
 
-TEST_F(ChartKeyLoopTest, FWritesTheSnapshotOrSaysThereIsNoName) {
+TEST_F(WaitForChartKeyTest, FWritesTheSnapshotOrSaysThereIsNoName) {
   h.Type("\"f\"");
-  ChartKeyLoop(h.console, charts);
+  WaitForChartKey(h.console, charts);
   EXPECT_EQ(MessageRow(), "     No File Name     ");
   EXPECT_TRUE(std::filesystem::is_empty("."));
 
@@ -148,15 +148,15 @@ TEST_F(ChartKeyLoopTest, FWritesTheSnapshotOrSaysThereIsNoName) {
   charts.SnapshotNumber = "000";
   charts.SnapshotEnabled = true;
   clean.Type("\"F\"");
-  ChartKeyLoop(clean.console, charts);
+  WaitForChartKey(clean.console, charts);
   EXPECT_EQ(std::filesystem::file_size("GRAFSHOT.000"), 16384u);
   EXPECT_EQ(charts.SnapshotNumber, "001");
 }
 
-TEST_F(ChartKeyLoopTest, WaitsWithoutSpinningAndShowsTheChart) {
+TEST_F(WaitForChartKeyTest, WaitsWithoutSpinningAndShowsTheChart) {
   h.console.SetGraphicsMode(true);
   h.Type("Wait(2000) \"x\"");
-  ChartKeyLoop(h.console, charts);
+  WaitForChartKey(h.console, charts);
   // Empty polls sleep (virtual time passes), and each shows the graphics screen.
   EXPECT_GE(h.machine.clock.NowMs(), 2000);
   EXPECT_GT(h.machine.graphics.presents, 0);
