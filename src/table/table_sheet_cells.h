@@ -8,19 +8,13 @@
 #include <string_view>
 
 #include "table/cell_text.h"
+#include "table/sheet.h"
 #include "table/table_grid.h"
 
 namespace veldrix::table {
 
-enum class SheetCellKind { kEmpty, kNumber, kText };
-
-struct SheetCell {
-  SheetCellKind kind = SheetCellKind::kEmpty;
-  // kText: the cell's text in UTF-8; kNumber: the number as the table holds it, without the
-  // blanks around it.
-  std::string text;
-  double number = 0;  // kNumber
-};
+// The cells are the sheet cells of table/sheet.h: kText holds the text in UTF-8, kNumber the
+// number as the table holds it, without the blanks around it.
 
 // Optional sign, digits with at most one decimal point (at least one digit), optional exponent:
 // the values a spreadsheet file holds as numbers, and the only ones the CSV reader takes.
