@@ -13,7 +13,7 @@ namespace {
 // character has no form there (a box line), when its byte is one a code page 437 file is told
 // by (0x80-0x9F, where code page 437 has its accented letters, and 0xB0-0xDF, its box lines:
 // a reader telling the two apart could take such a file for code page 437), or when the bytes
-// would read back as another text (a pair such as \xE9\xA9 is also UTF-8, which is read first).
+// would read back as another text (\xE9\xA3\xA5, "é£¥", is also UTF-8, which is read first).
 std::optional<std::string> AsWindows1252(const std::string& cp437) {
   std::string out;
   for (const char ch : cp437) {
