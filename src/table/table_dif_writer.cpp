@@ -10,8 +10,10 @@ namespace veldrix::table {
 namespace {
 
 // A cell's text in Windows-1252, the code page spreadsheets read DIF in; nothing when a
-// character has no form there (a box line) or the bytes would read back as another text (a
-// pair such as \xC4\xB0 is also UTF-8, which the reader takes first).
+// character has no form there (a box line), when its byte is one a code page 437 file is told
+// by (0x80-0x9F, where code page 437 has its accented letters, and 0xB0-0xDF, its box lines:
+// a reader telling the two apart could take such a file for code page 437), or when the bytes
+// would read back as another text (\xE9\xA3\xA5, "é£¥", is also UTF-8, which is read first).
 std::optional<std::string> AsWindows1252(const std::string& cp437) {
   std::string out;
   for (const char ch : cp437) {
@@ -20,26 +22,22 @@ std::optional<std::string> AsWindows1252(const std::string& cp437) {
       out += ch;
       continue;
     }
-    // The one code page 437 character Windows-1252 keeps outside Latin-1.
-    const std::string utf8 = platform::Cp437NameToUtf8(std::string(1, ch));
-    if (utf8 == "\u0192") {
-      out += '\x83';
-      continue;
-    }
     // Two-byte UTF-8 of U+00A0..U+00FF: the same code in Latin-1 and Windows-1252.
+    const std::string utf8 = platform::Cp437NameToUtf8(std::string(1, ch));
     if (utf8.size() != 2) return std::nullopt;
     const auto lead = static_cast<unsigned char>(utf8[0]);
     const auto trail = static_cast<unsigned char>(utf8[1]);
     const unsigned code = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
-    if (code < 0xA0 || code > 0xFF) return std::nullopt;
+    if (code < 0xA0 || code > 0xFF || (code >= 0xB0 && code <= 0xDF)) return std::nullopt;
     out += static_cast<char>(code);
   }
   if (platform::Utf8ToCp437(out) != cp437) return std::nullopt;
   return out;
 }
 
-// Every cell in Windows-1252 when each has that form; else every cell in UTF-8 (box lines),
-// which the program reads as well.
+// Every cell in Windows-1252 when each has that form (é, ü, ñ, £: the lower-case accented
+// letters and a few signs); else every cell in UTF-8 (box lines, Ä, ½), which the program
+// reads as well.
 TableGrid EncodedCells(const TableGrid& grid) {
   TableGrid encoded = grid;
   bool windows = true;

@@ -1,8 +1,8 @@
 // The table written as a DIF file in the layout the program's DIF reader takes back as the same
 // table: the header (VECTORS the columns, TUPLES the rows, labels included), a title tuple, a
 // tuple of column labels, then one tuple per table row, its label a string and its values
-// numbers; text in Windows-1252 as spreadsheets read DIF (in UTF-8 when a character has no
-// form there, such as a box line), lines ending CR LF.
+// numbers; text in Windows-1252 as spreadsheets read DIF when every character is one whose
+// byte no reader could take for code page 437 (else UTF-8), lines ending CR LF.
 #pragma once
 
 #include <string>

@@ -65,12 +65,18 @@ TEST_F(Convert, EachFormatReadsBackAsTheSameTable) {
     EXPECT_EQ(Read("back.csv"), want) << out;
   }
   // DIF is in Windows-1252, as spreadsheets read it, when every character has a form there.
-  Write("latin.csv", "Caf\xC3\xA9,Z\xC3\xBCrich,\xC2\xBD\r\nr\xC3\xA9,1,2\r\n");
+  // Not when a byte is one a code page 437 file is told by (\xBD, \xD6 for ½, Ö there).
+  Write("latin.csv", "Caf\xC3\xA9,Z\xC3\xBCrich,\xC2\xA3\r\nr\xC3\xA9,1,2\r\n");
+  Write("upper.csv", "Caf\xC3\xA9,\xC3\x96l,\xC2\xBD\r\nr\xC3\xA9,1,2\r\n");
   ASSERT_EQ(Program("convert latin.csv latin.dif").status, 0);
+  ASSERT_EQ(Program("convert upper.csv upper.dif").status, 0);
   EXPECT_NE(Read("latin.dif").find("\"Caf\xE9\"\r\n"), std::string::npos);
-  EXPECT_NE(Read("latin.dif").find("\"\xBD\"\r\n"), std::string::npos);
-  ASSERT_EQ(Program("convert latin.dif back.csv").status, 0);
-  EXPECT_EQ(Read("back.csv"), Read("latin.csv"));
+  EXPECT_NE(Read("latin.dif").find("\"\xA3\"\r\n"), std::string::npos);
+  EXPECT_NE(Read("upper.dif").find("\"Caf\xC3\xA9\"\r\n"), std::string::npos);
+  for (const char* name : {"latin", "upper"}) {
+    ASSERT_EQ(Program(std::string("convert ") + name + ".dif back.csv").status, 0);
+    EXPECT_EQ(Read("back.csv"), Read(std::string(name) + ".csv")) << name;
+  }
 
   // A table file and SYLK cannot hold all of that; what they can hold comes back.
   Write("plain.csv",
