@@ -5,18 +5,23 @@
 namespace veldrix::table {
 
 std::optional<std::string> SylkTableProblem(const TableGrid& grid, const CellNamer& name) {
-  if (auto why = SheetTableProblem(grid, name)) return why;
-  for (int r = 0; r <= grid.rows(); ++r) {
-    for (int c = 0; c <= grid.columns(); ++c) {
-      const std::string& cell = grid.Cell(r, c);
-      if (cell.find_first_of(",;") != std::string::npos) {
-        return name(r, c) + ": " + QuotedForMessage(cell) +
-               " holds a comma or a semicolon, which a SYLK file written here cannot keep";
-      }
-    }
-  }
-  return std::nullopt;
+  return SheetTableProblem(grid, name);
 }
+
+namespace {
+
+// A record's fields are split at ";", so a semicolon of a text is written twice; the reader
+// takes a quoted text whole, commas and quotes included.
+std::string SylkText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    out += c;
+    if (c == ';') out += ';';
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string TableSylkText(const TableGrid& grid) {
   std::string out = "ID;PVELDRIX2\r\n";
@@ -28,7 +33,7 @@ std::string TableSylkText(const TableGrid& grid) {
       out += "C;Y" + std::to_string(r + 1) + ";X" + std::to_string(c + 1) + ";K";
       // A label is a text even when empty; a value is its number, an empty one nothing.
       if (r == 0 || c == 0) {
-        out += '"' + cell.text + '"';
+        out += '"' + SylkText(cell.text) + '"';
       } else {
         out += cell.text;
       }

@@ -5,14 +5,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "table/cell_text.h"
 #include "table/table_grid.h"
 
 namespace veldrix::table {
 
-// SheetTableProblem, or a text holding a comma (the reader takes a record up to a comma) or a
-// semicolon (which separates a record's fields). Nothing when it can be written.
+// SheetTableProblem: what no spreadsheet file written here can give back. A text's commas,
+// quotes and semicolons (written twice) are kept. Nothing when it can be written.
 std::optional<std::string> SylkTableProblem(const TableGrid& grid, const CellNamer& name);
 
 // The file's bytes, for a table SylkTableProblem passes. Texts are K"...", values K<number>.

@@ -157,9 +157,6 @@ TEST_F(Convert, ASpreadsheetIsRefusedWhatItWouldNotGiveBack) {
       {"convert word.VEL out.xlsx",
        "out.xlsx: row 2, column B: \"n/a\" is not a number, and a spreadsheet written here "
        "holds only numbers below its labels"},
-      {"convert comma.VEL out.slk",
-       "out.slk: row 1, column B: \"Lyon, FR\" holds a comma or a semicolon, which a SYLK file "
-       "written here cannot keep"},
   };
   for (const auto& c : kCases) {
     const Run run = Program(c.arguments);
@@ -168,7 +165,10 @@ TEST_F(Convert, ASpreadsheetIsRefusedWhatItWouldNotGiveBack) {
   }
   EXPECT_FALSE(Exists("out.csv"));
   EXPECT_FALSE(Exists("out.xlsx"));
-  EXPECT_FALSE(Exists("out.slk"));
+  // A SYLK file keeps a text's commas (and doubles its semicolons): it reads back whole.
+  ASSERT_EQ(Program("convert comma.VEL out.slk").status, 0);
+  ASSERT_EQ(Program("convert out.slk back.VEL").status, 0);
+  EXPECT_EQ(Read("back.VEL"), Read("comma.VEL"));
   // The table file of a word among the values converts as S saves it.
   ASSERT_EQ(Program("convert word.VEL out.VEL").status, 0);
   EXPECT_EQ(Read("out.VEL"), Read("word.VEL"));

@@ -108,10 +108,9 @@ TEST(SheetCells, WhatASpreadsheetCannotGiveBackIsRefusedNamingTheCell) {
     EXPECT_EQ(why.value_or("written"), c.why == nullptr ? "written" : c.why) << c.cell;
   }
   TableGrid grid = Small();
-  grid.Cell(0, 2) = "a;b";
-  EXPECT_EQ(SylkTableProblem(grid, Name).value_or(""),
-            "(0,2): \"a;b\" holds a comma or a semicolon, which a SYLK file written here cannot "
-            "keep");
+  grid.Cell(0, 2) = "a;b, c";
+  EXPECT_FALSE(SylkTableProblem(grid, Name).has_value());
+  EXPECT_NE(TableSylkText(grid).find("K\"a;;b, c\"\r\n"), std::string::npos);
 }
 
 }  // namespace
