@@ -48,6 +48,11 @@ platform::Result<FileImport> ImportTableBytes(const std::string& bytes, const st
                                               const ReadOptions& options) {
   const ReaderChoice reader =
       ChooseReader(bytes, name, TableFileKind::kTable, options.spreadsheets);
+  // A sheet asked of a file that has only one is a mistake the user should hear of.
+  if (options.sheet && !reader.spreadsheet) {
+    return platform::Unexpected(
+        platform::Failure{"--sheet is for .xlsx, .ods and .xls files, and this is none of them"});
+  }
   ReadOptions named = options;
   named.layout.file_name = name;
   const TableRead read = RunReader(reader, bytes, named);

@@ -91,6 +91,14 @@ TEST(ReaderDispatch, TheOptionsReachTheSpreadsheetReaderAndTheLayout) {
   EXPECT_EQ(locked.error().why, "it is encrypted");
 }
 
+TEST(ReaderDispatch, ASheetIsOnlyForSpreadsheetFiles) {
+  ReadOptions options = Fake();
+  options.sheet = "2";
+  const platform::Result<FileImport> read = ImportTableBytes("T,A\nr,1\n", "t.csv", options);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().why, "--sheet is for .xlsx, .ods and .xls files, and this is none of them");
+}
+
 TEST(ReaderDispatch, BinaryDataNoReaderKnowsIsRefusedAsBefore) {
   const platform::Result<FileImport> read = ImportTableBytes(kWorkbook, "book.ods", ReadOptions{});
   ASSERT_FALSE(read);
