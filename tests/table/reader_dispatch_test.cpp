@@ -24,7 +24,7 @@ platform::Result<Sheet> FakeRead(SpreadsheetKind kind, std::string_view bytes,
   if (kind != SpreadsheetKind::kOds) return platform::Unexpected(platform::Failure{"not ods"});
   if (bytes.ends_with("locked")) return platform::Unexpected(platform::Failure{"it is encrypted"});
   Sheet result;
-  const auto put = [&](int r, int c, SheetCellKind k, std::string text) {
+  const auto put = [&](int r, int c, SheetCellKind k, const std::string& text) {
     result.Put(r, c) = {k, text, k == SheetCellKind::kNumber ? std::stod(text) : 0.0};
   };
   if (sheet == "Totals") {
