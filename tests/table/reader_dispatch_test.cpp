@@ -91,12 +91,30 @@ TEST(ReaderDispatch, TheOptionsReachTheSpreadsheetReaderAndTheLayout) {
   EXPECT_EQ(locked.error().why, "it is encrypted");
 }
 
-TEST(ReaderDispatch, ASheetIsOnlyForSpreadsheetFiles) {
-  ReadOptions options = Fake();
-  options.sheet = "2";
-  const platform::Result<FileImport> read = ImportTableBytes("T,A\nr,1\n", "t.csv", options);
-  ASSERT_FALSE(read);
-  EXPECT_EQ(read.error().why, "--sheet is for .xlsx, .ods and .xls files, and this is none of them");
+// An option the file's reader would not look at is refused, not ignored.
+TEST(ReaderDispatch, OptionsOnlyForTheFilesThatTakeThem) {
+  ReadOptions sheet = Fake();
+  sheet.sheet = "Totals";
+  ReadOptions rows = Fake();
+  rows.layout.block.rows = *ParseBlockList("1", "--rows");
+  ReadOptions header = Fake();
+  header.layout.header = HeaderChoice::kNo;
+  const std::string vel = "1,1\r\nT, A\r\nr, 1\r\n";
+  const struct {
+    std::string bytes;
+    const ReadOptions& options;
+    const char* refusal;
+  } kCases[] = {
+      {"T,A\nr,1\n", sheet, "--sheet is for .xlsx, .ods and .xls files, and this is none"},
+      {vel, rows, "--rows is for CSV, TSV, .xlsx, .ods and .xls files, and this is none"},
+      {vel, header, "--header is for CSV, TSV, .xlsx, .ods and .xls files, and this is none"},
+      {"T,A\nr,1\n", rows, ""},
+      {kWorkbook, sheet, ""},
+  };
+  for (const auto& c : kCases) {
+    const platform::Result<FileImport> read = ImportTableBytes(c.bytes, "t", c.options);
+    EXPECT_EQ(read ? "" : read.error().why, c.refusal) << c.bytes;
+  }
 }
 
 TEST(ReaderDispatch, BinaryDataNoReaderKnowsIsRefusedAsBefore) {
