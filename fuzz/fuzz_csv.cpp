@@ -6,9 +6,9 @@
 
 #include "table/csv_fields.h"
 #include "table/csv_import.h"
-#include "table/text_helpers.h"
 #include "table/table_file.h"
 #include "table/table_kind_sniff.h"
+#include "table/text_helpers.h"
 
 namespace {
 

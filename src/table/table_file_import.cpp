@@ -49,6 +49,21 @@ platform::Result<FileImport> ImportTableBytes(const std::string& bytes, const st
                                               const ReadOptions& options) {
   const ReaderChoice reader =
       ChooseReader(bytes, name, TableFileKind::kTable, options.spreadsheets);
+  // A sheet asked of a file that has only one is a mistake the user should hear of.
+  if (options.sheet && !reader.spreadsheet) {
+    return platform::Unexpected(
+        platform::Failure{"--sheet is for .xlsx, .ods and .xls files, and this is none"});
+  }
+  // The layout's options reach the readers of sheets; the others' layouts are fixed.
+  const bool laid_out = reader.spreadsheet || reader.kind == TableFileKind::kCsv;
+  const LayoutOptions& layout = options.layout;
+  if (!laid_out && (!layout.block.empty() || layout.header != HeaderChoice::kAuto)) {
+    const char* option = !layout.block.rows.empty()      ? "--rows"
+                         : !layout.block.columns.empty() ? "--columns"
+                                                         : "--header";
+    return platform::Unexpected(platform::Failure{
+        std::string(option) + " is for CSV, TSV, .xlsx, .ods and .xls files, and this is none"});
+  }
   ReadOptions named = options;
   named.layout.file_name = name;
   const TableRead read = RunReader(reader, bytes, named);

@@ -24,7 +24,7 @@ platform::Result<Sheet> FakeRead(SpreadsheetKind kind, std::string_view bytes,
   if (kind != SpreadsheetKind::kOds) return platform::Unexpected(platform::Failure{"not ods"});
   if (bytes.ends_with("locked")) return platform::Unexpected(platform::Failure{"it is encrypted"});
   Sheet result;
-  const auto put = [&](int r, int c, SheetCellKind k, std::string text) {
+  const auto put = [&](int r, int c, SheetCellKind k, const std::string& text) {
     result.Put(r, c) = {k, text, k == SheetCellKind::kNumber ? std::stod(text) : 0.0};
   };
   if (sheet == "Totals") {
@@ -89,6 +89,32 @@ TEST(ReaderDispatch, TheOptionsReachTheSpreadsheetReaderAndTheLayout) {
       ImportTableBytes(kWorkbook + "locked", "book.ods", Fake());
   ASSERT_FALSE(locked);
   EXPECT_EQ(locked.error().why, "it is encrypted");
+}
+
+// An option the file's reader would not look at is refused, not ignored.
+TEST(ReaderDispatch, OptionsOnlyForTheFilesThatTakeThem) {
+  ReadOptions sheet = Fake();
+  sheet.sheet = "Totals";
+  ReadOptions rows = Fake();
+  rows.layout.block.rows = *ParseBlockList("1", "--rows");
+  ReadOptions header = Fake();
+  header.layout.header = HeaderChoice::kNo;
+  const std::string vel = "1,1\r\nT, A\r\nr, 1\r\n";
+  const struct {
+    std::string bytes;
+    const ReadOptions& options;
+    const char* refusal;
+  } kCases[] = {
+      {"T,A\nr,1\n", sheet, "--sheet is for .xlsx, .ods and .xls files, and this is none"},
+      {vel, rows, "--rows is for CSV, TSV, .xlsx, .ods and .xls files, and this is none"},
+      {vel, header, "--header is for CSV, TSV, .xlsx, .ods and .xls files, and this is none"},
+      {"T,A\nr,1\n", rows, ""},
+      {kWorkbook, sheet, ""},
+  };
+  for (const auto& c : kCases) {
+    const platform::Result<FileImport> read = ImportTableBytes(c.bytes, "t", c.options);
+    EXPECT_EQ(read ? "" : read.error().why, c.refusal) << c.bytes;
+  }
 }
 
 TEST(ReaderDispatch, BinaryDataNoReaderKnowsIsRefusedAsBefore) {
