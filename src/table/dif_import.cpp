@@ -130,7 +130,8 @@ TableRead Finish(TableRead& read, const ItemReader& reader, std::string_view byt
 // a table, read as a sheet and laid out as one; nothing for a file of the program's own layout
 // (the title alone in the first row), which the data section reader takes.
 std::optional<TableRead> SpreadsheetLayout(std::string_view bytes, const ItemReader& reader,
-                                           platform::TextEncoding encoding) {
+                                           platform::TextEncoding encoding,
+                                           const LayoutOptions& layout) {
   if (!reader.LimitMessage().empty() || bytes.size() > kMaxTableFileBytes) return std::nullopt;
   platform::Result<Sheet> sheet = ReadDifSheet(bytes, encoding);
   if (sheet && !FirstRowHoldsLabels(sheet.value())) return std::nullopt;
@@ -139,14 +140,15 @@ std::optional<TableRead> SpreadsheetLayout(std::string_view bytes, const ItemRea
     read.reason = sheet.error().why;
     return read;
   }
-  read = LayOutSheet(sheet.value(), LayoutOptions{});
+  read = LayOutSheet(sheet.value(), layout);
+  read.laid_out = true;
   RefuseOverlong(read);
   return read;
 }
 
 }  // namespace
 
-TableRead ParseDif(ByteSource& source) {
+TableRead ParseDif(ByteSource& source, const LayoutOptions& layout) {
   // Held whole, so that a refusal can look at the file's structure on its own and its
   // character set is told from all its bytes; a file already in memory is not copied.
   std::string copy;
@@ -191,7 +193,7 @@ TableRead ParseDif(ByteSource& source) {
     }
     return read;
   }
-  if (auto sheet = SpreadsheetLayout(bytes, reader, encoding)) return std::move(*sheet);
+  if (auto sheet = SpreadsheetLayout(bytes, reader, encoding, layout)) return std::move(*sheet);
   const int rows = *read.rows;
   const int columns = *read.columns;
   if (rows < 1 || rows > MaxTableSize || columns < 1 || columns > MaxTableSize)

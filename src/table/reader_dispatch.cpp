@@ -55,9 +55,9 @@ TableRead RunReader(const ReaderChoice& reader, std::string_view bytes,
     case TableFileKind::kTable:
       return ParseTableFile(source);
     case TableFileKind::kSylk:
-      return ParseSylk(source);
+      return ParseSylk(source, options.layout);
     case TableFileKind::kDif:
-      return ParseDif(source);
+      return ParseDif(source, options.layout);
     case TableFileKind::kCsv:
       break;
   }

@@ -240,7 +240,7 @@ TableRead ReadWithinBounds(TableRead& read, const ItemReader& reader,
 // A file without a bounds record (as LibreOffice writes it): the sheet reaches the largest X
 // and Y of its cells and is laid out as any sheet is.
 TableRead ReadSheet(const ItemReader& reader, platform::TextEncoding encoding,
-                    const std::vector<CellRecord>& cells, bool ended) {
+                    const std::vector<CellRecord>& cells, bool ended, const LayoutOptions& layout) {
   TableRead read;
   if (!reader.LimitMessage().empty()) return Finish(read, reader, encoding);
   if (!ended) return Finish(read, reader, encoding, "the file ends without its E record");
@@ -278,14 +278,15 @@ TableRead ReadSheet(const ItemReader& reader, platform::TextEncoding encoding,
       put.number = NumericValue(put.text);
     }
   }
-  read = LayOutSheet(sheet, LayoutOptions{});
+  read = LayOutSheet(sheet, layout);
+  read.laid_out = true;
   RefuseOverlong(read);
   return read;
 }
 
 }  // namespace
 
-TableRead ParseSylk(ByteSource& source) {
+TableRead ParseSylk(ByteSource& source, const LayoutOptions& layout) {
   std::string copy;
   const std::string_view bytes = WholeBytes(source, kMaxTableFileBytes, copy);
   const platform::TextEncoding encoding =
@@ -334,7 +335,7 @@ TableRead ParseSylk(ByteSource& source) {
     ReadValue(fields, cell);
   }
 
-  if (!bounds_record) return ReadSheet(reader, encoding, cells, ended);
+  if (!bounds_record) return ReadSheet(reader, encoding, cells, ended, layout);
   if (bounds_last) {
     read.rows = 0;
     return Finish(read, reader, encoding, "the file ends after its bounds record");

@@ -54,19 +54,22 @@ platform::Result<FileImport> ImportTableBytes(const std::string& bytes, const st
     return platform::Unexpected(
         platform::Failure{"--sheet is for .xlsx, .ods and .xls files, and this is none"});
   }
-  // The layout's options reach the readers of sheets; the others' layouts are fixed.
-  const bool laid_out = reader.spreadsheet || reader.kind == TableFileKind::kCsv;
+  ReadOptions named = options;
+  named.layout.file_name = name;
+  const TableRead read = RunReader(reader, bytes, named);
+  // The layout's options reach the readers of sheets; a table file's layout, and the program's
+  // own SYLK and DIF layouts, are fixed.
+  const bool laid_out = reader.spreadsheet || reader.kind == TableFileKind::kCsv || read.laid_out;
   const LayoutOptions& layout = options.layout;
   if (!laid_out && (!layout.block.empty() || layout.header != HeaderChoice::kAuto)) {
     const char* option = !layout.block.rows.empty()      ? "--rows"
                          : !layout.block.columns.empty() ? "--columns"
                                                          : "--header";
     return platform::Unexpected(platform::Failure{
-        std::string(option) + " is for CSV, TSV, .xlsx, .ods and .xls files, and this is none"});
+        std::string(option) +
+        " is for CSV, TSV, .xlsx, .ods and .xls files and spreadsheets' SYLK and DIF files, "
+        "and this is none"});
   }
-  ReadOptions named = options;
-  named.layout.file_name = name;
-  const TableRead read = RunReader(reader, bytes, named);
   if (!read.accepted()) return platform::Unexpected(platform::Failure{RefusalText(reader, read)});
   FileImport result;
   result.kind = reader.kind;

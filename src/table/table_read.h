@@ -35,6 +35,9 @@ struct TableRead {
   // ("VECTORS says 13 columns but the rows hold 12"); empty when there is nothing to add.
   std::string reason;
   RefusalCause cause = RefusalCause::kLayout;
+  // A SYLK or DIF file read as a spreadsheet's sheet, through the one layout rule (so that the
+  // layout's options, --rows and the like, reached it); CSV and spreadsheet files always are.
+  bool laid_out = false;
   // What the user should know about an accepted file (characters replaced, ...), one line
   // each.
   std::vector<std::string> notes;

@@ -100,20 +100,33 @@ TEST(ReaderDispatch, OptionsOnlyForTheFilesThatTakeThem) {
   ReadOptions header = Fake();
   header.layout.header = HeaderChoice::kNo;
   const std::string vel = "1,1\r\nT, A\r\nr, 1\r\n";
+  // The program's own SYLK layout (a bounds record) is fixed; a spreadsheet's (none) is a sheet.
+  const std::string own_sylk =
+      "ID;P\r\nB;Y2;X2\r\nC;K\"T\"\r\nC;K\"A\"\r\nC;K\"r\"\r\nC;K1\r\nE\r\n";
+  const std::string sheet_sylk =
+      "ID;P\r\nC;X1;Y1;K\"T\"\r\nC;X2;Y1;K\"A\"\r\nC;X1;Y2;K\"r\"\r\nC;X2;Y2;K1\r\nE\r\n";
+  const char* const kOnlyForSheets =
+      " is for CSV, TSV, .xlsx, .ods and .xls files and spreadsheets' SYLK and DIF files, and "
+      "this is none";
   const struct {
     std::string bytes;
     const ReadOptions& options;
     const char* refusal;
   } kCases[] = {
       {"T,A\nr,1\n", sheet, "--sheet is for .xlsx, .ods and .xls files, and this is none"},
-      {vel, rows, "--rows is for CSV, TSV, .xlsx, .ods and .xls files, and this is none"},
-      {vel, header, "--header is for CSV, TSV, .xlsx, .ods and .xls files, and this is none"},
+      {vel, rows, "--rows"},
+      {vel, header, "--header"},
+      {own_sylk, rows, "--rows"},
+      {sheet_sylk, rows, ""},
       {"T,A\nr,1\n", rows, ""},
       {kWorkbook, sheet, ""},
   };
   for (const auto& c : kCases) {
     const platform::Result<FileImport> read = ImportTableBytes(c.bytes, "t", c.options);
-    EXPECT_EQ(read ? "" : read.error().why, c.refusal) << c.bytes;
+    const std::string refusal(c.refusal);
+    const bool option_refused = refusal.starts_with("--rows") || refusal.starts_with("--header");
+    EXPECT_EQ(read ? "" : read.error().why, option_refused ? refusal + kOnlyForSheets : refusal)
+        << c.bytes;
   }
 }
 

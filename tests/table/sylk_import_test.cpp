@@ -144,20 +144,22 @@ TEST(SylkImportTest, WithoutABoundsRecordTheSheetReachesTheLargestFields) {
                      "ID;PCALCOOO32\nC;X1;Y1;K\"Sales\"\nC;X3;Y1;K\"Q2\"\nC;X1;Y3;K\"South\"\n"
                      "C;X3;Y3;K7;EA1*2\nE\n"));
   ASSERT_TRUE(state.TableActive) << ReasonShown(hc);
-  EXPECT_EQ(state.RowCount, 2);
+  // Its empty row 2 is left out, as a sheet's empty rows are.
+  EXPECT_EQ(state.RowCount, 1);
   EXPECT_EQ(state.ColumnCount, 2);
   EXPECT_EQ(state.ActiveTable.Cell(0, 0), "Sales");
   EXPECT_EQ(state.ActiveTable.Cell(0, 1), "");
   EXPECT_EQ(state.ActiveTable.Cell(0, 2), "Q2");
-  EXPECT_EQ(state.ActiveTable.Cell(2, 0), "South");
-  EXPECT_EQ(state.ActiveTable.Cell(2, 2), "7");
+  EXPECT_EQ(state.ActiveTable.Cell(1, 0), "South");
+  EXPECT_EQ(state.ActiveTable.Cell(1, 2), "7");
 
   // What such a sheet cannot be is said as for a CSV sheet; a place before X1 or Y1 is none.
   const struct {
     const char* bytes;
     const char* reason;
   } kRefusals[] = {
-      {"ID;P\nC;X1;Y1;K\"T\"\nC;X2;Y2;K\"n/a\"\nE\n", "row 2, column B: \"n/a\" is not a number"},
+      {"ID;P\nC;X1;Y1;K\"T\"\nC;X2;Y1;K\"A\"\nC;X1;Y2;K\"r\"\nC;X2;Y2;K\"n/a\"\nE\n",
+       "row 2, column B: \"n/a\" is not a number"},
       {"ID;P\nC;X0;Y1;K\"T\"\nE\n", "\"C;X0;Y1;K\"T\"\" has no place: Y and X count from 1"},
       {"ID;P\nC;X9999;Y9999;K1\nE\n",
        "the cells reach row 9999, column NTO: more than a sheet of 262144 cells"},
