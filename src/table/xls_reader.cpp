@@ -83,9 +83,12 @@ class FreexlWorkbook {
 
 std::string FreexlFailure(int code) {
   switch (code) {
-    case FREEXL_INSUFFICIENT_MEMORY: return "out of memory";
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return "it holds no workbook";
-    case FREEXL_CRAFTED_FILE: return "it is damaged (libfreexl refuses it as crafted)";
+    case FREEXL_INSUFFICIENT_MEMORY:
+      return "out of memory";
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
+      return "it holds no workbook";
+    case FREEXL_CRAFTED_FILE:
+      return "it is damaged (libfreexl refuses it as crafted)";
     default:
       return "it is damaged or of a kind libfreexl cannot read (error " + std::to_string(code) +
              ")";
@@ -266,8 +269,8 @@ platform::Result<FreexlSheet> Decode(std::string_view bytes) {
     }
     cell.kind = static_cast<SheetCellKind>(kind);
     std::memcpy(&cell.number, &number, sizeof number);
-    if (auto put = sheet.cells.Put(static_cast<int64_t>(r), static_cast<int64_t>(c),
-                                   std::move(cell));
+    if (auto put =
+            sheet.cells.Put(static_cast<int64_t>(r), static_cast<int64_t>(c), std::move(cell));
         !put) {
       return platform::Unexpected(put.error());
     }
@@ -336,14 +339,10 @@ platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x
 
 }  // namespace
 
-bool IsEncryptedPackage(std::string_view bytes) {
-  platform::Result<CompoundFile> file = CompoundFile::Open(bytes);
-  return file && (file->HasStream("EncryptedPackage") || file->HasStream("EncryptionInfo"));
-}
-
 platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choice) {
   platform::Result<CompoundFile> file = CompoundFile::Open(bytes);
   if (!file) return platform::Unexpected(file.error());
+  // A password-protected .xlsx is a compound file of these streams.
   if (file->HasStream("EncryptedPackage") || file->HasStream("EncryptionInfo")) {
     return Refuse("it is encrypted");
   }

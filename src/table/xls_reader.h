@@ -14,10 +14,6 @@
 
 namespace veldrix::table {
 
-platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& sheet);
-
-// Whether the compound file is an encrypted Office Open XML workbook (an .xlsx with a password
-// is stored as one).
-bool IsEncryptedPackage(std::string_view bytes);
+platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choice);
 
 }  // namespace veldrix::table

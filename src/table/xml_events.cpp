@@ -12,7 +12,9 @@ namespace {
 
 constexpr char kNamespaceBar = '|';
 
-const platform::host::ExpatLibrary* Library() { return platform::host::Expat(); }
+const platform::host::ExpatLibrary* Library() {
+  return platform::host::Expat();
+}
 
 }  // namespace
 
@@ -99,8 +101,8 @@ std::string NotWellFormed(std::string_view what, std::string_view why, unsigned 
 platform::Result<XmlStream> XmlStream::Open(XmlEvents& events, std::string what) {
   const auto* x = Library();
   if (x == nullptr) {
-    return platform::Unexpected(platform::Failure{
-        "reading .xlsx and .ods files needs libexpat (package libexpat1)"});
+    return platform::Unexpected(
+        platform::Failure{"reading .xlsx and .ods files needs libexpat (package libexpat1)"});
   }
   auto context = std::make_unique<Context>(Context{&events});
   context->parser = x->parser_create_ns(nullptr, kNamespaceBar);
@@ -124,7 +126,9 @@ XmlStream::~XmlStream() {
   if (context_ != nullptr) Library()->parser_free(context_->parser);
 }
 
-bool XmlStream::stopped() const { return context_->events->stopped(); }
+bool XmlStream::stopped() const {
+  return context_->events->stopped();
+}
 
 platform::Result<void> XmlStream::Feed(std::string_view piece, bool last) {
   XmlEvents& events = *context_->events;
@@ -143,9 +147,8 @@ platform::Result<void> XmlStream::Feed(std::string_view piece, bool last) {
     }
     if (events.stopped()) return {};
     if (status != XML_STATUS_OK) {
-      return platform::Unexpected(platform::Failure{
-          NotWellFormed(what_, x->error_string(x->get_error_code(parser)),
-                        x->get_current_line_number(parser))});
+      return platform::Unexpected(platform::Failure{NotWellFormed(
+          what_, x->error_string(x->get_error_code(parser)), x->get_current_line_number(parser))});
     }
     piece.remove_prefix(part);
     if (piece.empty()) return {};

@@ -24,8 +24,7 @@ class XmlAttributes {
   explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
   // The value of the attribute whose local name is `local` (and, when given, whose namespace
   // is `space`); nothing when the element has none.
-  std::optional<std::string_view> Find(std::string_view local,
-                                       std::string_view space = {}) const;
+  std::optional<std::string_view> Find(std::string_view local, std::string_view space = {}) const;
 
  private:
   const char** pairs_;

@@ -14,7 +14,6 @@ namespace veldrix::table {
 namespace {
 
 using testing_support::OdsWith;
-using testing_support::Rows;
 using testing_support::SpreadsheetFixture;
 using testing_support::XlsxWith;
 using testing_support::ZipBytes;
@@ -65,8 +64,8 @@ TEST(HostileSpreadsheets, ArchivesPastTheBounds) {
 }
 
 TEST(HostileSpreadsheets, AnEntryWhoseHeaderUnderstatesItsSizeIsStillCounted) {
-  std::string bytes = XlsxWith("", {{"xl/worksheets/sheet1.xml", SheetXml(std::string(17u << 20,
-                                                                                      ' '))}});
+  std::string bytes =
+      XlsxWith("", {{"xl/worksheets/sheet1.xml", SheetXml(std::string(17u << 20, ' '))}});
   // Every header of that entry says it inflates to 1 KiB.
   const std::string name = "xl/worksheets/sheet1.xml";
   for (size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at + 1)) {
@@ -98,9 +97,9 @@ TEST(HostileSpreadsheets, DocumentTypesAndEntitiesAreNeverProcessed) {
        "xl/sharedStrings.xml: it declares a DOCTYPE, which no workbook holds"},
   };
   for (const auto& c : kCases) EXPECT_EQ(Refusal(c.bytes), c.refusal) << c.what;
-  const std::string ods = ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet",
-                                     true},
-                                    {"content.xml", laughs + "<x>&d;</x>"}});
+  const std::string ods =
+      ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", true},
+                {"content.xml", laughs + "<x>&d;</x>"}});
   EXPECT_EQ(Refusal(ods), "content.xml: it declares a DOCTYPE, which no workbook holds");
   EXPECT_EQ(Refusal(XlsxWith("", {{"xl/workbook.xml", "<workbook><sheets>"}})),
             "xl/workbook.xml is not well-formed XML (no element found, line 1)");
@@ -192,9 +191,8 @@ TEST(HostileSpreadsheets, LargeSheetsWithinTheBoundsAreRead) {
   EXPECT_EQ(ods->rows(), 20);
   EXPECT_EQ(ods->columns(), 20);
   // An .xlsx cell at the last row and column the bounds allow, the rest sparse.
-  const auto xlsx = ReadSpreadsheet(SpreadsheetKind::kXlsx,
-                                    XlsxWith(NumberCell("A1") + NumberCell("J100000")),
-                                    std::nullopt);
+  const auto xlsx = ReadSpreadsheet(
+      SpreadsheetKind::kXlsx, XlsxWith(NumberCell("A1") + NumberCell("J100000")), std::nullopt);
   ASSERT_TRUE(xlsx) << xlsx.error().why;
   EXPECT_EQ(xlsx->rows(), 100000);
   EXPECT_EQ(xlsx->columns(), 10);
@@ -222,7 +220,9 @@ TEST(HostileSpreadsheets, BrokenArchivesSayWhy) {
   for (const auto& c : kCases) {
     const std::string refusal = Refusal(c.bytes);
     EXPECT_NE(refusal, "read") << c.what;
-    if (!c.refusal.empty()) EXPECT_EQ(refusal, c.refusal) << c.what;
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(refusal, c.refusal) << c.what;
+    }
   }
 }
 
