@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -35,33 +36,63 @@ platform::Unexpected<platform::Failure> Refuse(std::string why) {
 // The longest libfreexl may take over one file, in CPU seconds, before it is stopped.
 constexpr rlim_t kFreexlSeconds = 10;
 
-// --- libfreexl opens files by name only: the bytes are given to it as a file in memory.
+// --- libfreexl opens files by name only: the bytes are given to it as a file in memory
+// (/proc/self/fd/N of a memfd), or, where /proc is not mounted, as a private temporary file
+// (mode 0600, in TMPDIR) removed as soon as libfreexl has read it, and again when done.
+
+platform::Unexpected<platform::Failure> CannotHold() {
+  return Refuse(std::string("cannot hold the file for libfreexl: ") + strerror(errno));
+}
+
+bool WriteWhole(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
 
 class BytesAsFile {
  public:
   static platform::Result<BytesAsFile> Make(std::string_view bytes) {
-    const int fd = memfd_create("veldrix2-xls", MFD_CLOEXEC);
-    if (fd < 0) return Refuse(std::string("cannot hold the file in memory: ") + strerror(errno));
-    BytesAsFile file(fd);
-    size_t written = 0;
-    while (written < bytes.size()) {
-      const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return Refuse(std::string("cannot hold the file in memory: ") + strerror(errno));
-      written += static_cast<size_t>(n);
+    BytesAsFile file(memfd_create("veldrix2-xls", MFD_CLOEXEC), {});
+    if (file.fd_ >= 0 && access(file.path().c_str(), R_OK) == 0) {
+      if (!WriteWhole(file.fd_, bytes)) return CannotHold();
+      return file;
     }
-    return file;
+    const char* folder = getenv("TMPDIR");
+    std::string name = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
+                       "/veldrix2-xls-XXXXXX";
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return CannotHold();
+    BytesAsFile temporary(fd, name);
+    if (!WriteWhole(fd, bytes)) return CannotHold();
+    return temporary;
   }
-  BytesAsFile(BytesAsFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  BytesAsFile(BytesAsFile&& other) noexcept
+      : fd_(other.fd_), temporary_(std::move(other.temporary_)) {
+    other.fd_ = -1;
+    other.temporary_.clear();
+  }
   BytesAsFile& operator=(BytesAsFile&&) = delete;
   ~BytesAsFile() {
+    Remove();
     if (fd_ >= 0) close(fd_);
   }
-  std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+  std::string path() const {
+    return temporary_.empty() ? "/proc/self/fd/" + std::to_string(fd_) : temporary_;
+  }
+  // The temporary file's name gone (nothing for a file in memory).
+  void Remove() const {
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+  }
 
  private:
-  explicit BytesAsFile(int fd) : fd_(fd) {}
+  BytesAsFile(int fd, std::string temporary) : fd_(fd), temporary_(std::move(temporary)) {}
   int fd_;
+  std::string temporary_;
 };
 
 class FreexlWorkbook {
@@ -137,9 +168,11 @@ struct FreexlSheet {
 };
 
 platform::Result<FreexlSheet> ReadWithFreexl(const platform::host::FreexlLibrary& x,
-                                             const std::string& path, const SheetChoice& choice) {
+                                             const BytesAsFile& file, const SheetChoice& choice) {
   FreexlWorkbook workbook(x);
-  if (const int opened = workbook.Open(path); opened != FREEXL_OK) {
+  const int opened = workbook.Open(file.path());
+  file.Remove();  // libfreexl has read the whole file
+  if (opened != FREEXL_OK) {
     return Refuse(FreexlFailure(opened));
   }
   const void* handle = workbook.handle();
@@ -278,17 +311,8 @@ platform::Result<FreexlSheet> Decode(std::string_view bytes) {
   return sheet;
 }
 
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-}
-
 platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x,
-                                          const std::string& path, const SheetChoice& choice) {
+                                          const BytesAsFile& file, const SheetChoice& choice) {
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
     return Refuse(std::string("cannot start reading it: ") + strerror(errno));
@@ -303,8 +327,8 @@ platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x
     close(pipe_fds[0]);
     const rlimit seconds{kFreexlSeconds, kFreexlSeconds};
     setrlimit(RLIMIT_CPU, &seconds);
-    platform::Result<FreexlSheet> read = ReadWithFreexl(x, path, choice);
-    WriteAll(pipe_fds[1], Encode(read));
+    platform::Result<FreexlSheet> read = ReadWithFreexl(x, file, choice);
+    WriteWhole(pipe_fds[1], Encode(read));
     _exit(0);  // nothing of the parent's is run or flushed twice
   }
   close(pipe_fds[1]);
@@ -357,7 +381,8 @@ platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choic
   if (x == nullptr) return Refuse("reading .xls files needs libfreexl (package libfreexl1)");
   platform::Result<BytesAsFile> held = BytesAsFile::Make(bytes);
   if (!held) return platform::Unexpected(held.error());
-  platform::Result<FreexlSheet> read = ReadInChild(*x, held->path(), choice);
+  platform::Result<FreexlSheet> read = ReadInChild(*x, *held, choice);
+  held->Remove();
   if (!read) return platform::Unexpected(read.error());
 
   // The sheet's own records, found by its name (BIFF8) or its place among the sheets (BIFF5,
