@@ -125,6 +125,40 @@ TEST(SpreadsheetReaders, ChosenSheetOfEachFormat) {
   }
 }
 
+// What the tools above do not write: cells placed without references, or after their neighbours,
+// typed values, and ODS text with its blanks, paragraphs and notes.
+TEST(SpreadsheetReaders, CellsAsTheFormatsPlaceThem) {
+  const auto xlsx = ReadSpreadsheet(
+      SpreadsheetKind::kXlsx,
+      testing_support::XlsxWith("<row><c><v>1</v></c><c t=\"str\"><v>text</v></c>"
+                                "<c t=\"b\"><v>0</v></c><c s=\"0\"/></row>"
+                                "<row><c r=\"C3\" t=\"d\"><v>2026-01-31</v></c></row>"),
+      std::nullopt);
+  ASSERT_TRUE(xlsx) << xlsx.error().why;
+  EXPECT_EQ(Rows(*xlsx),
+            (std::vector<std::string>{"n:1|t:text|b:FALSE", "||", "||d:2026-01-31"}));
+
+  const auto ods = ReadSpreadsheet(
+      SpreadsheetKind::kOds,
+      testing_support::OdsWith(
+          "<table:table-row><table:table-cell office:value-type=\"string\">"
+          "<text:p>Two</text:p><text:p>lines<text:s text:c=\"2\"/>x</text:p>"
+          "<office:annotation><text:p>a note</text:p></office:annotation></table:table-cell>"
+          "<table:covered-table-cell/>"
+          "<table:table-cell office:value-type=\"percentage\" office:value=\"0.25\"/>"
+          "<table:table-cell office:value-type=\"currency\" office:value=\"-3.5\"/>"
+          "<table:table-cell office:value-type=\"time\" office:time-value=\"PT06H00M00S\"/>"
+          "<table:table-cell table:number-columns-repeated=\"2\" office:value-type=\"boolean\""
+          " office:boolean-value=\"false\"/></table:table-row>"
+          "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell "
+          "office:value-type=\"float\" office:value=\"7\"/></table:table-row>"),
+      std::nullopt);
+  ASSERT_TRUE(ods) << ods.error().why;
+  EXPECT_EQ(Rows(*ods), (std::vector<std::string>{
+                            "t:Two\nlines  x||n:0.25|n:-3.5|n:0.25|b:FALSE|b:FALSE",
+                            "n:7||||||", "n:7||||||"}));
+}
+
 TEST(SheetChoice, NameBeforeNumber) {
   const std::vector<std::string> names = {"2", "1", "Data"};
   const struct {
