@@ -325,6 +325,14 @@ platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x
   }
   if (child == 0) {
     close(pipe_fds[0]);
+    // The parent's handlers are not the child's: a fault in libfreexl must not remove the
+    // parent's files in progress or put its terminal back. The child just dies of it.
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    for (int sig = 1; sig < NSIG; ++sig) {
+      if (sig != SIGKILL && sig != SIGSTOP) sigaction(sig, &plain, nullptr);
+    }
     const rlimit seconds{kFreexlSeconds, kFreexlSeconds};
     setrlimit(RLIMIT_CPU, &seconds);
     platform::Result<FreexlSheet> read = ReadWithFreexl(x, file, choice);
@@ -364,6 +372,11 @@ platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x
 }  // namespace
 
 platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choice) {
+  return ReadXlsWith(platform::host::kFreexlLibraryName, bytes, choice);
+}
+
+platform::Result<Sheet> ReadXlsWith(const char* freexl_library, std::string_view bytes,
+                                    const SheetChoice& choice) {
   platform::Result<CompoundFile> file = CompoundFile::Open(bytes);
   if (!file) return platform::Unexpected(file.error());
   // A password-protected .xlsx is a compound file of these streams.
@@ -377,7 +390,7 @@ platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choic
   if (book.encrypted) return Refuse("it is encrypted");
   if (auto fits = CheckStatedAreas(*stream); !fits) return platform::Unexpected(fits.error());
 
-  const auto* x = platform::host::Freexl();
+  const auto* x = platform::host::Freexl(freexl_library);
   if (x == nullptr) return Refuse("reading .xls files needs libfreexl (package libfreexl1)");
   platform::Result<BytesAsFile> held = BytesAsFile::Make(bytes);
   if (!held) return platform::Unexpected(held.error());

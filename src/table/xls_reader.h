@@ -16,4 +16,8 @@ namespace veldrix::table {
 
 platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choice);
 
+// The same, with libfreexl loaded by that name (the tests give it a stand-in that fails).
+platform::Result<Sheet> ReadXlsWith(const char* freexl_library, std::string_view bytes,
+                                    const SheetChoice& choice);
+
 }  // namespace veldrix::table

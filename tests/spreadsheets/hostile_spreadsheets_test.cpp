@@ -1,6 +1,8 @@
 // Workbooks made to hurt: each refused with the one line that says why, before it costs more
 // than a few MiB (nothing is inflated, expanded or allocated past the bounds first).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -9,6 +11,7 @@
 #include "spreadsheet_fixture.h"
 #include "table/spreadsheet_readers.h"
 #include "table/table_bounds.h"
+#include "table/xls_reader.h"
 
 namespace veldrix::table {
 namespace {
@@ -177,6 +180,25 @@ TEST(HostileSpreadsheets, AFileThatBreaksLibfreexlCostsOnlyItsChild) {
   EXPECT_TRUE(refusal == "it is damaged: libfreexl failed on it" ||
               refusal == "the file holds no sheet")
       << refusal;
+}
+
+// The program's own handler of a fault (which puts the terminal back and removes files in
+// progress) must not run in the child: there the fault just ends it.
+void EndQuietly(int /*sig*/) {
+  _exit(0);
+}
+
+TEST(HostileSpreadsheets, ALibfreexlThatCrashesIsAFileRefused) {
+  struct sigaction handler {
+  }, previous{};
+  handler.sa_handler = EndQuietly;
+  sigemptyset(&handler.sa_mask);
+  sigaction(SIGSEGV, &handler, &previous);
+  const auto read =
+      ReadXlsWith(VELDRIX_FREEXL_CRASH_STUB, SpreadsheetFixture("gnumeric.xls"), std::nullopt);
+  sigaction(SIGSEGV, &previous, nullptr);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().why, "it is damaged: libfreexl failed on it");
 }
 
 TEST(HostileSpreadsheets, LargeSheetsWithinTheBoundsAreRead) {
