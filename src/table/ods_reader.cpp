@@ -263,8 +263,6 @@ platform::Result<Sheet> ReadOds(std::string_view bytes, const SheetChoice& choic
     ManifestEvents events;
     if (auto parsed = ParseXmlEntry(*archive, *manifest, "META-INF/manifest.xml", events);
         !parsed) {
-      // Its own refusal alone: "it is encrypted" needs no entry's name before it.
-      if (events.refusal()) return Refuse(*events.refusal());
       return platform::Unexpected(parsed.error());
     }
   }

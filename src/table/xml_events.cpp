@@ -22,6 +22,7 @@ const platform::host::ExpatLibrary* Library() {
 // them refuses, so that nothing after a refused declaration is read.
 struct XmlStream::Context {
   XmlEvents* events;
+  std::string what;
   XML_Parser parser = nullptr;
 
   static Context& Of(void* data) { return *static_cast<Context*>(data); }
@@ -60,7 +61,7 @@ void OnText(void* data, const XML_Char* text, int length) {
 void OnDoctype(void* data, const XML_Char* /*name*/, const XML_Char* /*system_id*/,
                const XML_Char* /*public_id*/, int /*has_internal_subset*/) {
   const Context& context = Context::Of(data);
-  context.events->Refuse("it declares a DOCTYPE, which no workbook holds");
+  context.events->Refuse(context.what + ": it declares a DOCTYPE, which no workbook holds");
   context.StopIfDone();
 }
 
@@ -68,7 +69,7 @@ void OnEntity(void* data, const XML_Char* /*name*/, int /*parameter*/, const XML
               int /*length*/, const XML_Char* /*base*/, const XML_Char* /*system_id*/,
               const XML_Char* /*public_id*/, const XML_Char* /*notation*/) {
   const Context& context = Context::Of(data);
-  context.events->Refuse("it declares an entity, which no workbook holds");
+  context.events->Refuse(context.what + ": it declares an entity, which no workbook holds");
   context.StopIfDone();
 }
 
@@ -104,7 +105,7 @@ platform::Result<XmlStream> XmlStream::Open(XmlEvents& events, std::string what)
     return platform::Unexpected(
         platform::Failure{"reading .xlsx and .ods files needs libexpat (package libexpat1)"});
   }
-  auto context = std::make_unique<Context>(Context{&events});
+  auto context = std::make_unique<Context>(Context{&events, what});
   context->parser = x->parser_create_ns(nullptr, kNamespaceBar);
   if (context->parser == nullptr) return platform::Unexpected(platform::Failure{"out of memory"});
   // Parameter entities (and with them any external DTD) are never read.
@@ -143,7 +144,7 @@ platform::Result<void> XmlStream::Feed(std::string_view piece, bool last) {
     const XML_Status status =
         x->parse(parser, piece.data(), static_cast<int>(part), final_part ? 1 : 0);
     if (events.refusal()) {
-      return platform::Unexpected(platform::Failure{what_ + ": " + *events.refusal()});
+      return platform::Unexpected(platform::Failure{*events.refusal()});
     }
     if (events.stopped()) return {};
     if (status != XML_STATUS_OK) {

@@ -30,8 +30,8 @@ class XmlAttributes {
   const char** pairs_;
 };
 
-// What a reader does with the events; a handler that finds the document unfit calls Refuse,
-// and the parse stops there.
+// What a reader does with the events; a handler that finds the document unfit calls Refuse
+// with the line for the user, and the parse stops there.
 class XmlEvents {
  public:
   virtual ~XmlEvents() = default;

@@ -129,7 +129,7 @@ TEST(HostileSpreadsheets, UsedAreasPastTheSheetBounds) {
       {"an .xlsx value below row 100000", XlsxWith(NumberCell("A100001")),
        "the sheet's used area is more than 100000 rows"},
       {"an .xlsx reference past the last column", XlsxWith(NumberCell("XFE1")),
-       "xl/worksheets/sheet1.xml: a cell's reference is not one: \"XFE1\""},
+       "a cell's reference is not one: \"XFE1\""},
       {"an .xlsx area of more than a million cells",
        XlsxWith(NumberCell("A1") + NumberCell("AAA2000")),
        "the sheet's used area is more than 1048576 cells (2000 rows, 703 columns)"},
@@ -152,10 +152,7 @@ TEST(HostileSpreadsheets, UsedAreasPastTheSheetBounds) {
        "the sheet's used area is more than 1048576 cells (2000 rows, 1000 columns)"},
   };
   for (const auto& c : kCases) {
-    std::string refusal = Refusal(c.bytes);
-    // Refusals found while a part is parsed name the part first.
-    if (refusal.find(": the sheet") != std::string::npos) refusal.erase(0, refusal.find("the"));
-    EXPECT_EQ(refusal, c.refusal) << c.what;
+    EXPECT_EQ(Refusal(c.bytes), c.refusal) << c.what;
   }
 }
 
@@ -230,10 +227,9 @@ TEST(HostileSpreadsheets, BrokenArchivesSayWhy) {
       {"cut in half", good.substr(0, good.size() / 2), ""},
       {"a cell naming shared text the workbook lacks",
        XlsxWith("<row><c r=\"A1\" t=\"s\"><v>7</v></c></row>"),
-       "xl/worksheets/sheet1.xml: row 1, column A: refers to shared text \"7\", which the "
-       "workbook does not hold"},
+       "row 1, column A: refers to shared text \"7\", which the workbook does not hold"},
       {"a number that is none", XlsxWith("<row><c r=\"B2\"><v>12abc</v></c></row>"),
-       "xl/worksheets/sheet1.xml: row 2, column B: \"12abc\" is not a number"},
+       "row 2, column B: \"12abc\" is not a number"},
       {"no sheet at all",
        XlsxWith("", {{"xl/workbook.xml", std::string("<workbook xmlns=\"") +
                                              testing_support::kSpreadsheetMl + "\"/>"}}),
