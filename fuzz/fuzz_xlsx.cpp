@@ -3,9 +3,9 @@
 #include "spreadsheet_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::vector<std::string> kParts = {
-      "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml", "xl/sharedStrings.xml",
-      "xl/worksheets/sheet1.xml"};
+  static const std::vector<std::string> kParts = {"xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                                                  "xl/styles.xml", "xl/sharedStrings.xml",
+                                                  "xl/worksheets/sheet1.xml"};
   return veldrix::fuzz::ReadOneSpreadsheet(veldrix::table::SpreadsheetKind::kXlsx, kParts, data,
                                            size);
 }

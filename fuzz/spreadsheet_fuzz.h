@@ -40,8 +40,8 @@ inline std::string ArchiveOfParts(std::string_view input, const std::vector<std:
     zip_source_t* part = zip_source_buffer(archive, parts[i].data(), parts[i].size(), 0);
     const zip_int64_t index = zip_file_add(archive, names[i].c_str(), part, 0);
     // Kept as they are: the search then sees its own bytes in the archive it reads.
-    if (index >= 0) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                             ZIP_CM_STORE, 0);
+    if (index >= 0)
+      zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
   }
   if (zip_close(archive) != 0) std::abort();
   std::string bytes;
@@ -62,8 +62,8 @@ inline int ReadOneSpreadsheet(table::SpreadsheetKind kind, const std::vector<std
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const bool whole = input.substr(0, 4) == "PK\x03\x04" ||
                      input.substr(0, 4) == std::string_view("\xD0\xCF\x11\xE0", 4);
-  const std::string bytes = whole || parts.empty() ? std::string(input)
-                                                   : ArchiveOfParts(input, parts);
+  const std::string bytes =
+      whole || parts.empty() ? std::string(input) : ArchiveOfParts(input, parts);
   (void)table::SpreadsheetKindOf(bytes);
   // Every other sheet choice takes the same paths as one of these.
   for (const table::SheetChoice& choice : {table::SheetChoice(), table::SheetChoice("2")}) {

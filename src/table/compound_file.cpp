@@ -29,7 +29,9 @@ platform::Unexpected<platform::Failure> Broken() {
 
 }  // namespace
 
-bool IsCompoundFile(std::string_view bytes) { return bytes.substr(0, 8) == kSignature; }
+bool IsCompoundFile(std::string_view bytes) {
+  return bytes.substr(0, 8) == kSignature;
+}
 
 std::string_view CompoundFile::Sector(uint32_t index) const {
   const size_t size = size_t{1} << sector_shift_;
@@ -121,9 +123,8 @@ platform::Result<CompoundFile> CompoundFile::Open(std::string_view bytes) {
       name += unit > 0 && unit < 0x80 ? static_cast<char>(unit) : '?';
     }
     Entry found{name, Le32(entry, 116),
-                Le32(entry, 120) | (file.sector_shift_ == 12
-                                        ? static_cast<uint64_t>(Le32(entry, 124)) << 32
-                                        : 0)};
+                Le32(entry, 120) |
+                    (file.sector_shift_ == 12 ? static_cast<uint64_t>(Le32(entry, 124)) << 32 : 0)};
     if (type == 5 && at == 0) root = found;
     if (type == 2) {
       file.names_.push_back(name);

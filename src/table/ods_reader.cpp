@@ -167,8 +167,7 @@ class ContentEvents : public XmlEvents {
     if (type == "float" || type == "percentage" || type == "currency") {
       const std::string_view stored = value("value").value_or("");
       double number = 0.0;
-      const auto [ptr, ec] =
-          std::from_chars(stored.data(), stored.data() + stored.size(), number);
+      const auto [ptr, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), number);
       if (ec == std::errc() && ptr == stored.data() + stored.size() && !stored.empty()) {
         cell_ = {SheetCellKind::kNumber, std::string(stored), number};
       }
@@ -264,8 +263,6 @@ platform::Result<Sheet> ReadOds(std::string_view bytes, const SheetChoice& choic
     ManifestEvents events;
     if (auto parsed = ParseXmlEntry(*archive, *manifest, "META-INF/manifest.xml", events);
         !parsed) {
-      // Its own refusal alone: "it is encrypted" needs no entry's name before it.
-      if (events.refusal()) return Refuse(*events.refusal());
       return platform::Unexpected(parsed.error());
     }
   }

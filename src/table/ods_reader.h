@@ -13,6 +13,6 @@
 
 namespace veldrix::table {
 
-platform::Result<Sheet> ReadOds(std::string_view bytes, const SheetChoice& sheet);
+platform::Result<Sheet> ReadOds(std::string_view bytes, const SheetChoice& choice);
 
 }  // namespace veldrix::table

@@ -19,8 +19,7 @@ platform::Result<void> SheetCells::CheckArea(int64_t last_row, int64_t last_colu
   const int64_t rows = std::max<int64_t>(rows_, last_row + 1);
   const int64_t columns = std::max<int64_t>(columns_, last_column + 1);
   if (rows > kMaxSheetRows) {
-    return Refuse("the sheet's used area is more than " + std::to_string(kMaxSheetRows) +
-                  " rows");
+    return Refuse("the sheet's used area is more than " + std::to_string(kMaxSheetRows) + " rows");
   }
   if (columns > kMaxSheetColumns) {
     return Refuse("the sheet's used area is more than " + std::to_string(kMaxSheetColumns) +

@@ -42,8 +42,8 @@ bool MayBeChosen(const SheetChoice& choice, size_t index, std::string_view name)
 
 std::string NoSuchSheet(const SheetChoice& choice, const std::vector<std::string>& names) {
   if (names.empty()) return "the file holds no sheet";
-  std::string why = "the file has no sheet " + QuotedForMessage(choice.value_or("")) +
-                    "; its sheets: ";
+  std::string why =
+      "the file has no sheet " + QuotedForMessage(choice.value_or("")) + "; its sheets: ";
   for (size_t i = 0; i < names.size() && i < kNamesShown; ++i) {
     if (i > 0) why += ", ";
     why += QuotedForMessage(names[i]);

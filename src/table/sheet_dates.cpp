@@ -49,10 +49,10 @@ std::string Text(const Civil& date, int64_t seconds) {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year),
                   static_cast<int>(date.month), static_cast<int>(date.day));
   } else {
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d",
-                  static_cast<int>(date.year), static_cast<int>(date.month),
-                  static_cast<int>(date.day), static_cast<int>(seconds / 3600),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", static_cast<int>(date.year),
+                  static_cast<int>(date.month), static_cast<int>(date.day),
+                  static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+                  static_cast<int>(seconds % 60));
   }
   return text;
 }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -35,33 +36,63 @@ platform::Unexpected<platform::Failure> Refuse(std::string why) {
 // The longest libfreexl may take over one file, in CPU seconds, before it is stopped.
 constexpr rlim_t kFreexlSeconds = 10;
 
-// --- libfreexl opens files by name only: the bytes are given to it as a file in memory.
+// --- libfreexl opens files by name only: the bytes are given to it as a file in memory
+// (/proc/self/fd/N of a memfd), or, where /proc is not mounted, as a private temporary file
+// (mode 0600, in TMPDIR) removed as soon as libfreexl has read it, and again when done.
+
+platform::Unexpected<platform::Failure> CannotHold() {
+  return Refuse(std::string("cannot hold the file for libfreexl: ") + strerror(errno));
+}
+
+bool WriteWhole(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
 
 class BytesAsFile {
  public:
   static platform::Result<BytesAsFile> Make(std::string_view bytes) {
-    const int fd = memfd_create("veldrix2-xls", MFD_CLOEXEC);
-    if (fd < 0) return Refuse(std::string("cannot hold the file in memory: ") + strerror(errno));
-    BytesAsFile file(fd);
-    size_t written = 0;
-    while (written < bytes.size()) {
-      const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return Refuse(std::string("cannot hold the file in memory: ") + strerror(errno));
-      written += static_cast<size_t>(n);
+    BytesAsFile file(memfd_create("veldrix2-xls", MFD_CLOEXEC), {});
+    if (file.fd_ >= 0 && access(file.path().c_str(), R_OK) == 0) {
+      if (!WriteWhole(file.fd_, bytes)) return CannotHold();
+      return file;
     }
-    return file;
+    const char* folder = getenv("TMPDIR");
+    std::string name = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
+                       "/veldrix2-xls-XXXXXX";
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return CannotHold();
+    BytesAsFile temporary(fd, name);
+    if (!WriteWhole(fd, bytes)) return CannotHold();
+    return temporary;
   }
-  BytesAsFile(BytesAsFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  BytesAsFile(BytesAsFile&& other) noexcept
+      : fd_(other.fd_), temporary_(std::move(other.temporary_)) {
+    other.fd_ = -1;
+    other.temporary_.clear();
+  }
   BytesAsFile& operator=(BytesAsFile&&) = delete;
   ~BytesAsFile() {
+    Remove();
     if (fd_ >= 0) close(fd_);
   }
-  std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+  std::string path() const {
+    return temporary_.empty() ? "/proc/self/fd/" + std::to_string(fd_) : temporary_;
+  }
+  // The temporary file's name gone (nothing for a file in memory).
+  void Remove() const {
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+  }
 
  private:
-  explicit BytesAsFile(int fd) : fd_(fd) {}
+  BytesAsFile(int fd, std::string temporary) : fd_(fd), temporary_(std::move(temporary)) {}
   int fd_;
+  std::string temporary_;
 };
 
 class FreexlWorkbook {
@@ -83,9 +114,12 @@ class FreexlWorkbook {
 
 std::string FreexlFailure(int code) {
   switch (code) {
-    case FREEXL_INSUFFICIENT_MEMORY: return "out of memory";
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return "it holds no workbook";
-    case FREEXL_CRAFTED_FILE: return "it is damaged (libfreexl refuses it as crafted)";
+    case FREEXL_INSUFFICIENT_MEMORY:
+      return "out of memory";
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
+      return "it holds no workbook";
+    case FREEXL_CRAFTED_FILE:
+      return "it is damaged (libfreexl refuses it as crafted)";
     default:
       return "it is damaged or of a kind libfreexl cannot read (error " + std::to_string(code) +
              ")";
@@ -134,9 +168,11 @@ struct FreexlSheet {
 };
 
 platform::Result<FreexlSheet> ReadWithFreexl(const platform::host::FreexlLibrary& x,
-                                             const std::string& path, const SheetChoice& choice) {
+                                             const BytesAsFile& file, const SheetChoice& choice) {
   FreexlWorkbook workbook(x);
-  if (const int opened = workbook.Open(path); opened != FREEXL_OK) {
+  const int opened = workbook.Open(file.path());
+  file.Remove();  // libfreexl has read the whole file
+  if (opened != FREEXL_OK) {
     return Refuse(FreexlFailure(opened));
   }
   const void* handle = workbook.handle();
@@ -266,8 +302,8 @@ platform::Result<FreexlSheet> Decode(std::string_view bytes) {
     }
     cell.kind = static_cast<SheetCellKind>(kind);
     std::memcpy(&cell.number, &number, sizeof number);
-    if (auto put = sheet.cells.Put(static_cast<int64_t>(r), static_cast<int64_t>(c),
-                                   std::move(cell));
+    if (auto put =
+            sheet.cells.Put(static_cast<int64_t>(r), static_cast<int64_t>(c), std::move(cell));
         !put) {
       return platform::Unexpected(put.error());
     }
@@ -275,17 +311,8 @@ platform::Result<FreexlSheet> Decode(std::string_view bytes) {
   return sheet;
 }
 
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-}
-
 platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x,
-                                          const std::string& path, const SheetChoice& choice) {
+                                          const BytesAsFile& file, const SheetChoice& choice) {
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
     return Refuse(std::string("cannot start reading it: ") + strerror(errno));
@@ -298,10 +325,18 @@ platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x
   }
   if (child == 0) {
     close(pipe_fds[0]);
+    // The parent's handlers are not the child's: a fault in libfreexl must not remove the
+    // parent's files in progress or put its terminal back. The child just dies of it.
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    for (int sig = 1; sig < NSIG; ++sig) {
+      if (sig != SIGKILL && sig != SIGSTOP) sigaction(sig, &plain, nullptr);
+    }
     const rlimit seconds{kFreexlSeconds, kFreexlSeconds};
     setrlimit(RLIMIT_CPU, &seconds);
-    platform::Result<FreexlSheet> read = ReadWithFreexl(x, path, choice);
-    WriteAll(pipe_fds[1], Encode(read));
+    platform::Result<FreexlSheet> read = ReadWithFreexl(x, file, choice);
+    WriteWhole(pipe_fds[1], Encode(read));
     _exit(0);  // nothing of the parent's is run or flushed twice
   }
   close(pipe_fds[1]);
@@ -336,14 +371,15 @@ platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x
 
 }  // namespace
 
-bool IsEncryptedPackage(std::string_view bytes) {
-  platform::Result<CompoundFile> file = CompoundFile::Open(bytes);
-  return file && (file->HasStream("EncryptedPackage") || file->HasStream("EncryptionInfo"));
+platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choice) {
+  return ReadXlsWith(platform::host::kFreexlLibraryName, bytes, choice);
 }
 
-platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choice) {
+platform::Result<Sheet> ReadXlsWith(const char* freexl_library, std::string_view bytes,
+                                    const SheetChoice& choice) {
   platform::Result<CompoundFile> file = CompoundFile::Open(bytes);
   if (!file) return platform::Unexpected(file.error());
+  // A password-protected .xlsx is a compound file of these streams.
   if (file->HasStream("EncryptedPackage") || file->HasStream("EncryptionInfo")) {
     return Refuse("it is encrypted");
   }
@@ -354,11 +390,12 @@ platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choic
   if (book.encrypted) return Refuse("it is encrypted");
   if (auto fits = CheckStatedAreas(*stream); !fits) return platform::Unexpected(fits.error());
 
-  const auto* x = platform::host::Freexl();
+  const auto* x = platform::host::Freexl(freexl_library);
   if (x == nullptr) return Refuse("reading .xls files needs libfreexl (package libfreexl1)");
   platform::Result<BytesAsFile> held = BytesAsFile::Make(bytes);
   if (!held) return platform::Unexpected(held.error());
-  platform::Result<FreexlSheet> read = ReadInChild(*x, held->path(), choice);
+  platform::Result<FreexlSheet> read = ReadInChild(*x, *held, choice);
+  held->Remove();
   if (!read) return platform::Unexpected(read.error());
 
   // The sheet's own records, found by its name (BIFF8) or its place among the sheets (BIFF5,

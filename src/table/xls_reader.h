@@ -14,10 +14,10 @@
 
 namespace veldrix::table {
 
-platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& sheet);
+platform::Result<Sheet> ReadXls(std::string_view bytes, const SheetChoice& choice);
 
-// Whether the compound file is an encrypted Office Open XML workbook (an .xlsx with a password
-// is stored as one).
-bool IsEncryptedPackage(std::string_view bytes);
+// The same, with libfreexl loaded by that name (the tests give it a stand-in that fails).
+platform::Result<Sheet> ReadXlsWith(const char* freexl_library, std::string_view bytes,
+                                    const SheetChoice& choice);
 
 }  // namespace veldrix::table

@@ -101,14 +101,22 @@ std::string Biff8Text(std::string_view data, size_t at, size_t count) {
 
 std::string ErrorText(unsigned code) {
   switch (code) {
-    case 0x00: return "#NULL!";
-    case 0x07: return "#DIV/0!";
-    case 0x0F: return "#VALUE!";
-    case 0x17: return "#REF!";
-    case 0x1D: return "#NAME?";
-    case 0x24: return "#NUM!";
-    case 0x2A: return "#N/A";
-    default: return "#ERROR";
+    case 0x00:
+      return "#NULL!";
+    case 0x07:
+      return "#DIV/0!";
+    case 0x0F:
+      return "#VALUE!";
+    case 0x17:
+      return "#REF!";
+    case 0x1D:
+      return "#NAME?";
+    case 0x24:
+      return "#NUM!";
+    case 0x2A:
+      return "#N/A";
+    default:
+      return "#ERROR";
   }
 }
 
@@ -123,8 +131,8 @@ BiffWorkbook ScanGlobals(std::string_view stream) {
       book.encrypted = true;
     } else if (type == kBoundSheet && data.size() >= 8) {
       const size_t count = static_cast<unsigned char>(data[6]);
-      book.sheets.push_back({book.biff8 ? Biff8Text(data, 7, count) : std::string(),
-                             Le32(data, 0)});
+      book.sheets.push_back(
+          {book.biff8 ? Biff8Text(data, 7, count) : std::string(), Le32(data, 0)});
     } else if (type == kEof) {
       return false;
     }

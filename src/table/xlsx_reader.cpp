@@ -1,7 +1,7 @@
 #include "table/xlsx_reader.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <string>
@@ -84,8 +84,8 @@ struct Relationship {
 // The archive path of a relationship's target, relative to the xl/ folder unless it begins at
 // the root.
 std::string TargetPath(std::string_view target) {
-  std::string joined = target.substr(0, 1) == "/" ? std::string(target.substr(1))
-                                                  : "xl/" + std::string(target);
+  std::string joined =
+      target.substr(0, 1) == "/" ? std::string(target.substr(1)) : "xl/" + std::string(target);
   std::vector<std::string> parts;
   size_t at = 0;
   while (at <= joined.size()) {
@@ -293,8 +293,9 @@ class WorksheetEvents : public XmlEvents {
   }
 
  private:
-  std::string Where() const { return SpreadsheetCellName(static_cast<int>(row_) + 1,
-                                                         static_cast<int>(column_)); }
+  std::string Where() const {
+    return SpreadsheetCellName(static_cast<int>(row_) + 1, static_cast<int>(column_));
+  }
 
   void EndCell() {
     SheetCell cell;
@@ -394,8 +395,9 @@ DateFormat DateFormatOfCode(std::string_view code) {
       const size_t close = code.find(']', i + 1);
       if (close == std::string_view::npos) break;
       const std::string_view inside = code.substr(i + 1, close - i - 1);
-      if (!inside.empty() && std::string_view("hms").find(static_cast<char>(std::tolower(
-                                 static_cast<unsigned char>(inside[0])))) != std::string_view::npos) {
+      if (!inside.empty() &&
+          std::string_view("hms").find(static_cast<char>(
+              std::tolower(static_cast<unsigned char>(inside[0])))) != std::string_view::npos) {
         time = true;
       }
       i = close;

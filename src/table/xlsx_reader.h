@@ -13,7 +13,7 @@
 
 namespace veldrix::table {
 
-platform::Result<Sheet> ReadXlsx(std::string_view bytes, const SheetChoice& sheet);
+platform::Result<Sheet> ReadXlsx(std::string_view bytes, const SheetChoice& choice);
 
 // Whether a number format shows a date: its code ("dd/mm/yyyy", "[$-409]mmm yy"), or, for a
 // format the workbook does not write out, its built-in number. With time: whether it shows the

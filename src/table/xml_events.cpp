@@ -12,7 +12,9 @@ namespace {
 
 constexpr char kNamespaceBar = '|';
 
-const platform::host::ExpatLibrary* Library() { return platform::host::Expat(); }
+const platform::host::ExpatLibrary* Library() {
+  return platform::host::Expat();
+}
 
 }  // namespace
 
@@ -20,6 +22,7 @@ const platform::host::ExpatLibrary* Library() { return platform::host::Expat(); 
 // them refuses, so that nothing after a refused declaration is read.
 struct XmlStream::Context {
   XmlEvents* events;
+  std::string what;
   XML_Parser parser = nullptr;
 
   static Context& Of(void* data) { return *static_cast<Context*>(data); }
@@ -58,7 +61,7 @@ void OnText(void* data, const XML_Char* text, int length) {
 void OnDoctype(void* data, const XML_Char* /*name*/, const XML_Char* /*system_id*/,
                const XML_Char* /*public_id*/, int /*has_internal_subset*/) {
   const Context& context = Context::Of(data);
-  context.events->Refuse("it declares a DOCTYPE, which no workbook holds");
+  context.events->Refuse(context.what + ": it declares a DOCTYPE, which no workbook holds");
   context.StopIfDone();
 }
 
@@ -66,7 +69,7 @@ void OnEntity(void* data, const XML_Char* /*name*/, int /*parameter*/, const XML
               int /*length*/, const XML_Char* /*base*/, const XML_Char* /*system_id*/,
               const XML_Char* /*public_id*/, const XML_Char* /*notation*/) {
   const Context& context = Context::Of(data);
-  context.events->Refuse("it declares an entity, which no workbook holds");
+  context.events->Refuse(context.what + ": it declares an entity, which no workbook holds");
   context.StopIfDone();
 }
 
@@ -99,10 +102,10 @@ std::string NotWellFormed(std::string_view what, std::string_view why, unsigned 
 platform::Result<XmlStream> XmlStream::Open(XmlEvents& events, std::string what) {
   const auto* x = Library();
   if (x == nullptr) {
-    return platform::Unexpected(platform::Failure{
-        "reading .xlsx and .ods files needs libexpat (package libexpat1)"});
+    return platform::Unexpected(
+        platform::Failure{"reading .xlsx and .ods files needs libexpat (package libexpat1)"});
   }
-  auto context = std::make_unique<Context>(Context{&events});
+  auto context = std::make_unique<Context>(Context{&events, what});
   context->parser = x->parser_create_ns(nullptr, kNamespaceBar);
   if (context->parser == nullptr) return platform::Unexpected(platform::Failure{"out of memory"});
   // Parameter entities (and with them any external DTD) are never read.
@@ -124,7 +127,9 @@ XmlStream::~XmlStream() {
   if (context_ != nullptr) Library()->parser_free(context_->parser);
 }
 
-bool XmlStream::stopped() const { return context_->events->stopped(); }
+bool XmlStream::stopped() const {
+  return context_->events->stopped();
+}
 
 platform::Result<void> XmlStream::Feed(std::string_view piece, bool last) {
   XmlEvents& events = *context_->events;
@@ -139,13 +144,12 @@ platform::Result<void> XmlStream::Feed(std::string_view piece, bool last) {
     const XML_Status status =
         x->parse(parser, piece.data(), static_cast<int>(part), final_part ? 1 : 0);
     if (events.refusal()) {
-      return platform::Unexpected(platform::Failure{what_ + ": " + *events.refusal()});
+      return platform::Unexpected(platform::Failure{*events.refusal()});
     }
     if (events.stopped()) return {};
     if (status != XML_STATUS_OK) {
-      return platform::Unexpected(platform::Failure{
-          NotWellFormed(what_, x->error_string(x->get_error_code(parser)),
-                        x->get_current_line_number(parser))});
+      return platform::Unexpected(platform::Failure{NotWellFormed(
+          what_, x->error_string(x->get_error_code(parser)), x->get_current_line_number(parser))});
     }
     piece.remove_prefix(part);
     if (piece.empty()) return {};

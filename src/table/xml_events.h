@@ -24,15 +24,14 @@ class XmlAttributes {
   explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
   // The value of the attribute whose local name is `local` (and, when given, whose namespace
   // is `space`); nothing when the element has none.
-  std::optional<std::string_view> Find(std::string_view local,
-                                       std::string_view space = {}) const;
+  std::optional<std::string_view> Find(std::string_view local, std::string_view space = {}) const;
 
  private:
   const char** pairs_;
 };
 
-// What a reader does with the events; a handler that finds the document unfit calls Refuse,
-// and the parse stops there.
+// What a reader does with the events; a handler that finds the document unfit calls Refuse
+// with the line for the user, and the parse stops there.
 class XmlEvents {
  public:
   virtual ~XmlEvents() = default;

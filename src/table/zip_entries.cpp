@@ -13,7 +13,9 @@ namespace veldrix::table {
 
 namespace {
 
-const platform::host::ZipLibrary* Library() { return platform::host::Zip(); }
+const platform::host::ZipLibrary* Library() {
+  return platform::host::Zip();
+}
 
 platform::Unexpected<platform::Failure> Refuse(std::string why) {
   return platform::Unexpected(platform::Failure{std::move(why)});
@@ -117,8 +119,8 @@ ZipEntries::~ZipEntries() {
 
 std::optional<uint64_t> ZipEntries::Find(std::string_view name) const {
   const std::string wanted(name);
-  const zip_int64_t index = Library()->name_locate(static_cast<zip_t*>(archive_), wanted.c_str(),
-                                                   ZIP_FL_ENC_RAW);
+  const zip_int64_t index =
+      Library()->name_locate(static_cast<zip_t*>(archive_), wanted.c_str(), ZIP_FL_ENC_RAW);
   if (index < 0) return std::nullopt;
   return static_cast<uint64_t>(index);
 }

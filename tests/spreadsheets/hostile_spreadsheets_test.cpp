@@ -1,6 +1,8 @@
 // Workbooks made to hurt: each refused with the one line that says why, before it costs more
 // than a few MiB (nothing is inflated, expanded or allocated past the bounds first).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -9,12 +11,12 @@
 #include "spreadsheet_fixture.h"
 #include "table/spreadsheet_readers.h"
 #include "table/table_bounds.h"
+#include "table/xls_reader.h"
 
 namespace veldrix::table {
 namespace {
 
 using testing_support::OdsWith;
-using testing_support::Rows;
 using testing_support::SpreadsheetFixture;
 using testing_support::XlsxWith;
 using testing_support::ZipBytes;
@@ -65,8 +67,8 @@ TEST(HostileSpreadsheets, ArchivesPastTheBounds) {
 }
 
 TEST(HostileSpreadsheets, AnEntryWhoseHeaderUnderstatesItsSizeIsStillCounted) {
-  std::string bytes = XlsxWith("", {{"xl/worksheets/sheet1.xml", SheetXml(std::string(17u << 20,
-                                                                                      ' '))}});
+  std::string bytes =
+      XlsxWith("", {{"xl/worksheets/sheet1.xml", SheetXml(std::string(17u << 20, ' '))}});
   // Every header of that entry says it inflates to 1 KiB.
   const std::string name = "xl/worksheets/sheet1.xml";
   for (size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at + 1)) {
@@ -98,9 +100,9 @@ TEST(HostileSpreadsheets, DocumentTypesAndEntitiesAreNeverProcessed) {
        "xl/sharedStrings.xml: it declares a DOCTYPE, which no workbook holds"},
   };
   for (const auto& c : kCases) EXPECT_EQ(Refusal(c.bytes), c.refusal) << c.what;
-  const std::string ods = ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet",
-                                     true},
-                                    {"content.xml", laughs + "<x>&d;</x>"}});
+  const std::string ods =
+      ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", true},
+                {"content.xml", laughs + "<x>&d;</x>"}});
   EXPECT_EQ(Refusal(ods), "content.xml: it declares a DOCTYPE, which no workbook holds");
   EXPECT_EQ(Refusal(XlsxWith("", {{"xl/workbook.xml", "<workbook><sheets>"}})),
             "xl/workbook.xml is not well-formed XML (no element found, line 1)");
@@ -127,7 +129,7 @@ TEST(HostileSpreadsheets, UsedAreasPastTheSheetBounds) {
       {"an .xlsx value below row 100000", XlsxWith(NumberCell("A100001")),
        "the sheet's used area is more than 100000 rows"},
       {"an .xlsx reference past the last column", XlsxWith(NumberCell("XFE1")),
-       "xl/worksheets/sheet1.xml: a cell's reference is not one: \"XFE1\""},
+       "a cell's reference is not one: \"XFE1\""},
       {"an .xlsx area of more than a million cells",
        XlsxWith(NumberCell("A1") + NumberCell("AAA2000")),
        "the sheet's used area is more than 1048576 cells (2000 rows, 703 columns)"},
@@ -150,10 +152,7 @@ TEST(HostileSpreadsheets, UsedAreasPastTheSheetBounds) {
        "the sheet's used area is more than 1048576 cells (2000 rows, 1000 columns)"},
   };
   for (const auto& c : kCases) {
-    std::string refusal = Refusal(c.bytes);
-    // Refusals found while a part is parsed name the part first.
-    if (refusal.find(": the sheet") != std::string::npos) refusal.erase(0, refusal.find("the"));
-    EXPECT_EQ(refusal, c.refusal) << c.what;
+    EXPECT_EQ(Refusal(c.bytes), c.refusal) << c.what;
   }
 }
 
@@ -180,6 +179,25 @@ TEST(HostileSpreadsheets, AFileThatBreaksLibfreexlCostsOnlyItsChild) {
       << refusal;
 }
 
+// The program's own handler of a fault (which puts the terminal back and removes files in
+// progress) must not run in the child: there the fault just ends it.
+void EndQuietly(int /*sig*/) {
+  _exit(0);
+}
+
+TEST(HostileSpreadsheets, ALibfreexlThatCrashesIsAFileRefused) {
+  struct sigaction handler {
+  }, previous{};
+  handler.sa_handler = EndQuietly;
+  sigemptyset(&handler.sa_mask);
+  sigaction(SIGSEGV, &handler, &previous);
+  const auto read =
+      ReadXlsWith(VELDRIX_FREEXL_CRASH_STUB, SpreadsheetFixture("gnumeric.xls"), std::nullopt);
+  sigaction(SIGSEGV, &previous, nullptr);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().why, "it is damaged: libfreexl failed on it");
+}
+
 TEST(HostileSpreadsheets, LargeSheetsWithinTheBoundsAreRead) {
   // Larger than a chart's 12 x 12: a block of it is picked later.
   std::string rows;
@@ -192,9 +210,8 @@ TEST(HostileSpreadsheets, LargeSheetsWithinTheBoundsAreRead) {
   EXPECT_EQ(ods->rows(), 20);
   EXPECT_EQ(ods->columns(), 20);
   // An .xlsx cell at the last row and column the bounds allow, the rest sparse.
-  const auto xlsx = ReadSpreadsheet(SpreadsheetKind::kXlsx,
-                                    XlsxWith(NumberCell("A1") + NumberCell("J100000")),
-                                    std::nullopt);
+  const auto xlsx = ReadSpreadsheet(
+      SpreadsheetKind::kXlsx, XlsxWith(NumberCell("A1") + NumberCell("J100000")), std::nullopt);
   ASSERT_TRUE(xlsx) << xlsx.error().why;
   EXPECT_EQ(xlsx->rows(), 100000);
   EXPECT_EQ(xlsx->columns(), 10);
@@ -210,10 +227,9 @@ TEST(HostileSpreadsheets, BrokenArchivesSayWhy) {
       {"cut in half", good.substr(0, good.size() / 2), ""},
       {"a cell naming shared text the workbook lacks",
        XlsxWith("<row><c r=\"A1\" t=\"s\"><v>7</v></c></row>"),
-       "xl/worksheets/sheet1.xml: row 1, column A: refers to shared text \"7\", which the "
-       "workbook does not hold"},
+       "row 1, column A: refers to shared text \"7\", which the workbook does not hold"},
       {"a number that is none", XlsxWith("<row><c r=\"B2\"><v>12abc</v></c></row>"),
-       "xl/worksheets/sheet1.xml: row 2, column B: \"12abc\" is not a number"},
+       "row 2, column B: \"12abc\" is not a number"},
       {"no sheet at all",
        XlsxWith("", {{"xl/workbook.xml", std::string("<workbook xmlns=\"") +
                                              testing_support::kSpreadsheetMl + "\"/>"}}),
@@ -222,7 +238,9 @@ TEST(HostileSpreadsheets, BrokenArchivesSayWhy) {
   for (const auto& c : kCases) {
     const std::string refusal = Refusal(c.bytes);
     EXPECT_NE(refusal, "read") << c.what;
-    if (!c.refusal.empty()) EXPECT_EQ(refusal, c.refusal) << c.what;
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(refusal, c.refusal) << c.what;
+    }
   }
 }
 

@@ -44,8 +44,8 @@ inline std::string ZipBytes(const std::vector<ZipEntry>& entries) {
         zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
     const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
     EXPECT_GE(index, 0) << entry.name;
-    if (entry.stored) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                               ZIP_CM_STORE, 0);
+    if (entry.stored)
+      zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
   }
   EXPECT_EQ(zip_close(archive), 0);
   std::ifstream in(path, std::ios::binary);
@@ -68,9 +68,8 @@ inline std::string XlsxWith(const std::string& rows, std::vector<ZipEntry> more 
        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
        "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-      {"xl/worksheets/sheet1.xml",
-       std::string("<worksheet xmlns=\"") + kSpreadsheetMl + "\"><sheetData>" + rows +
-           "</sheetData></worksheet>"},
+      {"xl/worksheets/sheet1.xml", std::string("<worksheet xmlns=\"") + kSpreadsheetMl +
+                                       "\"><sheetData>" + rows + "</sheetData></worksheet>"},
   };
   for (ZipEntry& entry : more) {
     bool replaced = false;
@@ -110,11 +109,20 @@ inline std::vector<std::string> Rows(const Sheet& sheet) {
       if (c > 0) line += "|";
       const SheetCell& cell = sheet.At(r, c);
       switch (cell.kind) {
-        case SheetCellKind::kEmpty: break;
-        case SheetCellKind::kNumber: line += "n:" + cell.text; break;
-        case SheetCellKind::kText: line += "t:" + cell.text; break;
-        case SheetCellKind::kDate: line += "d:" + cell.text; break;
-        case SheetCellKind::kBoolean: line += "b:" + cell.text; break;
+        case SheetCellKind::kEmpty:
+          break;
+        case SheetCellKind::kNumber:
+          line += "n:" + cell.text;
+          break;
+        case SheetCellKind::kText:
+          line += "t:" + cell.text;
+          break;
+        case SheetCellKind::kDate:
+          line += "d:" + cell.text;
+          break;
+        case SheetCellKind::kBoolean:
+          line += "b:" + cell.text;
+          break;
       }
     }
     rows.push_back(line);

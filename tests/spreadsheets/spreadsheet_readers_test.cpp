@@ -32,12 +32,16 @@ TEST(SpreadsheetReaders, EveryToolsFileReadsAsTheSameSheet) {
     const char* file;
     SpreadsheetKind kind;
   } kCases[] = {
-      {"gnumeric.xlsx", SpreadsheetKind::kXlsx},     {"gnumeric.ods", SpreadsheetKind::kOds},
-      {"gnumeric.xls", SpreadsheetKind::kXls},       {"libreoffice.xlsx", SpreadsheetKind::kXlsx},
-      {"libreoffice.ods", SpreadsheetKind::kOds},    {"libreoffice.xls", SpreadsheetKind::kXls},
+      {"gnumeric.xlsx", SpreadsheetKind::kXlsx},
+      {"gnumeric.ods", SpreadsheetKind::kOds},
+      {"gnumeric.xls", SpreadsheetKind::kXls},
+      {"libreoffice.xlsx", SpreadsheetKind::kXlsx},
+      {"libreoffice.ods", SpreadsheetKind::kOds},
+      {"libreoffice.xls", SpreadsheetKind::kXls},
       {"openpyxl.xlsx", SpreadsheetKind::kXlsx},
       // The same sheet above a million empty rows and every column, as styled sheets are.
-      {"repeated_rows.ods", SpreadsheetKind::kOds},  {"repeated_rows.xlsx", SpreadsheetKind::kXlsx},
+      {"repeated_rows.ods", SpreadsheetKind::kOds},
+      {"repeated_rows.xlsx", SpreadsheetKind::kXlsx},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.file);
@@ -77,8 +81,7 @@ TEST(SpreadsheetReaders, KindIsToldByContentNotName) {
                 {{"mimetype", "application/vnd.oasis.opendocument.text", true}})),
             std::nullopt);
   // An encrypted .xlsx is a compound file: the .xls reader refuses it as encrypted.
-  EXPECT_EQ(SpreadsheetKindOf(SpreadsheetFixture("encrypted_package.xlsx")),
-            SpreadsheetKind::kXls);
+  EXPECT_EQ(SpreadsheetKindOf(SpreadsheetFixture("encrypted_package.xlsx")), SpreadsheetKind::kXls);
 }
 
 // "Data 2" of a workbook in the 1904 date system, written by openpyxl and converted by
@@ -90,8 +93,7 @@ TEST(SpreadsheetReaders, ChosenSheetOfEachFormat) {
   } kCases[] = {
       {"openpyxl_sheets_1904.xlsx",
        // openpyxl computes no formula, so that cell holds no value.
-       {"t:Dates|t:Value", "d:2026-01-31|n:1", "d:2026-02-01|n:2", "t:Rich text|",
-        "t:#N/A|n:0.5"}},
+       {"t:Dates|t:Value", "d:2026-01-31|n:1", "d:2026-02-01|n:2", "t:Rich text|", "t:#N/A|n:0.5"}},
       {"libreoffice_sheets.ods",
        {"t:Dates|t:Value", "d:2026-01-31|n:1", "d:2026-02-01|n:2", "t:Rich text|n:2",
         "t:#N/A|n:0.5"}},
@@ -123,14 +125,53 @@ TEST(SpreadsheetReaders, ChosenSheetOfEachFormat) {
   }
 }
 
+// What the tools above do not write: cells placed without references, or after their neighbours,
+// typed values, and ODS text with its blanks, paragraphs and notes.
+TEST(SpreadsheetReaders, CellsAsTheFormatsPlaceThem) {
+  const auto xlsx = ReadSpreadsheet(
+      SpreadsheetKind::kXlsx,
+      testing_support::XlsxWith("<row><c><v>1</v></c><c t=\"str\"><v>text</v></c>"
+                                "<c t=\"b\"><v>0</v></c><c s=\"0\"/></row>"
+                                "<row><c r=\"C3\" t=\"d\"><v>2026-01-31</v></c></row>"),
+      std::nullopt);
+  ASSERT_TRUE(xlsx) << xlsx.error().why;
+  EXPECT_EQ(Rows(*xlsx),
+            (std::vector<std::string>{"n:1|t:text|b:FALSE", "||", "||d:2026-01-31"}));
+
+  const auto ods = ReadSpreadsheet(
+      SpreadsheetKind::kOds,
+      testing_support::OdsWith(
+          "<table:table-row><table:table-cell office:value-type=\"string\">"
+          "<text:p>Two</text:p><text:p>lines<text:s text:c=\"2\"/>x</text:p>"
+          "<office:annotation><text:p>a note</text:p></office:annotation></table:table-cell>"
+          "<table:covered-table-cell/>"
+          "<table:table-cell office:value-type=\"percentage\" office:value=\"0.25\"/>"
+          "<table:table-cell office:value-type=\"currency\" office:value=\"-3.5\"/>"
+          "<table:table-cell office:value-type=\"time\" office:time-value=\"PT06H00M00S\"/>"
+          "<table:table-cell table:number-columns-repeated=\"2\" office:value-type=\"boolean\""
+          " office:boolean-value=\"false\"/></table:table-row>"
+          "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell "
+          "office:value-type=\"float\" office:value=\"7\"/></table:table-row>"),
+      std::nullopt);
+  ASSERT_TRUE(ods) << ods.error().why;
+  EXPECT_EQ(Rows(*ods), (std::vector<std::string>{
+                            "t:Two\nlines  x||n:0.25|n:-3.5|n:0.25|b:FALSE|b:FALSE",
+                            "n:7||||||", "n:7||||||"}));
+}
+
 TEST(SheetChoice, NameBeforeNumber) {
   const std::vector<std::string> names = {"2", "1", "Data"};
   const struct {
     SheetChoice choice;
     std::optional<size_t> index;
   } kCases[] = {
-      {std::nullopt, 0}, {"Data", 2},       {"1", 1},  // the sheet named "1", not the first
-      {"3", 2},          {"4", std::nullopt}, {"data", std::nullopt}, {"-1", std::nullopt},
+      {std::nullopt, 0},
+      {"Data", 2},
+      {"1", 1},  // the sheet named "1", not the first
+      {"3", 2},
+      {"4", std::nullopt},
+      {"data", std::nullopt},
+      {"-1", std::nullopt},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(PickSheet(names, c.choice), c.index) << c.choice.value_or("(none)");
@@ -162,8 +203,7 @@ TEST(SheetDates, SerialDaysInBothSystems) {
   }
   EXPECT_EQ(SerialDateText(1e300, DateSystem::k1900), std::nullopt);
   EXPECT_EQ(ParseIsoDate("2026-02-30", DateSystem::k1900), std::nullopt);
-  EXPECT_EQ(ParseIsoDate("2026-01-31T10:30:00", DateSystem::k1900)->text,
-            "2026-01-31 10:30:00");
+  EXPECT_EQ(ParseIsoDate("2026-01-31T10:30:00", DateSystem::k1900)->text, "2026-01-31 10:30:00");
   EXPECT_DOUBLE_EQ(*ParseTimeOfDay("PT12H30M00S"), 0.5 + 1.0 / 48);
   EXPECT_DOUBLE_EQ(*ParseTimeOfDay("06:00:00"), 0.25);
   EXPECT_EQ(ParseTimeOfDay("25:00:00"), std::nullopt);

@@ -17,13 +17,13 @@ std::optional<FreexlLibrary> Open(const char* library_name) {
   void* handle = dlopen(library_name, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return std::nullopt;
   FreexlLibrary f{};
-  const bool ok =
-      LoadSymbol(handle, "freexl_open", f.open) && LoadSymbol(handle, "freexl_close", f.close) &&
-      LoadSymbol(handle, "freexl_get_info", f.get_info) &&
-      LoadSymbol(handle, "freexl_get_worksheet_name", f.get_worksheet_name) &&
-      LoadSymbol(handle, "freexl_select_active_worksheet", f.select_active_worksheet) &&
-      LoadSymbol(handle, "freexl_worksheet_dimensions", f.worksheet_dimensions) &&
-      LoadSymbol(handle, "freexl_get_cell_value", f.get_cell_value);
+  const bool ok = LoadSymbol(handle, "freexl_open", f.open) &&
+                  LoadSymbol(handle, "freexl_close", f.close) &&
+                  LoadSymbol(handle, "freexl_get_info", f.get_info) &&
+                  LoadSymbol(handle, "freexl_get_worksheet_name", f.get_worksheet_name) &&
+                  LoadSymbol(handle, "freexl_select_active_worksheet", f.select_active_worksheet) &&
+                  LoadSymbol(handle, "freexl_worksheet_dimensions", f.worksheet_dimensions) &&
+                  LoadSymbol(handle, "freexl_get_cell_value", f.get_cell_value);
   if (!ok) {
     dlclose(handle);
     return std::nullopt;
