@@ -94,12 +94,17 @@ class Collector final : public CsvSink {
       : wanted_(block.rows), kept_fields_(kept_fields) {}
 
   std::vector<Record> kept;
+  // Which fields of the first row that is not empty were quoted: a quoted number there is a
+  // label ("2021"), so that a table whose labels are years, written by convert, reads back with
+  // them as labels rather than as a row of data.
+  std::vector<size_t> first_row_quoted;
   size_t non_empty = 0;     // records that are not empty
   size_t records_seen = 0;  // all records, empty lines included: the spreadsheet's row number
   // The first field over the item bound, as "row 3, column B"; empty when none.
   std::string too_long;
 
-  void Field(std::string_view field, bool /*quoted*/) override {
+  void Field(std::string_view field, bool quoted) override {
+    if (non_empty == 0 && quoted) quoted_in_first_.push_back(fields_seen_);
     if (too_long.empty() && !TextFitsBound(field)) {
       too_long = SpreadsheetCellName(static_cast<int>(CappedNumber(records_seen + 1, 1u << 30)),
                                      static_cast<int>(CappedNumber(fields_seen_, 1u << 20)));
@@ -118,6 +123,7 @@ class Collector final : public CsvSink {
     ++records_seen;
     if (field_count_ > 0) {
       const size_t ordinal = non_empty++;
+      if (ordinal == 0) first_row_quoted = quoted_in_first_;
       if (ordinal < kKeptRecords || wanted_.Keep(ordinal, current_.front())) {
         Record record;
         const size_t stored = std::min({field_count_, kept_fields_, fields_seen_});
@@ -129,6 +135,7 @@ class Collector final : public CsvSink {
     }
     fields_seen_ = 0;
     field_count_ = 0;
+    quoted_in_first_.clear();
   }
   bool WantsMore() const override {
     return non_empty < kKeptRecords || wanted_.WantsAfter(non_empty);
@@ -137,7 +144,8 @@ class Collector final : public CsvSink {
  private:
   RowsWanted wanted_;
   size_t kept_fields_;
-  std::vector<std::string> current_;  // the record's fields so far; reused
+  std::vector<std::string> current_;     // the record's fields so far; reused
+  std::vector<size_t> quoted_in_first_;  // the quoted fields so far, until a record is kept
   size_t fields_seen_ = 0;
   size_t field_count_ = 0;  // fields up to the last that is not empty
 };
@@ -333,8 +341,13 @@ platform::Result<CsvSheet> ReadCsvSheet(std::string_view bytes, const BlockChoic
   for (size_t r = 0; r < collector.kept.size(); ++r) {
     Collector::Record& record = collector.kept[r];
     for (size_t c = 0; c < record.fields.size(); ++c) {
-      result.sheet.Put(static_cast<int>(r), static_cast<int>(c)) =
-          CellOf(std::move(record.fields[c]), delimiter);
+      SheetCell& cell = result.sheet.Put(static_cast<int>(r), static_cast<int>(c));
+      cell = CellOf(std::move(record.fields[c]), delimiter);
+      const std::vector<size_t>& quoted = collector.first_row_quoted;
+      if (r == 0 && cell.kind == SheetCellKind::kNumber &&
+          std::find(quoted.begin(), quoted.end(), c) != quoted.end()) {
+        cell.kind = SheetCellKind::kText;
+      }
     }
     result.kept.rows.push_back(record.row);
   }

@@ -48,6 +48,21 @@ constexpr char kRichTable[] =
     "\"\"\"q\"\" x\",-3.25,1E3,0.5\r\n"
     "\xE2\x95\x91 box \xE2\x95\x9A,12,,-7\r\n";
 
+// Years as column labels: a first row of bare numbers is read as data, so every format must
+// keep them labels.
+TEST_F(Convert, NumbersAsLabelsStayLabelsInEveryFormat) {
+  const std::string years =
+      "2,3\r\nProfit, 2021, 2022, 2023\r\nShop, 1.5, -3, 8\r\nWeb, 2, 4, 6\r\n";
+  Write("years.VEL", years);
+  for (const char* out : {"y.csv", "y.tsv", "y.xlsx", "y.slk", "y.dif"}) {
+    ASSERT_EQ(Program(std::string("convert years.VEL ") + out).status, 0) << out;
+    const Run back = Program(std::string("convert ") + out + " back.VEL");
+    ASSERT_EQ(back.status, 0) << out << ": " << back.err;
+    EXPECT_EQ(back.err, "") << out;
+    EXPECT_EQ(Read("back.VEL"), years) << out;
+  }
+}
+
 TEST_F(Convert, EachFormatReadsBackAsTheSameTable) {
   Write("rich.csv", kRichTable);
   ASSERT_EQ(Program("convert rich.csv want.csv").status, 0);

@@ -37,6 +37,7 @@ TEST(CsvWriter, QuotesWhatAReaderWouldSplitOrTrimAndNothingElse) {
       {"x ", "\"x \""},
       {"5' 11\"", "\"5' 11\"\"\""},
       {"", ""},
+      {"2021", "\"2021\""},  // a column label that is a number: a bare one would read as data
   };
   for (const auto& c : kCases) {
     TableGrid grid = Small();
