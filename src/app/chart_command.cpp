@@ -197,7 +197,7 @@ CommandStatus RunChartCommand(const ChartRequest& request) {
   const std::vector<uint8_t> bytes = ChartFileBytes(snapshot, format, request, colours);
   if (bytes.empty()) {
     status.exit_status = 1;
-    status.messages += MessageLine(target->name + ": the PNG encoder failed");
+    status.messages += MessageLine(target->name + ": " + platform::host::PngFailure());
     return status;
   }
   if (const platform::Result<void> written = WriteOutput(*target, bytes); !written) {

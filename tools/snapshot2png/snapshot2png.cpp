@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                       host::PngInk::kWhiteOnBlack, shape);
   const veldrix::platform::Result<void> written =
       png.empty() ? veldrix::platform::Unexpected(
-                        veldrix::platform::Failure{output + ": the PNG encoder failed"})
+                        veldrix::platform::Failure{output + ": " + host::PngFailure()})
                   : veldrix::app::WriteOutput(*target, png);
   if (!written) {
     std::fprintf(stderr, "veldrix2-snapshot2png: cannot write %s\n",
