@@ -14,7 +14,7 @@ Result<std::vector<uint8_t>> PictureFileBytes(std::span<const uint8_t, kGraphics
     std::vector<uint8_t> png = EncodePng(
         memory, look.theme == PictureTheme::kScreen ? PngInk::kWhiteOnBlack : PngInk::kBlackOnWhite,
         look.shape == PictureShape::kRaw ? PngShape::kRaw : PngShape::kScreen4x3, look.scale);
-    if (png.empty()) return Unexpected(Failure{"the PNG encoder failed"});
+    if (png.empty()) return Unexpected(Failure{PngFailure()});
     return png;
   }
   const PictureDrawing drawing = DrawPicture(memory, font, look.theme, look.shape);

@@ -101,6 +101,12 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory, 
   return out;
 }
 
+std::string PngFailure() {
+  if (Png() == nullptr)
+    return std::string(kPngLibraryName) + " cannot be loaded (install libpng16-16)";
+  return "the PNG encoder failed";
+}
+
 Result<void> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
   const auto written = WriteFileAtomically(path, bytes);
   if (written) return {};
@@ -111,11 +117,7 @@ Result<void> WriteFileBytes(const std::string& path, std::span<const uint8_t> by
 Result<void> WritePngFile(const std::string& path, std::span<const uint8_t, kGraphicsBytes> memory,
                           PngInk ink, PngShape shape) {
   const std::vector<uint8_t> png = EncodePng(memory, ink, shape);
-  if (png.empty()) {
-    return Unexpected(Failure{path + (Png() == nullptr ? std::string(": ") + kPngLibraryName +
-                                                             " cannot be loaded (libpng16-16)"
-                                                       : std::string(": the PNG encoder failed"))});
-  }
+  if (png.empty()) return Unexpected(Failure{path + ": " + PngFailure()});
   return WriteFileBytes(path, png);
 }
 

@@ -36,6 +36,10 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t, kGraphicsBytes> memory,
                                PngInk ink = PngInk::kWhiteOnBlack,
                                PngShape shape = PngShape::kScreen4x3, int scale = 1);
 
+// Why EncodePng gave nothing, for the user: libpng missing ("libpng16.so.16 cannot be loaded
+// (install libpng16-16)") or "the PNG encoder failed".
+std::string PngFailure();
+
 // Writes bytes to path through platform::AtomicFile (replacing a file of that name as a name);
 // a failure says "PATH: " and the system's words.
 Result<void> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);
