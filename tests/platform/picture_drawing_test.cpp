@@ -98,7 +98,9 @@ TEST(PictureDrawing, TheLightThemeFillsEachTileInsideItsOutline) {
         if (p == kSeriesColours[static_cast<size_t>(tile)]) seen.insert({tile, x < 64 ? 0 : 1});
       }
       const bool gap = x < 13 || (x > 58 && x < 69) || x > 114;
-      if (gap) EXPECT_EQ(p, (Rgb{255, 255, 255})) << "colour outside a bar at " << x << "," << y;
+      if (gap) {
+        EXPECT_EQ(p, (Rgb{255, 255, 255})) << "colour outside a bar at " << x << "," << y;
+      }
     }
   }
   EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{1, 0}, {5, 1}}));
