@@ -171,10 +171,10 @@ PixelLayers PixelColours(const LinearBitmap& rows, const PictureCells& cells, co
   return layers;
 }
 
-// Letters and digits, the accented letters and the Greek of code page 437; not its box and
-// block pieces.
+// A character of words: printable ASCII, the accented letters and the Greek and signs of code
+// page 437; not its box and block pieces, which the picture's frames are made of.
 bool IsWordCharacter(uint8_t code) {
-  return std::isalnum(code) != 0 || (code >= 128 && code <= 175) || (code >= 224 && code <= 235);
+  return (code > ' ' && code < 127) || (code >= 128 && code <= 175) || code >= 224;
 }
 
 bool IsTextCell(const PictureCell& cell) {
@@ -186,8 +186,7 @@ bool IsBlank(const PictureCell& cell) {
 }
 
 // The runs of text of each cell row: text cells joined, a single blank between two of them
-// kept inside the run. A run without a letter or a digit (a stray line that looks like "-") is
-// no word.
+// kept inside the run. A run of nothing but box and block pieces (a frame's edge) is no word.
 std::vector<DrawnWords> WordsOf(const PictureCells& cells, PictureShape shape) {
   std::vector<DrawnWords> words;
   for (int row = 0; row < kPictureCellRows; ++row) {
