@@ -65,23 +65,30 @@ std::array<uint8_t, 64> RegionOf(const PictureCells& cells, const CellGlyph& gly
     uint8_t tile;
   };
   constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-  std::array<Side, 4> sides{};
+  std::array<Side, 8> sides{};
   int count = 0;
   const bool own = IsTile(cell);
-  for (const auto& step : kSteps) {
-    const std::optional<PictureCell> next = at(row + step[0], column + step[1]);
-    if (next && next->kind == CellKind::kTileWhole && (!own || next->tile == cell.tile)) {
-      sides[static_cast<size_t>(count++)] = {step[0], step[1], next->tile};
-    }
-  }
-  if (count == 0 && own) {
+  // The cell's own tile first (its whole neighbours, else any of its kind), then the whole
+  // neighbours of other tiles: a cell on the boundary of two segments is mostly one of them
+  // and partly the other.
+  auto add_sides = [&](auto wanted) {
     for (const auto& step : kSteps) {
       const std::optional<PictureCell> next = at(row + step[0], column + step[1]);
-      if (next && IsTile(*next) && next->tile == cell.tile) {
-        sides[static_cast<size_t>(count++)] = {step[0], step[1], cell.tile};
-      }
+      if (next && wanted(*next))
+        sides[static_cast<size_t>(count++)] = {step[0], step[1], next->tile};
     }
+  };
+  if (own) {
+    add_sides([&](const PictureCell& n) {
+      return n.kind == CellKind::kTileWhole && n.tile == cell.tile;
+    });
+    if (count == 0)
+      add_sides([&](const PictureCell& n) { return IsTile(n) && n.tile == cell.tile; });
   }
+  const bool own_side = count > 0;
+  add_sides([&](const PictureCell& n) {
+    return n.kind == CellKind::kTileWhole && (!own || n.tile != cell.tile);
+  });
   auto agrees = [&](uint8_t tile, int i, int j) {
     return Bit(glyph[static_cast<size_t>(i)], j) ==
            Bit(kTilePatterns[tile][static_cast<size_t>(i)], j);
@@ -101,8 +108,7 @@ std::array<uint8_t, 64> RegionOf(const PictureCells& cells, const CellGlyph& gly
     }
     return line && !in_pattern;
   };
-  if (count == 0) {
-    if (!own) return region;
+  if (own && !own_side) {
     for (int i = 0; i < 8; ++i) {
       for (int j = 0; j < 8; ++j) {
         if (agrees(cell.tile, i, j)) region[static_cast<size_t>(i * 8 + j)] = cell.tile;
@@ -165,10 +171,10 @@ PixelLayers PixelColours(const LinearBitmap& rows, const PictureCells& cells, co
   return layers;
 }
 
-// Letters and digits, the accented letters and the Greek of code page 437; not its box and
-// block pieces.
+// A character of words: printable ASCII, the accented letters and the Greek and signs of code
+// page 437; not its box and block pieces, which the picture's frames are made of.
 bool IsWordCharacter(uint8_t code) {
-  return std::isalnum(code) != 0 || (code >= 128 && code <= 175) || (code >= 224 && code <= 235);
+  return (code > ' ' && code < 127) || (code >= 128 && code <= 175) || code >= 224;
 }
 
 bool IsTextCell(const PictureCell& cell) {
@@ -180,8 +186,7 @@ bool IsBlank(const PictureCell& cell) {
 }
 
 // The runs of text of each cell row: text cells joined, a single blank between two of them
-// kept inside the run. A run without a letter or a digit (a stray line that looks like "-") is
-// no word.
+// kept inside the run. A run of nothing but box and block pieces (a frame's edge) is no word.
 std::vector<DrawnWords> WordsOf(const PictureCells& cells, PictureShape shape) {
   std::vector<DrawnWords> words;
   for (int row = 0; row < kPictureCellRows; ++row) {

@@ -46,8 +46,11 @@ std::string SvgDocument(const PictureDrawing& drawing, int scale) {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
       std::to_string(drawing.width * scale) + "\" height=\"" +
       std::to_string(drawing.height * scale) + "\" viewBox=\"0 0 " + w + " " + h +
-      "\" shape-rendering=\"crispEdges\">\n<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" +
-      Hex(drawing.background) + "\"/>\n";
+      "\" shape-rendering=\"crispEdges\">\n" +
+      // The chart's first words, its title, name the picture for a reader that lists it.
+      (drawing.words.empty() ? std::string()
+                             : "<title>" + XmlEscaped(drawing.words.front().text) + "</title>\n") +
+      "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + Hex(drawing.background) + "\"/>\n";
   // One path a colour, in the order the colours first appear; each run a closed rectangle.
   std::map<std::tuple<uint8_t, uint8_t, uint8_t>, size_t> index;
   struct Path {

@@ -99,7 +99,8 @@ std::set<int> SeriesColoursIn(const Image& image) {
 class ChartDocuments : public WorkFolder {
  protected:
   void SetUp() override {
-    for (const std::string tool : {"rsvg-convert", "pdftoppm", "pdftocairo", "pdftotext"}) {
+    for (const std::string tool :
+         {"rsvg-convert", "pdftoppm", "pdftocairo", "pdftotext", "pdfinfo"}) {
       if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh)";
     }
     Write("sales.csv", std::string(kSales));
@@ -162,8 +163,13 @@ TEST_F(ChartDocuments, TheirTextHoldsTheChartsWords) {
     EXPECT_NE(pdf.find(word), std::string::npos) << word << " not in\n" << pdf;
     EXPECT_NE(svg.find(">" + word), std::string::npos) << word;
   }
-  // Words, not letters: the title is one run of text, not fifteen.
+  // Words, not letters: the title is one run of text, not fifteen; and it names the document.
   EXPECT_NE(svg.find(">Sales by region</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>Sales by region</title>"), std::string::npos);
+  const std::string dir = folder_.string();
+  EXPECT_EQ(std::system(("pdfinfo " + dir + "/out.pdf > " + dir + "/info.txt").c_str()), 0);
+  EXPECT_NE(Read("info.txt").find("Title:           Sales by region"), std::string::npos)
+      << Read("info.txt");
   Make("--kind pie", "light");
   const std::string pie = PdfText();
   EXPECT_NE(pie.find("a = 22%"), std::string::npos) << pie;

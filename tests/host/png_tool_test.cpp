@@ -80,6 +80,28 @@ TEST_F(SnapshotTool, TurnsASnapshotIntoThePngOfItsChart) {
   EXPECT_EQ(raw, EncodePng(memory, PngInk::kWhiteOnBlack, PngShape::kRaw));
 }
 
+TEST_F(SnapshotTool, WritesSvgAndPdfByNameOrFormatAndRefusesOtherNames) {
+  WriteBytes(dir / "PIE.000", kGraphicsBytes, 0x81);
+  const std::string snapshot = (dir / "PIE.000").string();
+  auto read = [&](const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+  };
+  EXPECT_EQ(RunTool(snapshot + " " + (dir / "pie.svg").string()).exit_code, 0);
+  EXPECT_TRUE(read("pie.svg").starts_with("<?xml")) << "by the extension";
+  EXPECT_EQ(RunTool("--format pdf --theme light " + snapshot).exit_code, 0);
+  EXPECT_TRUE(read("PIE.000.pdf").starts_with("%PDF-")) << "the default name takes .pdf";
+  EXPECT_EQ(RunTool("--theme dark " + snapshot + " " + (dir / "dark.png").string()).exit_code, 0);
+  EXPECT_TRUE(read("dark.png").starts_with("\x89PNG"));
+
+  const ToolRun gif = RunTool(snapshot + " " + (dir / "pie.gif").string());
+  EXPECT_EQ(gif.exit_code, 2);
+  EXPECT_NE(gif.output.find("the picture is written as .png, .svg or .pdf"), std::string::npos)
+      << gif.output;
+  EXPECT_FALSE(fs::exists(dir / "pie.gif"));
+  EXPECT_EQ(RunTool("--theme sepia " + snapshot).exit_code, 2);
+}
+
 // The PNG's pixels, one byte (0 or 255) each; width 0 when it cannot be read.
 struct GreyImage {
   unsigned width = 0, height = 0;

@@ -22,6 +22,7 @@ std::optional<CairoLibrary> Open(const char* library_name) {
   CairoLibrary c{};
   const bool ok =
       LoadSymbol(handle, "cairo_pdf_surface_create_for_stream", c.pdf_surface_create_for_stream) &&
+      LoadSymbol(handle, "cairo_pdf_surface_set_metadata", c.pdf_surface_set_metadata) &&
       LoadSymbol(handle, "cairo_image_surface_create", c.image_surface_create) &&
       LoadSymbol(handle, "cairo_image_surface_get_data", c.image_surface_get_data) &&
       LoadSymbol(handle, "cairo_image_surface_get_stride", c.image_surface_get_stride) &&

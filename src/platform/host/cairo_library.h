@@ -12,6 +12,7 @@ inline constexpr const char* kCairoLibraryName = "libcairo.so.2";
 // The functions of libcairo this program calls.
 struct CairoLibrary {
   decltype(&cairo_pdf_surface_create_for_stream) pdf_surface_create_for_stream;
+  decltype(&cairo_pdf_surface_set_metadata) pdf_surface_set_metadata;
   decltype(&cairo_image_surface_create) image_surface_create;
   decltype(&cairo_image_surface_get_data) image_surface_get_data;
   decltype(&cairo_image_surface_get_stride) image_surface_get_stride;

@@ -76,6 +76,12 @@ Result<std::vector<uint8_t>> PdfBytes(const PictureDrawing& drawing, int scale) 
   std::vector<uint8_t> bytes;
   cairo_surface_t* surface = c->pdf_surface_create_for_stream(Append, &bytes, drawing.width * scale,
                                                               drawing.height * scale);
+  // The chart's first words, its title, are the document's title; the creator is the program.
+  if (!drawing.words.empty()) {
+    c->pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                drawing.words.front().text.c_str());
+  }
+  c->pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "veldrix2");
   cairo_t* cr = c->create(surface);
   c->scale(cr, scale, scale);
   SetColour(*c, cr, drawing.background);
