@@ -90,8 +90,8 @@ platform::Result<std::string> ValueText(const SheetCell& cell, const std::string
       return std::string(number);
     }
     case SheetCellKind::kBoolean:
-      return Refuse(cell_name + ": " + std::string(Trimmed(cell.text)) +
-                    " is a truth value, not a number");
+      // As the spreadsheet counts it: TRUE 1, FALSE 0 (a column of ticks charts as a count).
+      return std::string(cell.number != 0.0 ? "1" : "0");
     case SheetCellKind::kEmpty:
     case SheetCellKind::kText:
       break;

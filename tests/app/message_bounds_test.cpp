@@ -38,20 +38,23 @@ class MessageBounds : public testing::WorkFolder {};
 TEST_F(MessageBounds, CellsAreQuotedInABoundedPieceCutBetweenCharacters) {
   struct Case {
     const char* what;
-    std::string cell;
+    std::string file;
     const char* says;
+    int status;
   };
+  const auto label = [](const std::string& cell) { return "T,A\n\"" + cell + "\",1\n"; };
+  const auto value = [](const std::string& cell) { return "T,A\nr,\"" + cell + "\"\n"; };
   const Case cases[] = {
-      {"replaced characters", Repeated("€", 60), "were replaced"},
-      {"replaced after ASCII", "a" + Repeated("ő", 60), "were replaced"},
-      {"blanks around a long cell", " " + std::string(5000, 'x'), "has blanks around it"},
-      {"blanks around UTF-8", " " + Repeated("é", 5000), "has blanks around it"},
+      {"replaced characters", label(Repeated("€", 60)), "were replaced", 0},
+      {"replaced after ASCII", label("a" + Repeated("ő", 60)), "were replaced", 0},
+      {"a long cell that is no number", value(std::string(5000, 'x')), "is not a number", 2},
+      {"a long UTF-8 cell that is no number", value(Repeated("é", 5000)), "is not a number", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Write("t.csv", "T,A\n\"" + c.cell + "\",1\n");
+    Write("t.csv", c.file);
     const Run run = Program("convert t.csv out.vel");
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err.substr(0, 300);
     EXPECT_TRUE(IsWholeUtf8(run.err)) << run.err;
     EXPECT_LT(run.err.size(), 600u) << "a piece of the cell, not all of it";

@@ -83,11 +83,16 @@ TEST(ReaderLimits, TheItemBoundIsOnTheCellAsStoredInCharacters) {
     const char* kind;
     Reader reader;
     std::string (*file)(const std::string&);
-  } kKinds[] = {{"VEL", table_dialogs::ReadTableFile, Vel},
-                {"SYLK", table_dialogs::ImportSylk, Sylk},
-                {"DIF", table_dialogs::ImportDif, Dif},
-                {"SYLK without bounds", table_dialogs::ImportSylk, SheetSylk},
-                {"DIF with the labels first", table_dialogs::ImportDif, SheetDif}};
+    const char* says;  // the refusal's words
+  } kKinds[] = {
+      {"VEL", table_dialogs::ReadTableFile, Vel, "An item is longer than 32767 characters."},
+      {"SYLK", table_dialogs::ImportSylk, Sylk, "An item is longer than 32767 characters."},
+      {"DIF", table_dialogs::ImportDif, Dif, "An item is longer than 32767 characters."},
+      // A sheet's cell is named, as in a CSV file.
+      {"SYLK without bounds", table_dialogs::ImportSylk, SheetSylk,
+       "row 1, column A: the cell is longer than 32767 characters"},
+      {"DIF with the labels first", table_dialogs::ImportDif, SheetDif,
+       "row 1, column A: the cell is longer than 32767 characters"}};
   const struct {
     const char* what;
     const std::string* title;
@@ -108,17 +113,16 @@ TEST(ReaderLimits, TheItemBoundIsOnTheCellAsStoredInCharacters) {
       }
       EXPECT_FALSE(outcome.accepted);
       EXPECT_TRUE(outcome.grid_kept);
-      EXPECT_NE(outcome.message_row.find("An item is longer than 32767 characters."),
-                std::string::npos)
-          << outcome.message_row;
+      EXPECT_NE(outcome.message_row.find(kind.says), std::string::npos) << outcome.message_row;
     }
     Outcome one_more = ReadWith(kind.reader, kind.file(longest + "T"));
     EXPECT_FALSE(one_more.accepted);
     Outcome refused = ReadWith(kind.reader, kind.file(too_long));
     EXPECT_FALSE(refused.accepted);
     EXPECT_TRUE(refused.grid_kept);
-    EXPECT_NE(refused.message_row.find("An item is longer than 32767 characters."),
-              std::string::npos)
+    // Far over the bound a reader may stop reading the item before any cell is stored, so
+    // either refusal may say it.
+    EXPECT_NE(refused.message_row.find("longer than 32767 characters"), std::string::npos)
         << refused.message_row;
   }
 }

@@ -126,8 +126,6 @@ TEST(SheetLayout, SheetsThatMakeNoTableAreRefusedNamingTheCell) {
        "the values"},
       {"a word among the values", MakeSheet({{"T", "A", "B"}, {}, {"r", "#1", "n/a"}}),
        "row 3, column C: \"n/a\" is not a number"},
-      {"a truth value is no number", MakeSheet({{"T", "Done"}, {"r", "?TRUE"}}),
-       "row 2, column B: TRUE is a truth value, not a number"},
       {"beyond what a chart draws", MakeSheet({{"T", "A"}, {"r", "#3E9"}}),
        "row 2, column B: \"3E9\" is beyond what a chart can draw (at most 2147483647)"},
   };
@@ -135,6 +133,12 @@ TEST(SheetLayout, SheetsThatMakeNoTableAreRefusedNamingTheCell) {
     EXPECT_EQ(Laid(LayOutSheet(c.sheet, Options())), std::string("refused: ") + c.refusal)
         << c.name;
   }
+}
+
+TEST(SheetLayout, TruthValuesCountAsTheSpreadsheetCountsThem) {
+  EXPECT_EQ(Laid(LayOutSheet(MakeSheet({{"T", "Done", "Paid"}, {"r", "?TRUE", "?FALSE"}}),
+                             Options())),
+            "T|Done|Paid\nr|1|0\n");
 }
 
 TEST(SheetLayout, TheItemBoundIsKeptOnWhatIsStored) {
