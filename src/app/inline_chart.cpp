@@ -41,7 +41,7 @@ std::string TextForTerminal(std::span<const uint8_t, platform::kGraphicsBytes> s
   const char* setting = std::getenv("VELDRIX_CHARSET");
   const std::optional<terminal::OutputCharset> set =
       terminal::ChooseCharset(terminal::CharsetChoiceFrom(setting != nullptr ? setting : ""));
-  const std::string text = ChartText(snapshot, colours);
+  std::string text = ChartText(snapshot, colours);
   if (!set || set->utf8()) return text;
   const char* term = std::getenv("TERM");
   return terminal::TextInCharset(text, *set, terminal::LineDrawingOf(term != nullptr ? term : ""));

@@ -31,8 +31,8 @@ int PrintText(const std::string& text) {
   if (written) return 0;
   const int error = errno != 0 ? errno : EIO;
   std::clearerr(stdout);
-  return Finish({1, veldrix::app::MessageLine(std::string("standard output: ") +
-                                              std::strerror(error))});
+  return Finish(
+      {1, veldrix::app::MessageLine(std::string("standard output: ") + std::strerror(error))});
 }
 
 // The program in the terminal (or its window), with `table` active when one was named.

@@ -50,8 +50,9 @@ class InlineChart : public testing::WorkFolder {
     // by the shell that becomes it.
     const std::string script =
         "ulimit -c 0; stty -g > before; sh -c 'echo \"PID=$$;\"; exec \"$@\"' - env " +
-        terminal.environment + " " + VELDRIX_BINARY_DIR +
-        "/veldrix2 chart t.csv --kind column " + terminal.options + "; echo \"STATUS=$?;\"; stty -g > after; "
+        terminal.environment + " " + VELDRIX_BINARY_DIR + "/veldrix2 chart t.csv --kind column " +
+        terminal.options +
+        "; echo \"STATUS=$?;\"; stty -g > after; "
         "stty -icanon min 0 time 5; cat > left; stty \"$(cat before)\"";
     int master = -1;
     winsize size{};

@@ -29,8 +29,8 @@ TEST_F(StandardOutput, AWriteErrorFailsHelpAndVersion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.words) + " " + c.redirection);
-    const std::string command = std::string(VELDRIX_BINARY_DIR) + "/veldrix2 " + c.words + " " +
-                                c.redirection + " 2> err";
+    const std::string command =
+        std::string(VELDRIX_BINARY_DIR) + "/veldrix2 " + c.words + " " + c.redirection + " 2> err";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status);
     EXPECT_EQ(Read("err"), c.err);

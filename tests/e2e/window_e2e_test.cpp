@@ -59,6 +59,27 @@ TEST_F(WindowOnXvfb, SleepsUnlessSomethingBlinks) {
   EXPECT_LE(dialog.cpu_ticks, 10) << "CPU ticks with a blinking cursor in 2 s";
 }
 
+// Without a window manager nobody takes SDL's request for full screen: the window covers the
+// display itself, the screen filling it at 4:3, and the second Alt+Enter puts it back.
+TEST_F(WindowOnXvfb, FullScreenWithoutAWindowManager) {
+  XvfbDisplay own("1280x1024x24");
+  ASSERT_FALSE(own.name().empty());
+  ProcessSetup setup = Window();
+  setup.setenv[0].second = own.name();
+  ProgramProcess program(setup);
+  const std::string window = own.WaitForWindow();
+  ASSERT_FALSE(window.empty()) << program.Errors();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const std::string before = own.Xdotool("getwindowgeometry " + window);
+  EXPECT_NE(before.find("Geometry: 768x576"), std::string::npos) << before;
+  own.Keys(window, "alt+Return");
+  const std::string full = own.Xdotool("getwindowgeometry " + window);
+  EXPECT_NE(full.find("Position: 0,0"), std::string::npos) << full;
+  EXPECT_NE(full.find("Geometry: 1280x1024"), std::string::npos) << full;
+  own.Keys(window, "alt+Return");
+  EXPECT_EQ(own.Xdotool("getwindowgeometry " + window), before) << "back as it was";
+}
+
 TEST_F(WindowOnXvfb, LostFromOutsideEndsAsAHangUp) {
   const struct {
     const char* name;

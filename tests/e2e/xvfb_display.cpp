@@ -18,7 +18,7 @@ bool XvfbAvailable() {
   return std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0;
 }
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(const std::string& screen) {
   // -displayfd: the server takes a free display number and writes it there once it is ready.
   int ready[2];
   if (pipe(ready) != 0) return;
@@ -34,8 +34,8 @@ XvfbDisplay::XvfbDisplay() {
     // still connecting meanwhile. The readiness check below, or a test's xdotool, is often that
     // last client, just as the program connects: its window then never came up (about one
     // start in twenty on a busy machine).
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen",
-           "0", "1024x768x24", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0",
+           screen.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ready[1]);

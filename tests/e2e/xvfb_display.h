@@ -14,8 +14,9 @@ bool XvfbAvailable();
 
 class XvfbDisplay {
  public:
-  // Starts the server; name() is empty when it did not come up.
-  XvfbDisplay();
+  // Starts the server with one screen of that size ("WIDTHxHEIGHTxDEPTH"), no window manager;
+  // name() is empty when it did not come up.
+  explicit XvfbDisplay(const std::string& screen = "1024x768x24");
   ~XvfbDisplay();
   XvfbDisplay(const XvfbDisplay&) = delete;
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;

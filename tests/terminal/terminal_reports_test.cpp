@@ -219,7 +219,10 @@ TEST(TerminalReports, SizesAreBoundedBeforeAnyArithmetic) {
        {{Kind::kTextAreaPixels, {1, 1}, true}, {Kind::kCellPixels, {20, 10}, true}},
        800,
        500},
-      {"huge cell ignored", {30000, 30000, 0, 0}, {{Kind::kCellPixels, {100000, 100000}, true}}, 0,
+      {"huge cell ignored",
+       {30000, 30000, 0, 0},
+       {{Kind::kCellPixels, {100000, 100000}, true}},
+       0,
        0},
       {"huge cell, text area used",
        {30000, 30000, 0, 0},
@@ -231,8 +234,11 @@ TEST(TerminalReports, SizesAreBoundedBeforeAnyArithmetic) {
        {{Kind::kCellPixels, {kMaxCellPixels, kMaxCellPixels}, true}},
        kMaxCellPixels * 65535,
        kMaxCellPixels * 65535},
-      {"huge text area ignored", {25, 80, 0, 0}, {{Kind::kTextAreaPixels, {100000, 100000}, true}},
-       0, 0},
+      {"huge text area ignored",
+       {25, 80, 0, 0},
+       {{Kind::kTextAreaPixels, {100000, 100000}, true}},
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

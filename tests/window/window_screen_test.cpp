@@ -198,6 +198,24 @@ TEST(PictureLayoutTest, FitsTheLargestWholeMultipleElseThe4x3ThatFits) {
   }
 }
 
+TEST(PictureLayoutTest, FullScreenFillsTheDisplayAt4x3) {
+  struct Case {
+    int width, height;
+    BaseSize base;
+    PixelRect expected;
+  };
+  const Case cases[] = {
+      {1280, 1024, kTextBase, {0, 32, 1280, 960}},  // 5:4: bars above and below
+      {1280, 1024, kGraphicsBase, {0, 32, 1280, 960}},
+      {1920, 1080, kTextBase, {240, 0, 1440, 1080}},  // 16:9: bars at the sides
+      {1024, 768, kTextBase, {0, 0, 1024, 768}},      // 4:3: all of it
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitPicture(c.width, c.height, c.base, PictureFit::kFill), c.expected)
+        << c.width << "x" << c.height;
+  }
+}
+
 TEST(TextRasterTest, VgaCursorEmulationOfTheProgramsShapes) {
   struct Case {
     int start, end;

@@ -24,6 +24,6 @@ struct LineDrawing {
 LineDrawing LineDrawingOf(std::string_view term);
 
 std::string TextInCharset(std::string_view utf8, const OutputCharset& set,
-                          const LineDrawing& lines);
+                          const LineDrawing& line_set);
 
 }  // namespace veldrix::platform::terminal

@@ -4,10 +4,11 @@
 
 namespace veldrix::platform::window {
 
-PixelRect FitPicture(int window_width, int window_height, BaseSize base) {
+PixelRect FitPicture(int window_width, int window_height, BaseSize base, PictureFit fit) {
   int width = 0;
   int height = 0;
-  if (window_width >= base.width && window_height >= base.height) {
+  if (fit == PictureFit::kWholeMultiple && window_width >= base.width &&
+      window_height >= base.height) {
     const int scale = std::min(window_width / base.width, window_height / base.height);
     width = base.width * scale;
     height = base.height * scale;

@@ -4,8 +4,8 @@
 // as 720x540, the 640x200 chart screen as 640x480 (each row shown 2 or 3 times, as
 // platform/picture.h says). When the window has room, the 4:3 picture is scaled by the largest
 // whole number that fits, so that every pixel column keeps the same width; a smaller window
-// gets the largest 4:3 rectangle that fits. The rest of the window is the margin, in the border
-// colour.
+// gets the largest 4:3 rectangle that fits; so does a full screen, which the picture fills at
+// 4:3 whatever the display's shape. The rest of the window is the margin, in the border colour.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,12 @@ struct BaseSize {
 inline constexpr BaseSize kTextBase{720, 540};
 inline constexpr BaseSize kGraphicsBase{640, 480};
 
+// kWholeMultiple: a window, scaled by a whole number where it has room; kFill: full screen.
+enum class PictureFit { kWholeMultiple, kFill };
+
 // The picture's place in a window of window_width x window_height pixels, centred.
-PixelRect FitPicture(int window_width, int window_height, BaseSize base);
+PixelRect FitPicture(int window_width, int window_height, BaseSize base,
+                     PictureFit fit = PictureFit::kWholeMultiple);
 
 // The source pixel shown at offset `at` of `shown` pixels, for a source `source` pixels long:
 // rounded down, so that with shown >= source no source pixel is ever dropped.

@@ -32,6 +32,9 @@ namespace veldrix::platform::window {
   X(SDL_UpdateWindowSurfaceRects) \
   X(SDL_GetWindowSize)            \
   X(SDL_SetWindowSize)            \
+  X(SDL_GetWindowPosition)        \
+  X(SDL_SetWindowPosition)        \
+  X(SDL_GetDisplayBounds)         \
   X(SDL_SetWindowMinimumSize)     \
   X(SDL_GetWindowFlags)           \
   X(SDL_SetWindowFullscreen)      \

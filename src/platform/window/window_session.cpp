@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <csignal>
 #include <string_view>
+#include <utility>
 
 #include "platform/picture.h"
 #include "platform/window/blink_clock.h"
 #include "platform/window/vga_palette.h"
 #include "platform/window/video_driver_choice.h"
 #include "platform/window/x11_lost_window.h"
+#include "platform/window/x11_window_manager.h"
 
 namespace veldrix::platform::window {
 
@@ -159,7 +161,10 @@ void WindowSession::Refresh(bool everything) {
   }
   SDL_Surface* surface = sdl_->SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  const PixelRect picture = FitPicture(surface->w, surface->h, base);
+  const bool full_screen = window_before_full_screen_.has_value() ||
+                           (sdl_->SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  const PixelRect picture = FitPicture(
+      surface->w, surface->h, base, full_screen ? PictureFit::kFill : PictureFit::kWholeMultiple);
   everything = everything || !shown_valid_ || picture != picture_ || margin != margin_ ||
                surface->w != shown_width_ || surface->h != shown_height_ ||
                shown_image_.size() != image_.size();
@@ -221,8 +226,26 @@ void WindowSession::DrawRows(int first_row, int last_row) {
 }
 
 void WindowSession::ToggleFullScreen() {
-  const bool full = (sdl_->SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  sdl_->SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (const std::optional<SDL_Rect> before = std::exchange(window_before_full_screen_, {})) {
+    sdl_->SDL_SetWindowSize(window_, before->w, before->h);
+    sdl_->SDL_SetWindowPosition(window_, before->x, before->y);
+  } else if ((sdl_->SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+    sdl_->SDL_SetWindowFullscreen(window_, 0);
+  } else if (HasWindowManager(*sdl_, window_)) {
+    sdl_->SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    // Nobody would hear SDL's request: the window covers its display itself.
+    SDL_Rect display{};
+    SDL_Rect window{};
+    const int index = sdl_->SDL_GetWindowDisplayIndex(window_);
+    if (index >= 0 && sdl_->SDL_GetDisplayBounds(index, &display) == 0) {
+      sdl_->SDL_GetWindowPosition(window_, &window.x, &window.y);
+      sdl_->SDL_GetWindowSize(window_, &window.w, &window.h);
+      window_before_full_screen_ = window;
+      sdl_->SDL_SetWindowPosition(window_, display.x, display.y);
+      sdl_->SDL_SetWindowSize(window_, display.w, display.h);
+    }
+  }
   Refresh(true);
 }
 

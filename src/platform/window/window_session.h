@@ -135,6 +135,8 @@ class WindowSession {
   bool closed_ = false;  // the window was closed: waits end at once
   bool lost_ = false;    // the window is gone (WindowLost)
   std::vector<std::pair<uint32_t, std::function<void()>>> user_events_;
+  // Full screen done by hand, where no window manager would do it: where the window was.
+  std::optional<SDL_Rect> window_before_full_screen_;
 };
 
 }  // namespace veldrix::platform::window
