@@ -89,7 +89,7 @@ platform::Result<ZipEntries> ZipEntries::Open(std::string_view bytes, std::strin
   }
   zip_t* archive = z->open_from_source(source, ZIP_RDONLY, &error);
   if (archive == nullptr) {
-    std::string why = std::string("it is not a ZIP archive (") + z->error_strerror(&error) + ")";
+    std::string why = std::string("its archive is damaged (") + z->error_strerror(&error) + ")";
     z->error_fini(&error);
     z->source_free(source);
     return Refuse(std::move(why));

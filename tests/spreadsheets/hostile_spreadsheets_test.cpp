@@ -225,6 +225,9 @@ TEST(HostileSpreadsheets, BrokenArchivesSayWhy) {
     std::string refusal;
   } kCases[] = {
       {"cut in half", good.substr(0, good.size() / 2), ""},
+      // Its mimetype, first in the archive, still tells an .ods.
+      {"an .ods cut short", SpreadsheetFixture("libreoffice.ods").substr(0, 6000),
+       "its archive is damaged (Not a zip archive)"},
       {"a cell naming shared text the workbook lacks",
        XlsxWith("<row><c r=\"A1\" t=\"s\"><v>7</v></c></row>"),
        "row 1, column A: refers to shared text \"7\", which the workbook does not hold"},

@@ -135,8 +135,7 @@ TEST(SpreadsheetReaders, CellsAsTheFormatsPlaceThem) {
                                 "<row><c r=\"C3\" t=\"d\"><v>2026-01-31</v></c></row>"),
       std::nullopt);
   ASSERT_TRUE(xlsx) << xlsx.error().why;
-  EXPECT_EQ(Rows(*xlsx),
-            (std::vector<std::string>{"n:1|t:text|b:FALSE", "||", "||d:2026-01-31"}));
+  EXPECT_EQ(Rows(*xlsx), (std::vector<std::string>{"n:1|t:text|b:FALSE", "||", "||d:2026-01-31"}));
 
   const auto ods = ReadSpreadsheet(
       SpreadsheetKind::kOds,
@@ -154,9 +153,9 @@ TEST(SpreadsheetReaders, CellsAsTheFormatsPlaceThem) {
           "office:value-type=\"float\" office:value=\"7\"/></table:table-row>"),
       std::nullopt);
   ASSERT_TRUE(ods) << ods.error().why;
-  EXPECT_EQ(Rows(*ods), (std::vector<std::string>{
-                            "t:Two\nlines  x||n:0.25|n:-3.5|n:0.25|b:FALSE|b:FALSE",
-                            "n:7||||||", "n:7||||||"}));
+  EXPECT_EQ(Rows(*ods),
+            (std::vector<std::string>{"t:Two\nlines  x||n:0.25|n:-3.5|n:0.25|b:FALSE|b:FALSE",
+                                      "n:7||||||", "n:7||||||"}));
 }
 
 TEST(SheetChoice, NameBeforeNumber) {
