@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 #include "platform/cp437.h"
@@ -185,13 +186,38 @@ std::optional<TextEncoding> TextEncodingNamed(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+
+// The first byte at or after `at` that is not ASCII, or the end; eight bytes a step, so that a
+// file of plain ASCII (most tables) costs a fraction of a byte-by-byte look.
+size_t NextNonAscii(std::string_view bytes, size_t at) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  while (at + sizeof(uint64_t) <= bytes.size()) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    if ((word & kHighBits) != 0) break;
+    at += sizeof word;
+  }
+  while (at < bytes.size() && static_cast<uint8_t>(bytes[at]) < 0x80) ++at;
+  return at;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+  for (size_t at = NextNonAscii(bytes, 0); at < bytes.size(); at = NextNonAscii(bytes, at)) {
+    const Decoded decoded = DecodeAt(bytes, at);
+    if (decoded.length == 0) return false;
+    at += decoded.length;
+  }
+  return true;
+}
+
 TextEncoding DetectTextEncoding(std::string_view bytes, TextEncoding undecided) {
   size_t sequences = 0;
   size_t stray = 0;
-  for (size_t at = 0; at < bytes.size();) {
-    if (static_cast<uint8_t>(bytes[at]) < 0x80) {
-      ++at;
-    } else if (const Decoded decoded = DecodeAt(bytes, at); decoded.length != 0) {
+  for (size_t at = NextNonAscii(bytes, 0); at < bytes.size(); at = NextNonAscii(bytes, at)) {
+    if (const Decoded decoded = DecodeAt(bytes, at); decoded.length != 0) {
       ++sequences;
       at += decoded.length;
     } else {

@@ -51,6 +51,9 @@ void SetTextEncodingChoice(std::optional<TextEncoding> choice);
 // The character set a file is read in: the user's choice, else DetectTextEncoding.
 TextEncoding FileTextEncoding(std::string_view bytes, TextEncoding undecided);
 
+// Whether every byte is ASCII or part of a valid UTF-8 sequence: such text is its own UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+
 // Text in the given character set as UTF-8 (a byte Windows-1252 leaves undefined as U+FFFD).
 std::string DecodeToUtf8(std::string_view text, TextEncoding encoding);
 

@@ -313,9 +313,15 @@ char CsvDelimiter(std::string_view text) {
 }
 
 platform::Result<CsvSheet> ReadCsvSheet(std::string_view bytes, const BlockChoice& block) {
-  const std::string text = platform::DecodeToUtf8(
-      bytes, platform::FileTextEncoding(bytes, platform::TextEncoding::kCp1252));
-  bytes = WithoutByteOrderMark(text);
+  // Read in UTF-8; a file that already is (most are, or plain ASCII) is not copied.
+  const platform::TextEncoding encoding =
+      platform::FileTextEncoding(bytes, platform::TextEncoding::kCp1252);
+  std::string decoded;
+  if (encoding != platform::TextEncoding::kUtf8 || !platform::IsValidUtf8(bytes)) {
+    decoded = platform::DecodeToUtf8(bytes, encoding);
+    bytes = decoded;
+  }
+  bytes = WithoutByteOrderMark(bytes);
   const char delimiter = CsvDelimiter(bytes);
 
   Collector collector(block, FieldsToKeep(block));
