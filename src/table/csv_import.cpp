@@ -313,6 +313,8 @@ char CsvDelimiter(std::string_view text) {
 }
 
 platform::Result<CsvSheet> ReadCsvSheet(std::string_view bytes, const BlockChoice& block) {
+  // The byte-order mark goes first: decoded in another character set it would be three letters.
+  bytes = WithoutByteOrderMark(bytes);
   // Read in UTF-8; a file that already is (most are, or plain ASCII) is not copied.
   const platform::TextEncoding encoding =
       platform::FileTextEncoding(bytes, platform::TextEncoding::kCp1252);
@@ -321,7 +323,6 @@ platform::Result<CsvSheet> ReadCsvSheet(std::string_view bytes, const BlockChoic
     decoded = platform::DecodeToUtf8(bytes, encoding);
     bytes = decoded;
   }
-  bytes = WithoutByteOrderMark(bytes);
   const char delimiter = CsvDelimiter(bytes);
 
   Collector collector(block, FieldsToKeep(block));

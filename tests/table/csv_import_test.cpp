@@ -42,6 +42,10 @@ TEST(CsvImport, ReadsAsItsPeersDo) {
       {"commas, LF", "T,A,B\nr1,1,2\nr2,3,4\n", "T|A|B\nr1|1|2\nr2|3|4\n", "", ""},
       {"CR LF, no line end at the end", "T,A\r\nr1,5\r\nr2,-6", "T|A\nr1|5\nr2|-6\n", "", ""},
       {"byte-order mark", "\xEF\xBB\xBFT,A\nr,1e3\n", "T|A\nr|1e3\n", "", ""},
+      // The mark is dropped before the bytes are decoded, or it would be three letters of
+      // Windows-1252 in front of a quoted title (found by the CSV fuzz target).
+      {"byte-order mark in a file that is not UTF-8", "\xEF\xBB\xBF\"T\xE9\",A\nr,1\n",
+       "T\x82|A\nr|1\n", "", ""},
       {"RFC 4180 quoting", "\"T, x\",\"say \"\"hi\"\"\"\nr,\" 7 \"\n", "T, x|say \"hi\"\nr|7\n", "",
        ""},
       {"a quote inside a cell that is not quoted is a character of it",
