@@ -5,6 +5,7 @@
 
 #include "platform/host/png_image.h"
 #include "platform/terminal/chafa_library.h"
+#include "platform/terminal/cursor_move.h"
 #include "platform/terminal/symbol_render.h"
 
 namespace veldrix::platform::terminal {
@@ -17,10 +18,6 @@ constexpr int kShownHeight = kScreenHeight4x3;
 constexpr int kSixelBand = 6;
 // libchafa's canvas cell for sixel output: only its product with the canvas size matters.
 constexpr int kSixelCellWidth = 8;
-
-void AppendCursorTo(std::string& out, int row, int column) {
-  out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-}
 
 std::string Base64(std::span<const uint8_t> data) {
   static constexpr char kDigits[] =
