@@ -174,8 +174,8 @@ Placement FitInCells(const TerminalGeometry& g, int usable_rows) {
   Placement p;
   const int rows = std::max(usable_rows, 1);
   const int columns = std::max(g.columns, 1);
-  // Largest cell box with the chart's proportions: width/height = 640/400 in pixels.
-  // Columns limited: height = columns * cw * 400 / 640 / ch.
+  // Largest cell box with the shown proportions: width/height = 640/480 in pixels.
+  // Columns limited: height = columns * cw * 480 / 640 / ch.
   int fit_rows =
       static_cast<int>((static_cast<int64_t>(columns) * cw * kShownHeight + kShownWidth * ch / 2) /
                        (static_cast<int64_t>(kShownWidth) * ch));
@@ -264,9 +264,10 @@ std::string EncodeSixel(const Bitmap& bitmap) {
   return out;
 }
 
-std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, CellFont font, bool colours,
-                        const OutputCharset& charset) {
+std::string EncodePicture(GraphicsProtocol protocol,
+                          std::span<const uint8_t, kGraphicsBytes> memory,
+                          const TerminalGeometry& geometry, CellFont font, bool colours,
+                          const OutputCharset& charset) {
   switch (protocol) {
     case GraphicsProtocol::kKitty:
       return RenderKitty(memory, geometry);
