@@ -12,7 +12,7 @@ void CanvasClear(ChartScreen& screen) {
     return;
   }
   const PixelRect& view = screen.view();
-  for (int y = view.y1; y <= view.y2; ++y) screen.SetSpan(y, view.x1, view.x2, false);
+  for (int y = view.y; y <= view.bottom(); ++y) screen.SetSpan(y, view.x, view.right(), false);
 }
 
 void CanvasLine(ChartScreen& screen, double x1, double y1, double x2, double y2) {
@@ -46,12 +46,11 @@ void CanvasPoint(ChartScreen& screen, double x, double y) {
 }
 
 void CanvasView(ChartScreen& screen, int x1, int y1, int x2, int y2) {
-  PixelRect view{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-  view.x1 = std::clamp(view.x1, 0, kScreenWidth - 1);
-  view.x2 = std::clamp(view.x2, 0, kScreenWidth - 1);
-  view.y1 = std::clamp(view.y1, 0, kScreenHeight - 1);
-  view.y2 = std::clamp(view.y2, 0, kScreenHeight - 1);
-  screen.SetView(view);
+  const int left = std::clamp(std::min(x1, x2), 0, kScreenWidth - 1);
+  const int right = std::clamp(std::max(x1, x2), 0, kScreenWidth - 1);
+  const int top = std::clamp(std::min(y1, y2), 0, kScreenHeight - 1);
+  const int bottom = std::clamp(std::max(y1, y2), 0, kScreenHeight - 1);
+  screen.SetView(PixelRect{left, top, right - left + 1, bottom - top + 1});
 }
 
 void CanvasWindow(ChartScreen& screen, double wx1, double wy1, double wx2, double wy2) {

@@ -28,10 +28,10 @@ class BlockedPixels {
   BlockedPixels(const ChartScreen& screen, const PixelRect& view)
       : screen_(screen.memory().data()),
         view_(view),
-        whole_width_(view.x1 == 0 && view.x2 == kScreenWidth - 1) {
+        whole_width_(view.x == 0 && view.width == kScreenWidth) {
     if (whole_width_) return;
     for (int k = 0; k < kBytesPerLine; ++k) {
-      outside_[k] = static_cast<uint8_t>(~PixelSpanMask(k, view.x1, view.x2));
+      outside_[k] = static_cast<uint8_t>(~PixelSpanMask(k, view.x, view.right()));
     }
   }
 
@@ -39,7 +39,7 @@ class BlockedPixels {
     uint8_t* row = bits_.data() + y * kBytesPerLine;
     if (!ready_[y]) {
       ready_[y] = true;
-      if (y < view_.y1 || y > view_.y2) {
+      if (y < view_.y || y > view_.bottom()) {
         std::memset(row, 0xFF, kBytesPerLine);
       } else {
         std::memcpy(row, screen_ + PixelByteOffset(0, y), kBytesPerLine);
@@ -70,7 +70,7 @@ void CanvasFill(ChartScreen& screen, double seed_x, double seed_y, const Tile& t
   const PixelRect& view = screen.view();
   const double rx = std::nearbyint(sx);
   const double ry = std::nearbyint(sy);
-  if (rx < view.x1 || rx > view.x2 || ry < view.y1 || ry > view.y2) return;
+  if (rx < view.x || rx > view.right() || ry < view.y || ry > view.bottom()) return;
   const int x0 = static_cast<int>(rx);
   const int y0 = static_cast<int>(ry);
   if (screen.Pixel(x0, y0)) return;
@@ -115,7 +115,7 @@ void CanvasFill(ChartScreen& screen, double seed_x, double seed_y, const Tile& t
     region.push_back({y, left, right});
     // One seed for each run of open pixels above and below the span (4-connected).
     for (const int ny : {y - 1, y + 1}) {
-      if (ny < view.y1 || ny > view.y2) continue;
+      if (ny < view.y || ny > view.bottom()) continue;
       const uint8_t* next = blocked.Row(ny);
       uint8_t previous_open = 0;
       for (int k = left >> 3; k <= right >> 3; ++k) {

@@ -52,7 +52,7 @@ bool ClipToFarBox(double& x1, double& y1, double& x2, double& y2) {
 
 void PlotInView(ChartScreen& screen, int x, int y) {
   const PixelRect& view = screen.view();
-  if (x < view.x1 || x > view.x2 || y < view.y1 || y > view.y2) return;
+  if (!view.Contains(x, y)) return;
   screen.SetPixel(x, y, true);
 }
 
@@ -74,8 +74,8 @@ void Line(ChartScreen& screen, double x1, double y1, double x2, double y2) {
   if (dy == 0) {
     // A row: the same pixels as the steps below, a byte at a time (axes, boxes, bar edges).
     const PixelRect& view = screen.view();
-    if (y >= view.y1 && y <= view.y2)
-      screen.SetSpan(y, std::max(std::min(x, xe), view.x1), std::min(std::max(x, xe), view.x2),
+    if (y >= view.y && y <= view.bottom())
+      screen.SetSpan(y, std::max(std::min(x, xe), view.x), std::min(std::max(x, xe), view.right()),
                      true);
     return;
   }

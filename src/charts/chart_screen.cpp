@@ -38,18 +38,18 @@ void ChartScreen::SetView(const PixelRect& view) {
 
 double ChartScreen::ScreenX(double x) const {
   if (window_) {
-    const int width = view_.x2 - view_.x1;
+    const int width = view_.width - 1;
     x = (x - window_->wx1) / (window_->wx2 - window_->wx1) * width;
   }
-  return view_.x1 + x;
+  return view_.x + x;
 }
 
 double ChartScreen::ScreenY(double y) const {
   if (window_) {
-    const int height = view_.y2 - view_.y1;
+    const int height = view_.height - 1;
     y = (window_->wy2 - y) / (window_->wy2 - window_->wy1) * height;
   }
-  return view_.y1 + y;
+  return view_.y + y;
 }
 
 }  // namespace veldrix::charts

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/tile_patterns.h"
 
@@ -52,13 +53,8 @@ constexpr uint8_t PixelSpanMask(int k, int x1, int x2) {
   return static_cast<uint8_t>((0xFF >> lo) & (0xFF << (7 - hi)));
 }
 
-// A rectangle of screen pixels, corners included.
-struct PixelRect {
-  int x1 = 0;
-  int y1 = 0;
-  int x2 = kScreenWidth - 1;
-  int y2 = kScreenHeight - 1;
-};
+using platform::PixelRect;
+inline constexpr PixelRect kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
 
 // World coordinates set by CanvasWindow: x from wx1 (left) to wx2 (right), y from wy1 (bottom)
 // to wy2 (top).
@@ -108,7 +104,7 @@ class ChartScreen {
 
  private:
   std::span<uint8_t, kScreenBytes> memory_;
-  PixelRect view_;
+  PixelRect view_ = kWholeScreen;
   bool has_view_ = false;
   std::optional<WorldWindow> window_;
   // In the caller's coordinates; the centre of the screen until something is drawn.

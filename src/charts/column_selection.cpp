@@ -10,6 +10,7 @@
 #include "console/furniture.h"
 #include "console/glyph_text.h"
 #include "console/keys.h"
+#include "console/palette.h"
 #include "console/video.h"
 
 namespace veldrix::charts {
@@ -22,10 +23,7 @@ using console::Locate;
 using console::Print;
 using console::SetColours;
 
-constexpr Attribute kEntry{Colour::kLightCyan, Colour::kBlack};
 constexpr Attribute kChoice{Colour::kYellow, Colour::kBlack};
-constexpr Attribute kHighlight{Colour::kBlack, Colour::kLightGrey};
-constexpr Attribute kHeading{Colour::kWhite, Colour::kBlack};
 
 // The sign before the chosen entry's number: a double bar and a right-pointing triangle.
 constexpr console::GlyphText kChoiceSign{console::glyph::kDoubleHorizontal,
@@ -62,7 +60,7 @@ void ShowEntry(console::Console& console, const table::TableState& table, int ch
 
 void Unhighlight(console::Console& console, const table::TableState& table, int choice,
                  ListEntries mode) {
-  SetColours(console, kEntry);
+  SetColours(console, console::palette::kEntry);
   ShowEntry(console, table, choice, mode);
   SetColours(console, kChoice);
 }
@@ -79,7 +77,7 @@ void Highlight(console::Console& console, const table::TableState& table, int ch
     Locate(console, rows + ListBase(rows) + 2, 46, 0);
     Print(console, std::string(1, kColumnLetters[static_cast<size_t>(std::clamp(choice, 0, 12))]));
   }
-  SetColours(console, kHighlight);
+  SetColours(console, console::palette::kHighlight);
   ShowEntry(console, table, choice, mode);
 }
 
@@ -89,7 +87,7 @@ Selection ColumnSelectionScreen(console::Console& console, const table::TableSta
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
   Locate(console, columns < 6 ? 6 : 4, 18, 0);
-  SetColours(console, kHeading);
+  SetColours(console, console::palette::kBright);
   Print(console, heading);
   console::SetForeground(console, Colour::kLightCyan);
   for (int j = 1; j <= columns; ++j) {
@@ -98,13 +96,13 @@ Selection ColumnSelectionScreen(console::Console& console, const table::TableSta
   }
   choice = ValidChoice(choice, columns);
   Locate(console, columns + base + 2, 36, 0);
-  SetColours(console, kEntry);
+  SetColours(console, console::palette::kEntry);
   Print(console, "1 to");
   Print(console, IntegerText(columns) + " ");
   SetColours(console, kChoice);
   Print(console, kChoiceSign.view());
   Print(console, IntegerText(choice) + " ");
-  SetColours(console, kHighlight);
+  SetColours(console, console::palette::kHighlight);
   ShowEntry(console, table, choice, ListEntries::kColumns);
   return ChooseFromList(console, table, choice, columns + 1, ListEntries::kColumns);
 }

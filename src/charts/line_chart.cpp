@@ -4,6 +4,7 @@
 #include "charts/show_chart.h"
 #include "console/boxes.h"
 #include "console/dialog_layout.h"
+#include "console/palette.h"
 #include "console/sound.h"
 
 namespace veldrix::charts {
@@ -11,13 +12,12 @@ namespace veldrix::charts {
 void DrawLineChart(console::Console& console, const table::TableState& table, ChartState& charts) {
   if (table.TableStatistics.HasNegativeValue) {
     static constexpr console::Label kLabels[] = {
-        {{13, 21}, {console::Colour::kWhite, console::Colour::kBlack}, kNegativeLineChartNotice},
+        {{13, 21}, console::palette::kBright, kNegativeLineChartNotice},
     };
     static constexpr console::DialogLayout kNotice{
         console::Rect{12, 19, 14, 61},
         console::FrameStyle::kDouble,
-        {{console::Colour::kLightGrey, console::Colour::kBlack},
-         {console::Colour::kWhite, console::Colour::kBlack}},
+        {console::palette::kPlain, console::palette::kBright},
         kLabels};
     console::DrawDialog(console, kNotice);
     console::BEEP(console);

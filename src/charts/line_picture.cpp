@@ -39,7 +39,8 @@ void DrawLineChartImage(ChartScreen& screen, const table::TableState& table,
     return flat ? 0.0 : table::NumericValue(table.ActiveTable.Cell(i, j));
   };
 
-  CanvasView(screen, kLineChartView.x1, kLineChartView.y1, kLineChartView.x2, kLineChartView.y2);
+  CanvasView(screen, kLineChartView.x, kLineChartView.y, kLineChartView.right(),
+             kLineChartView.bottom());
   CanvasWindow(screen, 0, 0, 50, flat ? 1 : top);
   for (int i = 1; i <= rows; ++i) {
     CanvasPoint(screen, 2, value(i, 1));

@@ -14,7 +14,7 @@ inline constexpr std::string_view kNegativeLineChartNotice =
     "Line Chart Cannot Print Negative Values";
 
 // Plot view of the lines, in screen pixels.
-inline constexpr PixelRect kLineChartView{80, 20, 479, 180};
+inline constexpr PixelRect kLineChartView{80, 20, 400, 161};  // pixels 80-479, rows 20-180
 
 // The wide frame, the legend of markers and row labels, the title, the two axes and the value
 // labels.

@@ -14,6 +14,7 @@
 #include "console/furniture.h"
 #include "console/glyph_text.h"
 #include "console/keys.h"
+#include "console/palette.h"
 #include "console/screen_mode.h"
 #include "console/video.h"
 
@@ -27,10 +28,7 @@ using console::Locate;
 using console::Print;
 using console::SetColours;
 
-constexpr Attribute kEntry{Colour::kLightCyan, Colour::kBlack};
 constexpr Attribute kChoice{Colour::kYellow, Colour::kBlack};
-constexpr Attribute kHighlight{Colour::kBlack, Colour::kLightGrey};
-constexpr Attribute kHeading{Colour::kWhite, Colour::kBlack};
 
 // The sign before the chosen wedge's letter: a double bar and a right-pointing triangle.
 constexpr console::GlyphText kChoiceSign{" ", console::glyph::kDoubleHorizontal,
@@ -52,7 +50,7 @@ int16_t WedgeSelectionScreen(console::Console& console, const table::TableState&
     console::PrintAt(console, {row, 12}, std::string(60, ' '),
                      Attribute{Colour::kLightGrey, Colour::kBlack});
   Locate(console, {rows < 6 ? 6 : 4, 18}, console::CursorShown::kHidden);
-  SetColours(console, kHeading);
+  SetColours(console, console::palette::kBright);
   Print(console, kWedgeHeading);
   console::SetForeground(console, Colour::kLightCyan);
   for (int i = 1; i <= rows; ++i) {
@@ -61,11 +59,11 @@ int16_t WedgeSelectionScreen(console::Console& console, const table::TableState&
   }
   choice = ValidChoice(choice, rows);
   Locate(console, {rows + base + 2, 36}, console::CursorShown::kHidden);
-  SetColours(console, kEntry);
+  SetColours(console, console::palette::kEntry);
   Print(console, "a to " + WedgeLetter(rows));
   SetColours(console, kChoice);
   Print(console, std::string(kChoiceSign.view()) + WedgeLetter(choice));
-  SetColours(console, kHighlight);
+  SetColours(console, console::palette::kHighlight);
   Locate(console, {choice + base, 35});
   Print(console, WedgeLetter(choice) + ") " + table.ActiveTable.Cell(choice, 0));
   return choice;
@@ -103,7 +101,7 @@ PieEvent ShowPieScreen(console::Console& console, const table::TableState& table
       return PieEvent::kShown;
     case PieScreen::kQuestion:
       Locate(console, {12, 13});
-      SetColours(console, kEntry);
+      SetColours(console, console::palette::kEntry);
       Print(console, kExplodedViewQuestion);
       return PieEventFor(NextExplodeAnswer(console::WaitKey(console).key));
     case PieScreen::kWedgeSelection:

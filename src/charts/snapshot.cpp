@@ -12,6 +12,7 @@
 #include "console/disk.h"
 #include "console/edit_field.h"
 #include "console/file_name_rules.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "platform/utf8_to_cp437.h"
@@ -26,7 +27,6 @@ using console::Colour;
 
 constexpr int kEvenHalfUsed = 8000;
 
-constexpr Attribute kWhite{Colour::kWhite, Colour::kBlack};
 constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
 // The name as it is typed, and the number it gets.
 constexpr Attribute kNameField{Colour::kLightMagenta, Colour::kBlack};
@@ -35,18 +35,20 @@ constexpr console::GlyphRun<60> kBlankRow{' '};
 // The snapshot-name dialog over the dialog backdrop: rows 10-16 cleared, the heading, the
 // edit help in its box and the field's label.
 constexpr console::Label kNameDialogLabels[] = {
-    {{10, 10}, {Colour::kBlack, Colour::kBlack}, kBlankRow.view(), 7},
-    {{6, 26}, kWhite, " Name SnapShot Disk File(s) "},
+    {{10, 10}, console::palette::kBlank, kBlankRow.view(), 7},
+    {{6, 26}, console::palette::kBright, " Name SnapShot Disk File(s) "},
 };
 constexpr console::Label kNameDialogHelp[] = {
-    {{14, 19}, kWhite, "[Enter] to Accept Default.  [Esc] to Abort."},
-    {{15, 13}, kWhite, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]"},
-    {{10, 25}, {Colour::kLightCyan, Colour::kBlack}, "SnapShot file => "},
+    {{14, 19}, console::palette::kBright, "[Enter] to Accept Default.  [Esc] to Abort."},
+    {{15, 13},
+     console::palette::kBright,
+     "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]"},
+    {{10, 25}, console::palette::kEntry, "SnapShot file => "},
 };
 constexpr console::DialogLayout kNameDialogHelpBox{
     console::Rect{13, 11, 16, 69},
     console::FrameStyle::kDoubleHorizontal,
-    {{Colour::kBlack, Colour::kBlack}, {Colour::kWhite, Colour::kBlack}},
+    {console::palette::kBlank, console::palette::kBright},
     kNameDialogHelp};
 constexpr int kOddHalf = 8192;
 

@@ -16,7 +16,7 @@ FieldEdit EditFieldText(Console& console, std::string_view initial, Pos at, Attr
   request.attribute = attribute.Byte();
   request.overwrite_shape = shapes.overwrite;
   request.insert_shape = shapes.insert;
-  request.fill_char = kFieldFillChar;
+  request.fill_char = kLineFieldFill;
   request.row = at.row;
   request.column = at.col;
   request.page = 0;

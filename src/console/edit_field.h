@@ -10,7 +10,8 @@
 
 namespace veldrix::console {
 
-inline constexpr int kFieldFillChar = '_';
+// What the empty end of the one-line field shows (the masked fields of the grid show a shade).
+inline constexpr int kLineFieldFill = '_';
 
 struct FieldEdit {
   // The field's text up to its last real character; the initial text after Esc.

@@ -4,6 +4,7 @@
 
 #include "console/boxes.h"
 #include "console/glyph_text.h"
+#include "console/palette.h"
 #include "console/video.h"
 
 namespace veldrix::console {
@@ -19,8 +20,6 @@ constexpr GlyphText kTitleText{
     kDarkShade,  kMediumShade,  kMediumShade,         kLightShade,  kLightShade};
 
 constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
-constexpr Attribute kPattern{Colour::kBlue, Colour::kCyan};
-constexpr Attribute kShadow{Colour::kBlack, Colour::kBlack};
 constexpr Attribute kHalfShade{Colour::kLightRed, Colour::kRed};
 
 }  // namespace
@@ -43,20 +42,20 @@ BackdropRows DialogBackdropRows(int list_lines) {
 void DialogBackdrop(Console& console, int list_lines) {
   SetBorder(console, Colour::kDarkGrey);
   for (int row = 2; row <= 24; ++row)
-    PrintAt(console, {row, 2}, Repeat(78, kDoubleCross), kPattern);
+    PrintAt(console, {row, 2}, Repeat(78, kDoubleCross), palette::kBackdrop);
   PrintAt(console, {25, 2}, Repeat(78, kDoubleHorizontal), kYellow);
   PrintAt(console, {23, 1}, GlyphString(kDoubleVertical), kYellow);
   PrintAt(console, {23, 80}, GlyphString(kDoubleVertical), kYellow);
   BackdropRows rows = DialogBackdropRows(list_lines);
   DrawBox(console, {rows.top, 5, rows.bottom, 75}, FrameStyle::kDouble,
-          {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
+          {palette::kBlank, {Colour::kYellow, Colour::kBrown}});
   for (int row = rows.top + 1; row <= rows.bottom; ++row)
-    PrintAt(console, {row, 76}, Repeat(2, kFullBlock), kShadow);
-  PrintAt(console, {rows.bottom + 1, 8}, Repeat(70, kFullBlock), kShadow);
+    PrintAt(console, {row, 76}, Repeat(2, kFullBlock), palette::kBlank);
+  PrintAt(console, {rows.bottom + 1, 8}, Repeat(70, kFullBlock), palette::kBlank);
   for (int row = rows.top + 1; row <= rows.bottom - 1; ++row)
     PrintAt(console, {row, 6}, Repeat(69, kLeftHalfBlock), kHalfShade);
   DrawBox(console, {rows.top + 2, 5 + 3, rows.bottom - 2, 72}, FrameStyle::kDouble,
-          {{Colour::kBlack, Colour::kBlack}, {Colour::kYellow, Colour::kBrown}});
+          {palette::kBlank, {Colour::kYellow, Colour::kBrown}});
 }
 
 }  // namespace veldrix::console

@@ -6,6 +6,7 @@
 #include "console/boxes.h"
 #include "console/dialog_layout.h"
 #include "console/notice_box.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "keyboard_table/keyboard_value_check.h"
@@ -17,14 +18,13 @@ namespace veldrix::keyboard_table {
 
 namespace {
 
-constexpr console::Attribute kNoticeColours{console::Colour::kWhite, console::Colour::kRed};
 constexpr console::Label kErrorNoticeLabels[] = {
-    {{11, 26}, kNoticeColours, "Your data fields are incomplete."},
+    {{11, 26}, console::palette::kBanner, "Your data fields are incomplete."},
 };
 // The box and its first line; the reason goes on row 13.
 constexpr console::DialogLayout kErrorNotice{console::Rect{9, 15, 19, 64},
                                              console::FrameStyle::kDouble,
-                                             {kNoticeColours, kNoticeColours},
+                                             {console::palette::kBanner, console::palette::kBanner},
                                              kErrorNoticeLabels};
 
 // Adds a cell to a running total, filling an empty cell with "0" first.
@@ -35,7 +35,7 @@ int32_t AddCell(int32_t total, std::string& cell) {
 
 void ShowErrorNotice(console::Console& console, const char* text) {
   console::DrawDialog(console, kErrorNotice);
-  console::PrintAt(console, {13, 22}, text, kNoticeColours);
+  console::PrintAt(console, {13, 22}, text, console::palette::kBanner);
   console::BEEP(console);
   console::DELAY(console, 3);
 }
@@ -48,7 +48,7 @@ void ShowValueRefusal(console::Console& console, const table::TableGrid& kt,
   constexpr size_t kInsideWidth = 48;
   const auto line = [&](int row, std::string_view text) {
     console::PrintAt(console, {row, kInsideColumn}, console::CentredText(text, kInsideWidth),
-                     kNoticeColours);
+                     console::palette::kBanner);
   };
   console::DrawBox(console, kErrorNotice.box.value(), kErrorNotice.style, kErrorNotice.colours);
   const bool comma = refusal.fault == ValueFault::kDecimalComma;

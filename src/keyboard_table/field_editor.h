@@ -1,7 +1,7 @@
 // STRINP: edits one text field in place under a field mask until a key that ends the edit
 // (IsEditorKey). The decisions are NextFieldState's (field_moves.h); this is the screen side.
 //
-// Empty positions show as kFieldFill. The field stands where the console cursor is at the
+// Empty positions show as kMaskedFieldFill. The field stands where the console cursor is at the
 // call; printing uses the console colours the caller set.
 #pragma once
 

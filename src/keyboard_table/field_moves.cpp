@@ -8,7 +8,7 @@ namespace {
 
 namespace scan = platform::scan;
 
-constexpr unsigned char kFill = static_cast<unsigned char>(kFieldFill);
+constexpr unsigned char kFill = static_cast<unsigned char>(kMaskedFieldFill);
 
 bool IsEmptyChar(unsigned char ch) {
   return ch == ' ' || ch == kFill;
@@ -235,11 +235,11 @@ FieldState OpenField(const std::string& text, const FieldMask& mask, int cursor)
   state.mask = mask;
   state.work = text;
   if (state.mask.empty() && state.work.empty()) state.mask.assign(1, MaskSlot{});
-  if (state.work.size() < state.mask.size()) state.work.resize(state.mask.size(), kFieldFill);
+  if (state.work.size() < state.mask.size()) state.work.resize(state.mask.size(), kMaskedFieldFill);
   if (state.work.size() > state.mask.size()) state.mask.resize(state.work.size(), MaskSlot{});
   bool blank_only = true;
   for (char ch : state.work) blank_only = blank_only && IsEmptyChar(static_cast<unsigned char>(ch));
-  if (blank_only) state.work.assign(state.work.size(), kFieldFill);
+  if (blank_only) state.work.assign(state.work.size(), kMaskedFieldFill);
   const int length = static_cast<int>(state.work.size());
   state.cursor = cursor < 1 || cursor > length ? 1 : cursor;
   Field field(state);
@@ -258,7 +258,7 @@ std::string FieldText(const FieldState& state) {
   }
   std::string result = state.work.substr(0, end);
   for (char& ch : result) {
-    if (ch == kFieldFill) ch = ' ';
+    if (ch == kMaskedFieldFill) ch = ' ';
   }
   return result;
 }

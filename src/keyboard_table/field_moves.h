@@ -1,7 +1,7 @@
 // The masked field editor's decisions, as pure functions of the field and a key: what a key
 // does to the text and the cursor, when it buzzes, and which keys end the edit.
 //
-// Positions are numbered from 1. Empty positions hold kFieldFill while the field is edited.
+// Positions are numbered from 1. Empty positions hold kMaskedFieldFill while the field is edited.
 #pragma once
 
 #include <string>
@@ -12,7 +12,8 @@
 
 namespace veldrix::keyboard_table {
 
-inline constexpr char kFieldFill = static_cast<char>(console::glyph::kMediumShade);
+// What an empty position of a masked field shows (the one-line file-name field shows "_").
+inline constexpr char kMaskedFieldFill = static_cast<char>(console::glyph::kMediumShade);
 
 struct FieldState {
   std::string work;  // the field as shown, as long as the mask

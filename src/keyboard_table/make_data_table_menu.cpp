@@ -8,6 +8,7 @@
 #include "console/glyph_text.h"
 #include "console/keys.h"
 #include "console/notice_box.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "keyboard_table/activate_keyboard_table.h"
@@ -28,38 +29,33 @@ using console::Label;
 
 constexpr int kItemCount = kMakeDataTableItemCount;
 
-constexpr Attribute kLightCyan{Colour::kLightCyan, Colour::kBlack};
 constexpr Attribute kLightMagenta{Colour::kLightMagenta, Colour::kBlack};
-constexpr Attribute kHighlight{Colour::kBlack, Colour::kLightGrey};
-constexpr Attribute kShadow{Colour::kLightGrey, Colour::kBlack};
 constexpr console::GlyphRun<26> kRule{glyph::kSingleHorizontal};
 constexpr console::GlyphRun<34> kShadowBottom{' '};
 // The items' hot keys, then a double rule and a pointer at the current one's letter.
 constexpr console::GlyphText kHotKeys{"K  E  I  M  C  R  ", glyph::kDoubleHorizontal,
                                       glyph::kRightPointer};
 constexpr Label kMenuLabels[] = {
-    {{8, 33}, kLightCyan, "Make Data Table Menu"},
-    {{9, 30}, {Colour::kLightBlue, Colour::kBlack}, kRule.view()},
-    {{17, 30}, {Colour::kLightBlue, Colour::kBlack}, kRule.view()},
-    {{8, 60}, kShadow, "  ", 14},
-    {{21, 28}, kShadow, kShadowBottom.view()},
-    {{19, 31}, kLightCyan, kHotKeys.view()},
+    {{8, 33}, console::palette::kEntry, "Make Data Table Menu"},
+    {{9, 30}, console::palette::kRule, kRule.view()},
+    {{17, 30}, console::palette::kRule, kRule.view()},
+    {{8, 60}, console::palette::kPlain, "  ", 14},
+    {{21, 28}, console::palette::kPlain, kShadowBottom.view()},
+    {{19, 31}, console::palette::kEntry, kHotKeys.view()},
 };
 constexpr console::DialogLayout kMenu{
     console::Rect{7, 26, 20, 59},
     console::FrameStyle::kDouble,
-    {{Colour::kBlack, Colour::kBlack}, {Colour::kLightGreen, Colour::kBlack}},
+    {console::palette::kBlank, {Colour::kLightGreen, Colour::kBlack}},
     kMenuLabels};
 
 constexpr Label kEraseLabels[] = {
-    {{11, 14},
-     {Colour::kWhite, Colour::kBlack},
-     "Erasure means your data will be lost - Continue [Y/N]?"},
+    {{11, 14}, console::palette::kBright, "Erasure means your data will be lost - Continue [Y/N]?"},
 };
 constexpr console::DialogLayout kEraseQuestion{
     console::Rect{10, 12, 12, 69},
     console::FrameStyle::kDouble,
-    {{Colour::kLightGrey, Colour::kBlack}, {Colour::kWhite, Colour::kBlack}},
+    {console::palette::kPlain, console::palette::kBright},
     kEraseLabels};
 
 void DrawMenuScreen(console::Console& console) {
@@ -77,15 +73,15 @@ void DrawItems(console::Console& console, int current) {
     console::Print(console, kMakeDataTableItems[static_cast<size_t>(i - 1)]);
   }
   for (int i = 1; i <= kItemCount; ++i) {
-    console::SetColours(console, kLightCyan);
+    console::SetColours(console, console::palette::kEntry);
     console::Locate(console, item_at(i), kHidden);
     console::Print(console, kMakeDataTableItems[static_cast<size_t>(i - 1)].substr(0, 2));
   }
   std::string_view item = kMakeDataTableItems[static_cast<size_t>(current - 1)];
-  console::SetColours(console, kHighlight);
+  console::SetColours(console, console::palette::kHighlight);
   console::Locate(console, item_at(current), kHidden);
   console::Print(console, item);
-  console::SetColours(console, kLightCyan);
+  console::SetColours(console, console::palette::kEntry);
   console::Locate(console, console::Pos{19, 53}, kHidden);
   console::Print(console, item.substr(0, 1));
 }

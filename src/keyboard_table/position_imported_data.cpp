@@ -5,6 +5,7 @@
 
 #include "console/boxes.h"
 #include "console/keys.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "platform/key_codes.h"
@@ -20,10 +21,8 @@ using platform::IsExtended;
 
 constexpr console::Attribute kScreen{console::Colour::kWhite, console::Colour::kBlue};
 constexpr console::Attribute kFrame{console::Colour::kLightRed, console::Colour::kBlack};
-constexpr console::Attribute kText{console::Colour::kWhite, console::Colour::kBlack};
 constexpr console::Attribute kTitle{console::Colour::kYellow, console::Colour::kBlack};
 constexpr console::Attribute kMap{console::Colour::kCyan, console::Colour::kBlack};
-constexpr console::Attribute kHighlight{console::Colour::kBlack, console::Colour::kLightGrey};
 
 std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
@@ -40,29 +39,30 @@ int MapColumn(int column) {
 void DrawFrames(console::Console& console) {
   console::DrawBox(console, {1, 1, 25, 80}, console::FrameStyle::kDouble, {kScreen, kScreen});
   console::DrawBox(console, {4, 2, 18, 79}, console::FrameStyle::kDouble,
-                   {{console::Colour::kBlack, console::Colour::kBlack}, kFrame});
+                   {console::palette::kBlank, kFrame});
 }
 
 void DrawHint(console::Console& console, bool label_row, bool label_column) {
   if (label_row && label_column) {
     PrintAt(console, {21, 3},
-            "Row and column labels were picked for import - You cannot move the highlight", kText);
+            "Row and column labels were picked for import - You cannot move the highlight",
+            console::palette::kBright);
   } else if (label_row) {
     PrintAt(console, {21, 14},
             "Use -" + Ch(glyph::kRightPointer) + " " + Ch(glyph::kLeftPointer) +
                 "- to move highlighted block to desired location.",
-            kText);
+            console::palette::kBright);
   } else if (label_column) {
     PrintAt(console, {21, 15},
             "Use " + Ch(glyph::kUpArrow) + " " + Ch(glyph::kDownArrow) +
                 " to move highlighted block to desired location.",
-            kText);
+            console::palette::kBright);
   } else {
     PrintAt(console, {21, 11},
             "Use -" + Ch(glyph::kRightPointer) + " " + Ch(glyph::kUpArrow) + " " +
                 Ch(glyph::kLeftPointer) + "- " + Ch(glyph::kDownArrow) +
                 " to move highlighted block to desired location.",
-            kText);
+            console::palette::kBright);
   }
 }
 
@@ -83,7 +83,8 @@ void DrawMap(console::Console& console, const table::TableGrid& keyboard_table,
   for (int r = b.top + 1; r <= b.bottom + 1; ++r) {
     for (int c = b.left + 1; c <= b.right + 1; ++c) {
       int width = (c == b.right + 1 || c == kKeyboardTableSize) ? 4 : 6;
-      console::SetAttribute(console, {MapRow(r), MapColumn(c)}, kHighlight, width);
+      console::SetAttribute(console, {MapRow(r), MapColumn(c)}, console::palette::kHighlight,
+                            width);
     }
   }
 }
@@ -99,15 +100,16 @@ void AskForTitle(console::Console& console, const std::string& active_title,
   const char* question = "Do you wish to Import this Title into your Keyboard Data Table [Y/N]?";
   if (keyboard_title.empty()) {
     PrintAt(console, {9, 4},
-            "Your Keyboard Data Table has no Title.  The Title for the Active Table is:", kText);
+            "Your Keyboard Data Table has no Title.  The Title for the Active Table is:",
+            console::palette::kBright);
     PrintAt(console, {11, CentredColumn(active_title)}, active_title, kTitle);
-    PrintAt(console, {13, 6}, question, kText);
+    PrintAt(console, {13, 6}, question, console::palette::kBright);
   } else {
-    PrintAt(console, {7, 23}, "Your Keyboard Data Table is Titled:", kText);
+    PrintAt(console, {7, 23}, "Your Keyboard Data Table is Titled:", console::palette::kBright);
     PrintAt(console, {9, CentredColumn(keyboard_title)}, keyboard_title, kTitle);
-    PrintAt(console, {11, 23}, "The Title for the Active Table is:", kText);
+    PrintAt(console, {11, 23}, "The Title for the Active Table is:", console::palette::kBright);
     PrintAt(console, {13, CentredColumn(active_title)}, active_title, kTitle);
-    PrintAt(console, {15, 6}, question, kText);
+    PrintAt(console, {15, 6}, question, console::palette::kBright);
   }
   for (;;) {
     const uint8_t answer = platform::UpperCaseKey(console::WaitKey(console).key.ascii);
@@ -170,11 +172,13 @@ void PositionImportedData(console::Console& console, const table::TableGrid& act
               Ch(glyph::kSingleVerticalDoubleRight) + Ch(glyph::kDoubleHorizontal),
           kScreen);
   console::DrawBox(console, {20, 2, 24, 79}, console::FrameStyle::kDouble,
-                   {{console::Colour::kBlack, console::Colour::kBlack}, kFrame});
+                   {console::palette::kBlank, kFrame});
   DrawHint(console, label_row, label_column);
   PrintAt(console, {22, 6},
-          "The word DATA in a cell means the Keyboard Table has data in that cell.", kText);
-  PrintAt(console, {23, 20}, "Press [Enter] to process.   [Esc] to Abort.", kText);
+          "The word DATA in a cell means the Keyboard Table has data in that cell.",
+          console::palette::kBright);
+  PrintAt(console, {23, 20}, "Press [Enter] to process.   [Esc] to Abort.",
+          console::palette::kBright);
   DrawMap(console, keyboard_table, at);
 
   for (;;) {

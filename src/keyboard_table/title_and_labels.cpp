@@ -7,6 +7,7 @@
 #include "console/boxes.h"
 #include "console/dialog_layout.h"
 #include "console/edit_field.h"
+#include "console/palette.h"
 #include "console/video.h"
 #include "keyboard_table/grid_editor.h"
 #include "keyboard_table/grid_layout.h"
@@ -21,7 +22,6 @@ namespace glyph = console::glyph;
 constexpr int kTitleField = 45;
 constexpr console::Attribute kFrame{console::Colour::kLightMagenta, console::Colour::kBlack};
 constexpr console::Attribute kPanelHeading{console::Colour::kYellow, console::Colour::kRed};
-constexpr console::Attribute kPanelText{console::Colour::kWhite, console::Colour::kRed};
 
 // The edit commands' box in the screen's bottom right corner, joined to the outer frame.
 constexpr console::GlyphRun<1> kRightJunction{glyph::kDoubleVerticalLeft};
@@ -30,11 +30,10 @@ constexpr console::Label kEditPanelJunctions[] = {
     {{17, 80}, kFrame, kRightJunction.view()},
     {{25, 40}, kFrame, kBottomJunction.view()},
 };
-constexpr console::DialogLayout kEditPanelBox{
-    console::Rect{17, 40, 25, 80},
-    console::FrameStyle::kDouble,
-    {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame},
-    kEditPanelJunctions};
+constexpr console::DialogLayout kEditPanelBox{console::Rect{17, 40, 25, 80},
+                                              console::FrameStyle::kDouble,
+                                              {console::palette::kPlain, kFrame},
+                                              kEditPanelJunctions};
 
 // The grid's box, and the frame around it and the hint over it (its sides blanked).
 constexpr console::GlyphRun<1> kBottomLeft{glyph::kDoubleBottomLeft};
@@ -56,11 +55,10 @@ constexpr console::Label kGridLabels[] = {
     {{17, 2}, kFrame, kPanelRule.view()},
     {{17, 80}, kFrame, kTopRight.view()},
 };
-constexpr console::DialogLayout kGridBox{
-    console::Rect{8, 5, 16, 78},
-    console::FrameStyle::kDouble,
-    {{console::Colour::kWhite, console::Colour::kBlack}, kFrame},
-    kGridLabels};
+constexpr console::DialogLayout kGridBox{console::Rect{8, 5, 16, 78},
+                                         console::FrameStyle::kDouble,
+                                         {console::palette::kBright, kFrame},
+                                         kGridLabels};
 
 std::string Ch(uint8_t code) {
   return std::string(1, static_cast<char>(code));
@@ -68,7 +66,7 @@ std::string Ch(uint8_t code) {
 
 void DrawTitleScreen(console::Console& console) {
   console::DrawBox(console, {1, 1, 25, 80}, console::FrameStyle::kDouble,
-                   {{console::Colour::kLightGrey, console::Colour::kBlack}, kFrame});
+                   {console::palette::kPlain, kFrame});
   console::DrawDialog(console, kEditPanelBox);
   DrawEditCommandsPanel(console);
   console::Locate(console, console::Pos{2, 32});
@@ -87,8 +85,8 @@ bool AskTitle(console::Console& console, std::string& title) {
       console::Locate(console, console::Pos{6, 25});
       console::Print(console, "Press [Enter] to Accept Title.");
     }
-    console::FieldEdit edit = console::EditFieldText(
-        console, field, {4, 18}, {console::Colour::kWhite, console::Colour::kBlack});
+    console::FieldEdit edit =
+        console::EditFieldText(console, field, {4, 18}, console::palette::kBright);
     if (edit.key == 27) return false;
     if (!edit.text.empty()) {
       title = edit.text;
@@ -115,7 +113,7 @@ GridSettings KeyboardGridSettings() {
                       GridWindow{10, 7, 15, 76},
                       true,
                       {console::Colour::kYellow, console::Colour::kBlack},
-                      {console::Colour::kWhite, console::Colour::kBlack},
+                      console::palette::kBright,
                       true};
 }
 
@@ -136,7 +134,8 @@ void DrawGeneralCommandsPanel(console::Console& console) {
       " [Ctrl]+[PgDn] moves to end of table. ",
   };
   int row = 18;
-  for (const std::string& line : lines) PrintAt(console, {row++, 2}, line, kPanelText);
+  for (const std::string& line : lines)
+    PrintAt(console, {row++, 2}, line, console::palette::kBanner);
   PrintAt(console, {17, 40}, Ch(glyph::kDoubleDownHorizontal), kFrame);
   for (int r = 18; r <= 24; ++r) PrintAt(console, {r, 40}, Ch(glyph::kDoubleVertical), kFrame);
   PrintAt(console, {25, 40}, Ch(glyph::kDoubleUpHorizontal), kFrame);
@@ -161,7 +160,8 @@ void DrawEditCommandsPanel(console::Console& console) {
       " [Ctrl]+[End] deletes to end of line.  ",
   };
   int row = 18;
-  for (const std::string& line : lines) PrintAt(console, {row++, 41}, line, kPanelText);
+  for (const std::string& line : lines)
+    PrintAt(console, {row++, 41}, line, console::palette::kBanner);
 }
 
 void TitleAndLabelsEntry(console::Console& console, KeyboardTableState& state) {

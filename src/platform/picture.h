@@ -18,6 +18,21 @@ inline constexpr int kLinearBytes = kPictureRowBytes * kGraphicsHeight;  // 1600
 inline constexpr int kOddLinesOffset = 8192;
 inline constexpr int kScreenHeight4x3 = kGraphicsWidth * 3 / 4;  // 480
 
+// A rectangle of pixels: its top-left corner and its size. The chart's view and the picture's
+// place in a window alike.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  constexpr int right() const { return x + width - 1; }    // the last column inside
+  constexpr int bottom() const { return y + height - 1; }  // the last row inside
+  constexpr bool Contains(int px, int py) const {
+    return px >= x && px <= right() && py >= y && py <= bottom();
+  }
+  bool operator==(const PixelRect&) const = default;
+};
+
 // 200 rows of 80 bytes, top row first, leftmost pixel in bit 7.
 using LinearBitmap = std::array<uint8_t, kLinearBytes>;
 

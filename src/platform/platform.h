@@ -139,7 +139,7 @@ class Printer {
 // What the display hardware reports for the adapter survey.
 struct DisplayHardware {
   int adapter_bits = 144;  // the survey's bit set: colour VGA
-  int equipment_word = 0;  // bits 4-5 both set: monochrome
+  int equipment_word = 0;  // bits 4-5: the initial video mode; both set is monochrome
   int video_mode = 3;
   int columns = 80;
   int rows = 25;

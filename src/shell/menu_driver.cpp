@@ -9,6 +9,7 @@
 #include "console/glyph_text.h"
 #include "console/keys.h"
 #include "console/notice_box.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "shell/menu_commands.h"
@@ -21,12 +22,7 @@ using namespace veldrix::console;
 
 namespace {
 
-constexpr Attribute kHotKeyColours{Colour::kLightCyan, Colour::kBlack};
-constexpr Attribute kHighlightColours{Colour::kBlack, Colour::kLightGrey};
-constexpr Attribute kQuitPromptColours{Colour::kWhite, Colour::kBlack};
 constexpr Attribute kFarewellColours{Colour::kLightRed, Colour::kBlack};
-constexpr Attribute kPatternColours{Colour::kBlue, Colour::kCyan};
-constexpr Attribute kPlainColours{Colour::kLightGrey, Colour::kBlack};
 constexpr Attribute kFrameColours{Colour::kYellow, Colour::kBlack};
 
 // Where each menu's items go in the box the shell has drawn (RunMenu's x and y; y = 0 is the
@@ -107,12 +103,12 @@ class MenuRun {
   void DrawOnEntry() {
     for (int i = 1; i <= layout_.item_count; ++i) {
       PrintAt(console_, {layout_.ItemRow(i), layout_.hot_key_column}, HotKeyText(i),
-              kHotKeyColours);
+              console::palette::kEntry);
       PrintAt(console_, {layout_.ItemRow(i), layout_.text_column}, RestOf(i), label_colours_);
     }
     if (shell_.MenuSelection != kMainCreateGraphsItem) shell_.MenuSelection = 1;
     DrawHighlight();
-    SetColours(console_, kHotKeyColours);
+    SetColours(console_, console::palette::kEntry);
     Locate(console_, Prompt(), CursorShown::kHidden);
     Print(console_, layout_.prompt + HotKey(Item(shell_.MenuSelection)));
   }
@@ -120,16 +116,16 @@ class MenuRun {
   void Redraw() {
     for (int i = 1; i <= layout_.item_count; ++i) {
       Locate(console_, Pos{layout_.ItemRow(i), layout_.hot_key_column});
-      SetColours(console_, kHotKeyColours);
+      SetColours(console_, console::palette::kEntry);
       Print(console_, HotKeyText(i));
       SetColours(console_, label_colours_);
       Print(console_, RestOf(i));
     }
-    SetColours(console_, kHotKeyColours);
+    SetColours(console_, console::palette::kEntry);
     Locate(console_, Prompt(), CursorShown::kHidden);
     Print(console_, layout_.prompt);
     DrawHighlight();
-    SetColours(console_, kHotKeyColours);
+    SetColours(console_, console::palette::kEntry);
     Locate(console_, {layout_.prompt_row, layout_.choice_column}, CursorShown::kHidden);
     Print(console_, std::string(1, HotKey(Item(shell_.MenuSelection))));
   }
@@ -137,7 +133,7 @@ class MenuRun {
   void DrawHighlight() {
     Locate(console_, {layout_.ItemRow(shell_.MenuSelection), layout_.hot_key_column},
            CursorShown::kHidden);
-    SetColours(console_, kHighlightColours);
+    SetColours(console_, console::palette::kHighlight);
     Print(console_, ShownItem(Item(shell_.MenuSelection)));
   }
 
@@ -158,7 +154,7 @@ class MenuRun {
   // True when the user confirmed with Esc: the screen then says goodbye.
   bool QuitConfirmation() {
     Highlight(layout_.item_count);
-    SetColours(console_, kQuitPromptColours);
+    SetColours(console_, console::palette::kBright);
     Locate(console_, {layout_.quit_prompt_row, layout_.left}, CursorShown::kHidden);
     Print(console_, kQuitPrompt);
     QuitAnswer answer = QuitAnswer::kAskOn;
@@ -169,15 +165,15 @@ class MenuRun {
       ClearScreen(console_);
       Print(console_, kFarewell);
       if (console_.startup().CgaSimulator) console_.platform().commands.Run("RMVCGA > NUL");
-      SetColours(console_, kPlainColours);
+      SetColours(console_, console::palette::kPlain);
       console_.Present();
       return true;
     }
     // Redo: the background pattern back under the prompt.
-    SetColours(console_, kPatternColours);
+    SetColours(console_, console::palette::kBackdrop);
     Locate(console_, Pos{layout_.quit_prompt_row, layout_.left});
     Print(console_, Repeat(static_cast<int>(kQuitPrompt.size()), glyph::kDoubleCross));
-    SetColours(console_, kHotKeyColours);
+    SetColours(console_, console::palette::kEntry);
     return false;
   }
 
@@ -185,8 +181,8 @@ class MenuRun {
   // table has become active. Only the Main Menu does it: its screen is the one kept in slot 1.
   void IdleStep() {
     if (!main() || shell_.FreshStart || shell_.NoticeErased || !Active(tables_)) return;
-    PrintAt(console_, {23, 2}, Repeat(78, glyph::kDoubleCross), kPatternColours);
-    PrintAt(console_, {24, 2}, Repeat(78, glyph::kDoubleCross), kPatternColours);
+    PrintAt(console_, {23, 2}, Repeat(78, glyph::kDoubleCross), console::palette::kBackdrop);
+    PrintAt(console_, {24, 2}, Repeat(78, glyph::kDoubleCross), console::palette::kBackdrop);
     PrintAt(console_, {23, 1}, GlyphString(glyph::kDoubleVertical), kFrameColours);
     PrintAt(console_, {23, 80}, GlyphString(glyph::kDoubleVertical), kFrameColours);
     SaveScreen(console_, kMainMenuSlot);

@@ -6,6 +6,7 @@
 #include "console/dialog_layout.h"
 #include "console/furniture.h"
 #include "console/glyph_text.h"
+#include "console/palette.h"
 #include "console/video.h"
 
 namespace veldrix::shell {
@@ -14,25 +15,22 @@ using namespace veldrix::console;
 
 namespace {
 
-constexpr Attribute kPatternAttribute{Colour::kBlue, Colour::kCyan};
 constexpr uint8_t kPattern = glyph::kDoubleCross;
 constexpr uint8_t kSingleLine = glyph::kSingleHorizontal;
 constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
-constexpr Attribute kLightCyan{Colour::kLightCyan, Colour::kBlack};
-constexpr Attribute kShadow{Colour::kLightGrey, Colour::kBlack};
 
 constexpr GlyphRun<26> kMenuRule{kSingleLine};
 constexpr GlyphRun<34> kShadowBottom{' '};
 constexpr Label kGraphOptionsLabels[] = {
-    {{7, 34}, kLightCyan, "Graph Options Menu"},
-    {{8, 30}, {Colour::kLightBlue, Colour::kBlack}, kMenuRule.view()},
-    {{17, 30}, {Colour::kLightBlue, Colour::kBlack}, kMenuRule.view()},
-    {{7, 60}, kShadow, "  ", 14},
-    {{21, 28}, kShadow, kShadowBottom.view()},
+    {{7, 34}, console::palette::kEntry, "Graph Options Menu"},
+    {{8, 30}, console::palette::kRule, kMenuRule.view()},
+    {{17, 30}, console::palette::kRule, kMenuRule.view()},
+    {{7, 60}, console::palette::kPlain, "  ", 14},
+    {{21, 28}, console::palette::kPlain, kShadowBottom.view()},
 };
 constexpr DialogLayout kGraphOptions{Rect{6, 26, 20, 59},
                                      FrameStyle::kDouble,
-                                     {{Colour::kBlack, Colour::kBlack}, kYellow},
+                                     {console::palette::kBlank, kYellow},
                                      kGraphOptionsLabels};
 
 constexpr GlyphRun<80> kNoticeRule{glyph::kDoubleHorizontal};
@@ -50,20 +48,20 @@ constexpr Label kMakerNoticeLabels[] = {
 void MainMenuScreen(Console& console) {
   TitleFrame(console);
   for (int row = 2; row <= 24; ++row)
-    PrintAt(console, {row, 2}, Repeat(78, kPattern), kPatternAttribute);
+    PrintAt(console, {row, 2}, Repeat(78, kPattern), console::palette::kBackdrop);
   DrawBox(console, {3, 22, 18, 57}, FrameStyle::kDouble,
-          {{Colour::kBlack, Colour::kBlack}, {Colour::kLightMagenta, Colour::kBlack}});
+          {console::palette::kBlank, {Colour::kLightMagenta, Colour::kBlack}});
   // The shadow is drawn as blanks (255 shows as a blank) in cyan on black.
   constexpr Attribute kBlankShadow{Colour::kCyan, Colour::kBlack};
   for (int row = 4; row <= 19; ++row) PrintAt(console, {row, 58}, "  ", kBlankShadow);
   PrintAt(console, {19, 24}, Repeat(34, glyph::kBlank), kBlankShadow);
   // The two rules go through console printing, as the menu's other texts do.
-  SetColours(console, {Colour::kLightBlue, Colour::kBlack});
+  SetColours(console, console::palette::kRule);
   Locate(console, Pos{5, 25});
   PrintLine(console, Repeat(30, kSingleLine));
   Locate(console, Pos{15, 25});
   PrintLine(console, Repeat(30, kSingleLine));
-  PrintAt(console, {4, 36}, "Main Menu", kLightCyan);
+  PrintAt(console, {4, 36}, "Main Menu", console::palette::kEntry);
 }
 
 void GraphOptionsScreen(Console& console) {

@@ -1,6 +1,7 @@
 #include "shell/shell_loop.h"
 
 #include "console/boxes.h"
+#include "console/palette.h"
 #include "console/video.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_screens.h"
@@ -32,7 +33,7 @@ void RunShellLoop(MenuContext& context) {
       GraphOptionsScreen(console);
       SaveScreen(console, kGraphMenuSlot);
       RunMenu(context, MenuKind::kGraphOptions);  // it returns only for the Main Menu
-      SetColours(console, {Colour::kLightGrey, Colour::kBlack});
+      SetColours(console, console::palette::kPlain);
       SetBorder(console, Colour::kBlack);
     }
   }

@@ -7,6 +7,7 @@
 #include "console/boxes.h"
 #include "console/disk.h"
 #include "console/keys.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "shell/menu_items.h"
@@ -24,9 +25,6 @@ void RemoveSimulator(Console& console) {
   if (console.startup().CgaSimulator) console.platform().commands.Run("RMVCGA > NUL");
 }
 
-constexpr Attribute kBright{Colour::kWhite, Colour::kBlack};
-constexpr Attribute kPlain{Colour::kLightGrey, Colour::kBlack};
-
 // Console printing from `at`, then a line break (the old local PrintAt(row, column, text)).
 void PrintLineAt(Console& console, Pos at, std::string_view text) {
   Locate(console, at);
@@ -36,14 +34,14 @@ void PrintLineAt(Console& console, Pos at, std::string_view text) {
 // Shown for 15 seconds or until a key is pressed (the key is used up).
 void NoGraphicsWarning(Console& console) {
   BEEP(console);
-  SetColours(console, kBright);
+  SetColours(console, console::palette::kBright);
   PrintLineAt(console, {8, 34}, kWarningTitle);
-  SetColours(console, kPlain);
+  SetColours(console, console::palette::kPlain);
   PrintLineAt(console, {10, 8}, kNoAdapterLine1);
   PrintLineAt(console, {12, 16}, kNoAdapterLine2);
-  SetColours(console, kBright);
+  SetColours(console, console::palette::kBright);
   PrintLineAt(console, {14, 26}, kNoAdapterLine3);
-  SetColours(console, kPlain);
+  SetColours(console, console::palette::kPlain);
   PrintLineAt(console, {18, 13}, kNoAdapterLine4);
   const uint32_t wait_ticks = static_cast<uint32_t>(DelayTicks(kWarningSeconds));
   const uint32_t start = console.platform().clock.Ticks();
@@ -51,20 +49,20 @@ void NoGraphicsWarning(Console& console) {
     if (PollKeyPress(console, KeyWait::kTimed)) break;
   }
   RemoveSimulator(console);
-  SetColours(console, kPlain);
+  SetColours(console, console::palette::kPlain);
   ClearScreen(console);
   console.Present();
 }
 
 void ProgramFileNotFound(Console& console) {
   BEEP(console);
-  SetColours(console, kPlain);
+  SetColours(console, console::palette::kPlain);
   PrintLineAt(console, {12, 10}, kNotFoundLine1);
   PrintLine(console, "");
-  SetColours(console, kBright);
+  SetColours(console, console::palette::kBright);
   PrintLineAt(console, {14, 18}, kNotFoundLine2);
   RemoveSimulator(console);
-  SetColours(console, kPlain);
+  SetColours(console, console::palette::kPlain);
   Locate(console, std::nullopt, std::nullopt, 1);
   console.Present();
 }

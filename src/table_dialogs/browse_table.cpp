@@ -8,6 +8,7 @@
 #include "console/dialog_layout.h"
 #include "console/glyph_text.h"
 #include "console/keys.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 
@@ -23,12 +24,7 @@ int CentredColumn(int base, size_t length) {
 using console::Attribute;
 using console::Colour;
 
-constexpr Attribute kLabelAttribute{Colour::kLightCyan, Colour::kBlack};
 constexpr Attribute kDataAttribute{Colour::kYellow, Colour::kBlack};
-constexpr Attribute kSelectedAttribute{Colour::kBlack, Colour::kLightGrey};
-constexpr Attribute kBlankAttribute{Colour::kLightGrey, Colour::kBlack};
-constexpr Attribute kBannerAttribute{Colour::kWhite, Colour::kRed};
-constexpr Attribute kTextAttribute{Colour::kWhite, Colour::kBlack};
 constexpr int kShapeBeforeAnchor = 13;
 constexpr int kShapeAfterAnchor = 0x0507;
 constexpr int kSlots = 6;
@@ -47,16 +43,16 @@ constexpr GlyphText kImportMoveHint{
 constexpr GlyphText kImportMarkHint{"Then press [Enter].  Use -", kRightPointer, " ", kDownArrow,
                                     " to highlight your selection."};
 constexpr console::Label kImportBannerLabels[] = {
-    {{21, 32}, kBannerAttribute, kImportTitle.view()},
-    {{22, 11}, kTextAttribute, kImportMoveHint.view()},
-    {{23, 13}, kTextAttribute, kImportMarkHint.view()},
+    {{21, 32}, console::palette::kBanner, kImportTitle.view()},
+    {{22, 11}, console::palette::kBright, kImportMoveHint.view()},
+    {{23, 13}, console::palette::kBright, kImportMarkHint.view()},
     {{24, 7},
-     kTextAttribute,
+     console::palette::kBright,
      "Press [Enter] at the lower-right of your selection.   [Esc] to Abort."},
 };
 constexpr console::DialogLayout kImportBanner{console::Rect{21, 2, 25, 79},
                                               console::FrameStyle::kDouble,
-                                              {{Colour::kBlack, Colour::kBlack}, kBannerAttribute},
+                                              {console::palette::kBlank, console::palette::kBanner},
                                               kImportBannerLabels};
 
 int SlotWidth(int slot) {
@@ -78,16 +74,17 @@ class TableView {
 
   void DrawTitle() {
     const std::string& title = table_.ActiveTable.Cell(0, 0);
-    console::PrintAt(console_, {title_row_ + 1, 3}, std::string(76, ' '), kLabelAttribute);
+    console::PrintAt(console_, {title_row_ + 1, 3}, std::string(76, ' '), console::palette::kEntry);
     console::PrintAt(console_, {title_row_, CentredColumn(41, title.size())}, title,
-                     kLabelAttribute);
+                     console::palette::kEntry);
   }
 
   // Every row of the grid as the state shows it. The first drawing writes each cell as it is;
   // later ones pad cells to their slot, so that nothing of a longer cell stays behind.
   void DrawGrid(const BrowseState& state, bool pad) {
     for (int row = 0; row <= table_.RowCount; ++row) {
-      console::PrintAt(console_, {ScreenRow(row), 4}, std::string(75, ' '), kBlankAttribute);
+      console::PrintAt(console_, {ScreenRow(row), 4}, std::string(75, ' '),
+                       console::palette::kPlain);
       for (int slot = 0; slot < kSlots; ++slot) {
         int column = ColumnInSlot(state, slot);
         if (column < 0) break;
@@ -107,8 +104,8 @@ class TableView {
   void DrawCell(const BrowseState& state, int row, int column, int slot, bool pad) {
     const bool highlighted = IsHighlighted(state, row, column);
     Attribute attribute = kDataAttribute;
-    if (row == 0 || column == 0) attribute = kLabelAttribute;
-    if (highlighted) attribute = kSelectedAttribute;
+    if (row == 0 || column == 0) attribute = console::palette::kEntry;
+    if (highlighted) attribute = console::palette::kHighlight;
     // The title stands on its own line; its slot stays blank.
     std::string text =
         row == 0 && column == 0 ? std::string() : table_.ActiveTable.Cell(row, column);
@@ -131,12 +128,12 @@ void DrawImportBanner(console::Console& console) {
 constexpr GlyphText kBrowseTitle{kDoubleHorizontal, kSingleVerticalDoubleLeft, " Browse Data ",
                                  kSingleVerticalDoubleRight, kDoubleHorizontal};
 constexpr console::Label kBrowseBannerLabels[] = {
-    {{22, 32}, kBannerAttribute, kBrowseTitle.view()},
-    {{24, 28}, kTextAttribute, "Press [Esc] to Continue."},
+    {{22, 32}, console::palette::kBanner, kBrowseTitle.view()},
+    {{24, 28}, console::palette::kBright, "Press [Esc] to Continue."},
 };
 constexpr console::DialogLayout kBrowseBanner{console::Rect{22, 2, 25, 79},
                                               console::FrameStyle::kDouble,
-                                              {{Colour::kBlack, Colour::kBlack}, kBannerAttribute},
+                                              {console::palette::kBlank, console::palette::kBanner},
                                               kBrowseBannerLabels};
 constexpr GlyphText kScrollHint{"Use -", kRightPointer, " and ", kLeftPointer,
                                 "- to move cursor and view all of the table."};
@@ -150,12 +147,12 @@ constexpr GlyphText kValuesExchanged{kSingleVerticalDoubleLeft,
 void DrawBrowseBanner(console::Console& console, const table::TableState& table) {
   console::DrawDialog(console, kBrowseBanner);
   if (table.ColumnCount > 5)
-    console::PrintAt(console, {23, 14}, kScrollHint.view(), kTextAttribute);
+    console::PrintAt(console, {23, 14}, kScrollHint.view(), console::palette::kBright);
   if (table.RowCount > 7) {
     if (!table.TableExchanged) {
-      console::PrintAt(console, {25, 16}, kValuesMatch.view(), kBannerAttribute);
+      console::PrintAt(console, {25, 16}, kValuesMatch.view(), console::palette::kBanner);
     } else {
-      console::PrintAt(console, {25, 13}, kValuesExchanged.view(), kBannerAttribute);
+      console::PrintAt(console, {25, 13}, kValuesExchanged.view(), console::palette::kBanner);
     }
   }
 }
@@ -212,7 +209,7 @@ void BrowseTable(console::Console& console, const table::TableState& state, int 
     view.DrawGrid(browse, true);
     if (entering_past_end)
       console::PrintAt(console, {view.ScreenRow(browse.row), view.CursorColumn(browse)}, " ",
-                       kBlankAttribute);
+                       console::palette::kPlain);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/boxes.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/transpose_table.h"
@@ -12,8 +13,7 @@ namespace veldrix::table_dialogs {
 void ExchangeRowsColumns(console::Console& console, table::TableState& state) {
   table::TransposeTable(state);
   console::DrawBox(console, {10, 10, 13, 71}, console::FrameStyle::kDouble,
-                   {{console::Colour::kLightGrey, console::Colour::kBlack},
-                    {console::Colour::kWhite, console::Colour::kBlack}});
+                   {console::palette::kPlain, console::palette::kBright});
   const std::string rows = " " + std::to_string(state.RowCount);
   const std::string columns = " " + std::to_string(state.ColumnCount);
   console::PrintAt(console, {11, 15},

@@ -8,6 +8,7 @@
 #include "console/boxes.h"
 #include "console/directory_listing.h"
 #include "console/keys.h"
+#include "console/palette.h"
 #include "console/video.h"
 #include "platform/key_codes.h"
 #include "platform/utf8_to_cp437.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kNameWidth = 12;
 constexpr console::Attribute kNameAttribute{console::Colour::kCyan, console::Colour::kBlack};
-constexpr console::Attribute kSelectedAttribute{console::Colour::kBlack,
-                                                console::Colour::kLightGrey};
 constexpr int kWindowTop = 9;  // screen rows 9..16 show eight list rows
 constexpr int kWindowBottom = kWindowTop + kPickerWindowRows - 1;
 constexpr int kFirstColumn = 12;
@@ -136,7 +135,7 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
   if (names.empty()) {
     console::PrintAt(console, {12, 9},
                      std::string(25, ' ') + "No Files Found" + std::string(24, ' '),
-                     kSelectedAttribute);
+                     console::palette::kHighlight);
     ContinuePrompt(console, 22, 28);
     state.TableActive = false;
     return PickedFile{std::string(PickedFile::kAborted), {}};
@@ -146,7 +145,7 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
   PickerState picker{static_cast<int>(names.size()), 1, 0};
   const int shown = std::min<int>(picker.count, kPickerWindowRows * kPickerSlots);
   for (int item = 1; item <= shown; ++item) screen.ShowItem(item, 0, kNameAttribute);
-  screen.ShowItem(picker.selected, picker.offset, kSelectedAttribute);
+  screen.ShowItem(picker.selected, picker.offset, console::palette::kHighlight);
 
   for (;;) {
     const std::optional<platform::KeyPress> press = console::PollKeyPress(console);
@@ -169,7 +168,7 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
     picker = step.state;
     if (step.scroll == PickerScroll::kUp) screen.ScrollRowsUp(picker.offset);
     if (step.scroll == PickerScroll::kDown) screen.ScrollRowsDown(picker.offset);
-    screen.ShowItem(picker.selected, picker.offset, kSelectedAttribute);
+    screen.ShowItem(picker.selected, picker.offset, console::palette::kHighlight);
     if (*move != PickerMove::kDown)
       console::PrintAt(console, {kWindowBottom + 1, 12}, std::string(57, ' '),
                        console::Attribute{console::Colour::kLightGrey, console::Colour::kBlack});
@@ -179,7 +178,7 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
 std::span<const std::string_view> PickerPatterns(table::TableFileKind kind) {
   // The table files' list also holds the CSV and TSV files and today's spreadsheet files,
   // sorted together with them.
-  static constexpr std::array<std::string_view, 6> kTableFiles = {"*.VEL", "*.CSV",  "*.TSV",
+  static constexpr std::array<std::string_view, 6> kTableFiles = {"*.VEL",  "*.CSV", "*.TSV",
                                                                   "*.XLSX", "*.ODS", "*.XLS"};
   static constexpr std::array<std::string_view, 1> kSylkFiles = {"*.SLK"};
   static constexpr std::array<std::string_view, 1> kDifFiles = {"*.DIF"};

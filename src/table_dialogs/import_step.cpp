@@ -5,6 +5,7 @@
 
 #include "console/disk.h"
 #include "console/furniture.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "table/reader_dispatch.h"
@@ -45,15 +46,14 @@ void PanelBar(console::Console& console, int row, std::string_view text) {
   std::string shown(text.substr(0, kPanelWidth - 2));
   std::string bar(kPanelWidth, ' ');
   bar.replace((kPanelWidth - shown.size()) / 2, shown.size(), shown);
-  console::PrintAt(console, {row, kPanelColumn}, bar,
-                   {console::Colour::kBlack, console::Colour::kLightGrey});
+  console::PrintAt(console, {row, kPanelColumn}, bar, console::palette::kHighlight);
 }
 
 // A file that could not be opened or read: what, why, and that nothing changed.
 void ShowFileFailure(console::Console& console, std::string_view what, std::string_view cause) {
   for (int row = 8; row <= 17; ++row)
     console::PrintAt(console, {row, kPanelColumn}, std::string(kPanelWidth, ' '),
-                     {console::Colour::kBlack, console::Colour::kBlack});
+                     console::palette::kBlank);
   PanelBar(console, 11, what);
   PanelBar(console, 12, cause);
   PanelBar(console, 13, "The table in memory is unchanged.");
@@ -81,8 +81,7 @@ void ImportTableFile(console::Console& console, table::TableState& state,
                      table::TableFileKind kind) {
   console::DialogBackdrop(console, 0);
   Heading heading = HeadingFor(kind);
-  console::PrintAt(console, {6, heading.column}, heading.text,
-                   {console::Colour::kWhite, console::Colour::kBlack});
+  console::PrintAt(console, {6, heading.column}, heading.text, console::palette::kBright);
 
   const std::string remembered = state.ActiveFileName;
   state.ActiveFileName.clear();

@@ -11,6 +11,7 @@
 #include "console/edit_field.h"
 #include "console/file_name_rules.h"
 #include "console/keys.h"
+#include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
 #include "console/wrapped_text.h"
@@ -27,29 +28,26 @@ namespace {
 using console::Attribute;
 using console::Colour;
 
-constexpr Attribute kLightCyan{Colour::kLightCyan, Colour::kBlack};
 constexpr Attribute kLightRed{Colour::kLightRed, Colour::kBlack};
-constexpr Attribute kWhite{Colour::kWhite, Colour::kBlack};
 constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
 constexpr Attribute kBlinkingRed{Colour::kRed, Colour::kBlack, true};
-constexpr Attribute kBlank{Colour::kBlack, Colour::kBlack};
 constexpr console::Pos kNameField{10, 41};
 
 void ClearRows(console::Console& console, int first, int last) {
   for (int row = first; row <= last; ++row)
-    console::PrintAt(console, {row, 10}, std::string(60, ' '), kBlank);
+    console::PrintAt(console, {row, 10}, std::string(60, ' '), console::palette::kBlank);
 }
 
 void DrawDialog(console::Console& console, std::string_view proposal) {
   ClearRows(console, 10, 16);
-  console::PrintAt(console, {6, 28}, " Save Table to Disk File ", kWhite);
+  console::PrintAt(console, {6, 28}, " Save Table to Disk File ", console::palette::kBright);
   console::DrawBox(console, {13, 11, 16, 69}, console::FrameStyle::kDoubleHorizontal,
-                   {{console::Colour::kBlack, console::Colour::kBlack},
-                    {console::Colour::kWhite, console::Colour::kBlack}});
-  console::PrintAt(console, {14, 19}, "[Enter] to Accept Default.  [Esc] to Abort.", kWhite);
+                   {console::palette::kBlank, console::palette::kBright});
+  console::PrintAt(console, {14, 19}, "[Enter] to Accept Default.  [Esc] to Abort.",
+                   console::palette::kBright);
   console::PrintAt(console, {15, 13}, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]",
-                   kWhite);
-  console::PrintAt(console, {kNameField.row, 28}, "Save file => ", kLightCyan);
+                   console::palette::kBright);
+  console::PrintAt(console, {kNameField.row, 28}, "Save file => ", console::palette::kEntry);
   console::PrintAt(console, kNameField, proposal, kYellow);
 }
 
@@ -84,7 +82,7 @@ OverwriteAnswer OverwriteWarning(console::Console& console) {
   console::PrintAt(console, {12, 27}, "- This File Already Exists -", kLightRed);
   console::PrintAt(console, {13, 21}, "If You Continue, You Will Over-Write It", kLightRed);
   console::PrintAt(console, {15, 15}, "Press [C] to Continue, [R] to Redo, [Esc] to Abort.",
-                   kWhite);
+                   console::palette::kBright);
   console::BEEP(console);
   OverwriteAnswer answer = OverwriteAnswer::kAskOn;
   while (answer == OverwriteAnswer::kAskOn)
@@ -108,7 +106,8 @@ void ShowSaveFailure(console::Console& console, std::string_view cause) {
   }
   int row = kFirstLine;
   for (const std::string& line : lines)
-    console::PrintAt(console, {row++, 10}, console::CentredText(line, 60), kWhite);
+    console::PrintAt(console, {row++, 10}, console::CentredText(line, 60),
+                     console::palette::kBright);
   console::BEEP(console);
   ContinuePrompt(console, std::min(row + 1, kLastRow), 27);
 }

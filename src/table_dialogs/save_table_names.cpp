@@ -21,7 +21,7 @@ std::string WithVelAfterFirstDot(std::string_view name) {
 
 std::string PaddedSaveName(std::string_view name) {
   std::string padded(name);
-  if (padded.size() < kSaveFieldWidth) padded.resize(kSaveFieldWidth, console::kFieldFillChar);
+  if (padded.size() < kSaveFieldWidth) padded.resize(kSaveFieldWidth, console::kLineFieldFill);
   return padded;
 }
 

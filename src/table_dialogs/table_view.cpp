@@ -5,6 +5,7 @@
 
 #include "console/boxes.h"
 #include "console/glyph_text.h"
+#include "console/palette.h"
 #include "console/video.h"
 #include "table_dialogs/browse_table.h"
 
@@ -30,13 +31,12 @@ int TableViewBackdrop(console::Console& console, const table::TableState& state)
                      console::Attribute{console::Colour::kDarkGrey, console::Colour::kBlack});
   const int top = state.RowCount > 9 ? 1 : 5;
   console::DrawBox(console, {top, 1, top + state.RowCount + 10, 80}, console::FrameStyle::kDouble,
-                   {{console::Colour::kBlack, console::Colour::kBlack}, kFrameAttribute});
+                   {console::palette::kBlank, kFrameAttribute});
   for (int row = top + 1; row <= top + state.RowCount + 9; ++row)
     console::PrintAt(console, {row, 2}, console::Repeat(78, console::glyph::kLeftHalfBlock),
                      kBandAttribute);
   console::DrawBox(console, {top + 2, 2, top + state.RowCount + 8, 79},
-                   console::FrameStyle::kDouble,
-                   {{console::Colour::kBlack, console::Colour::kBlack}, kFrameAttribute});
+                   console::FrameStyle::kDouble, {console::palette::kBlank, kFrameAttribute});
 
   console::SetForeground(console, console::Colour::kWhite);
   console::Locate(console, console::Pos{top + 1, CentredColumn(36, state.ActiveFileName.size())});

@@ -349,13 +349,13 @@ TEST_F(CanvasTest, FillTakesTheSameRegionAsAPixelByPixelSearch) {
       for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x) canvas.SetPixel(x, y, next(100) < 36);
     }
-    PixelRect view;
+    PixelRect view = kWholeScreen;
     if (round % 2 == 1) {
       CanvasView(canvas, next(640), next(200), next(640), next(200));
       view = canvas.view();
     }
-    const int sx = view.x1 + next(view.x2 - view.x1 + 1);
-    const int sy = view.y1 + next(view.y2 - view.y1 + 1);
+    const int sx = view.x + next(view.width);
+    const int sy = view.y + next(view.height);
     std::array<uint8_t, kScreenBytes> expected = memory;
     ChartScreen reference(expected);
     if (!reference.Pixel(sx, sy)) {
@@ -367,7 +367,7 @@ TEST_F(CanvasTest, FillTakesTheSameRegionAsAPixelByPixelSearch) {
         pending.pop_back();
         region.emplace_back(x, y);
         for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
-          if (nx < view.x1 || nx > view.x2 || ny < view.y1 || ny > view.y2) continue;
+          if (!view.Contains(nx, ny)) continue;
           if (seen[ny * kScreenWidth + nx] || reference.Pixel(nx, ny)) continue;
           seen[ny * kScreenWidth + nx] = true;
           pending.emplace_back(nx, ny);
@@ -375,7 +375,7 @@ TEST_F(CanvasTest, FillTakesTheSameRegionAsAPixelByPixelSearch) {
       }
       for (auto [x, y] : region) reference.SetPixel(x, y, (tile[y % 8] >> (7 - x % 8)) & 1);
     }
-    CanvasFill(canvas, sx - view.x1, sy - view.y1, tile);
+    CanvasFill(canvas, sx - view.x, sy - view.y, tile);
     ASSERT_EQ(memory, expected);
   }
 }

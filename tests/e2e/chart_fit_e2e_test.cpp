@@ -13,13 +13,7 @@
 namespace veldrix::e2e {
 namespace {
 
-class ChartFitInTmux : public ProgramHome {
- protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    ProgramHome::SetUp();
-  }
-};
+class ChartFitInTmux : public TmuxProgramHome {};
 
 int LongestLine(const std::string& screen) {
   std::istringstream in(screen);
@@ -30,9 +24,7 @@ int LongestLine(const std::string& screen) {
 }
 
 TEST_F(ChartFitInTmux, TheInlineChartInANarrowPaneIsRefusedInOneLineNotWrapped) {
-  TmuxSession narrow(home_.string(),
-                     "sh -c './veldrix2 chart QSALES.VEL --kind column; echo status=$?; "
-                     "exec sleep 60'",
+  TmuxSession narrow(home_.string(), KeptOpen("./veldrix2 chart QSALES.VEL --kind column", true),
                      70, 25);
   ASSERT_TRUE(narrow.WaitFor("status=")) << narrow.Capture();
   const std::string screen = narrow.Capture();
@@ -48,10 +40,8 @@ TEST_F(ChartFitInTmux, TheInlineChartInANarrowPaneIsRefusedInOneLineNotWrapped) 
   EXPECT_EQ(screen.find("Legend"), std::string::npos) << "no chart text at all\n" << screen;
 
   // At 80 columns the same command shows the chart, every line within the pane.
-  TmuxSession wide(home_.string(),
-                   "sh -c './veldrix2 chart QSALES.VEL --kind column; echo status=$?; "
-                   "exec sleep 60'",
-                   80, 30);
+  TmuxSession wide(home_.string(), KeptOpen("./veldrix2 chart QSALES.VEL --kind column", true), 80,
+                   30);
   ASSERT_TRUE(wide.WaitFor("status=0")) << wide.Capture();
   const std::string chart = wide.Capture();
   EXPECT_NE(chart.find("Quarterly Sales (k$)"), std::string::npos) << chart;
@@ -59,7 +49,7 @@ TEST_F(ChartFitInTmux, TheInlineChartInANarrowPaneIsRefusedInOneLineNotWrapped) 
 }
 
 TEST_F(ChartFitInTmux, AChartScaledUpInALargeTerminalWritesItsWordsWhole) {
-  TmuxSession t(home_.string(), "sh -c './veldrix2; exec sleep 60'", 200, 60);
+  TmuxSession t(home_.string(), KeptOpen("./veldrix2"), 200, 60);
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
   for (const char* key : {"v"}) t.SendKeys(key);
   ASSERT_TRUE(t.WaitFor("QSALES.VEL")) << t.Capture();

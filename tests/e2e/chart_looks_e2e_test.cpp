@@ -84,18 +84,17 @@ ShownCell At(const Pane& pane, int row, int column) {
                                                    : ShownCell{U'\0', 0};
 }
 
-class ChartLooksInTmux : public ProgramHome {
+class ChartLooksInTmux : public TmuxProgramHome {
  protected:
   void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    ProgramHome::SetUp();
+    TmuxProgramHome::SetUp();
+    if (IsSkipped()) return;
     std::ofstream csv(home_ / "BRANCHES.CSV");
     csv << "Twelve Branches,Sales,Costs\n";
     for (int i = 1; i <= 12; ++i) csv << "Branch " << i << "," << 80 + (i * 37) % 60 << ",30\n";
   }
   static void Key(TmuxSession& t, const std::string& keys) {
-    t.SendKeys(keys);
-    usleep(200 * 1000);
+    t.SendKeysThenPause(keys, std::chrono::milliseconds(200));
   }
   // The picture `veldrix2 chart` draws with these arguments.
   Memory Picture(const std::string& arguments) {
@@ -150,7 +149,7 @@ class ChartLooksInTmux : public ProgramHome {
 };
 
 TEST_F(ChartLooksInTmux, TwelveBarsTheirPieAndTheSwatchesOfFourRowsEachInTheirLook) {
-  TmuxSession t(home_.string(), "sh -c './veldrix2 BRANCHES.CSV; exec sleep 60'");
+  TmuxSession t(home_.string(), KeptOpen("./veldrix2 BRANCHES.CSV"));
   ShowTheBarChart(t);
   if (HasFatalFailure()) return;
   ExpectEveryTileInItsLook(ParsePane(t.Capture(true)),
@@ -166,7 +165,7 @@ TEST_F(ChartLooksInTmux, TwelveBarsTheirPieAndTheSwatchesOfFourRowsEachInTheirLo
                            Picture("BRANCHES.CSV --kind pie --column 1"), true, "pie");
 
   // The stacked column chart of the 4 x 4 example: its swatches, rows 1-4 of the legend.
-  TmuxSession q(home_.string(), "sh -c './veldrix2 QSALES.VEL; exec sleep 60'");
+  TmuxSession q(home_.string(), KeptOpen("./veldrix2 QSALES.VEL"));
   ASSERT_TRUE(q.WaitFor("Main Menu")) << q.Capture();
   Key(q, "c");
   ASSERT_TRUE(q.WaitFor("Graph Options Menu")) << q.Capture();
@@ -184,7 +183,7 @@ TEST_F(ChartLooksInTmux, TwelveBarsTheirPieAndTheSwatchesOfFourRowsEachInTheirLo
 }
 
 TEST_F(ChartLooksInTmux, WithNoColorTheCharactersAloneTellTheTilesApart) {
-  TmuxSession t(home_.string(), "sh -c 'NO_COLOR=1 ./veldrix2 BRANCHES.CSV; exec sleep 60'");
+  TmuxSession t(home_.string(), KeptOpen("NO_COLOR=1 ./veldrix2 BRANCHES.CSV"));
   ShowTheBarChart(t);
   if (HasFatalFailure()) return;
   ExpectEveryTileInItsLook(ParsePane(t.Capture(true)),

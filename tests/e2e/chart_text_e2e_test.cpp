@@ -21,15 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ChartsInTmux : public ProgramHome {
+class ChartsInTmux : public TmuxProgramHome {
  protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    ProgramHome::SetUp();
-  }
   static void Key(TmuxSession& t, const std::string& keys) {
-    t.SendKeys(keys);
-    usleep(150 * 1000);
+    t.SendKeysThenPause(keys, std::chrono::milliseconds(150));
   }
   // From the start to the Graph Options Menu of the 4 x 4 example table.
   static void OpenGraphOptionsOfQuarterlySales(TmuxSession& t) {
@@ -99,8 +94,7 @@ int ExpectTextAtItsCells(const std::string& screen, const std::string& snapshot)
 
 TEST_F(ChartsInTmux, EveryChartsTextReadsBackAtItsCells) {
   // No printer: the notice is part of what must be readable.
-  TmuxSession t(home_.string(),
-                "sh -c 'VELDRIX_PRINTER=veldrix-e2e-nowhere ./veldrix2; exec sleep 60'");
+  TmuxSession t(home_.string(), KeptOpen("VELDRIX_PRINTER=veldrix-e2e-nowhere ./veldrix2"));
   auto key = [&](const std::string& k) { Key(t, k); };
   ASSERT_NO_FATAL_FAILURE(OpenGraphOptionsOfQuarterlySales(t));
   key("n");
@@ -153,7 +147,7 @@ TEST_F(ChartsInTmux, EveryChartsTextReadsBackAtItsCells) {
 TEST_F(ChartsInTmux, AChartLeftInATooSmallTerminalLeavesNoSymbols) {
   // TERM=screen has no background colour erase: curses clears by writing spaces from where it
   // believes the cursor is, which the chart's last symbol has moved.
-  TmuxSession t(home_.string(), "sh -c './veldrix2; exec sleep 60'", 80, 25, "screen");
+  TmuxSession t(home_.string(), KeptOpen("./veldrix2"), 80, 25, "screen");
   auto key = [&](const std::string& k) { Key(t, k); };
   ASSERT_NO_FATAL_FAILURE(OpenGraphOptionsOfQuarterlySales(t));
   key("c");

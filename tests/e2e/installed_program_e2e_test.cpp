@@ -73,7 +73,7 @@ TEST_F(InstalledProgram, InstalledFilesAndVersion) {
 TEST_F(InstalledProgram, StartedThroughPathItsHomeIsTheCurrentFolder) {
   const std::string path = (root_ / "prefix" / "bin").string() + ":/usr/bin:/bin";
   TmuxSession t((root_ / "tables").string(),
-                "sh -c 'PATH=" + path + " veldrix2 fruit.csv; echo \"status=$?\"; exec sleep 60'");
+                KeptOpen("PATH=" + path + " veldrix2 fruit.csv", true));
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
   auto key = [&](const std::string& k) { EXPECT_TRUE(t.Press(k)) << k << "\n" << t.Capture(); };
   // The CSV file is the active table, its text in the screen's own characters.

@@ -16,19 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RealProgram : public ProgramHome {
- protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    ProgramHome::SetUp();
-  }
-};
+class RealProgram : public TmuxProgramHome {};
 
 TEST_F(RealProgram, MainMenuMessagesAndQuitRestoreTheTerminal) {
   // The shell records the terminal modes after the program so the test can see them restored,
   // then keeps the pane alive: tmux does not keep a dead pane's screen reliably.
-  TmuxSession t(home_.string(),
-                "sh -c './veldrix2; echo \"status=$?\"; stty -a > stty.txt; exec sleep 60'");
+  TmuxSession t(home_.string(), KeptOpen("./veldrix2", true, "stty -a > stty.txt"));
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
   std::string screen = t.Capture();
   EXPECT_NE(screen.find("VELDRIX2 UTILITY"), std::string::npos);
@@ -54,7 +47,7 @@ TEST_F(RealProgram, MainMenuMessagesAndQuitRestoreTheTerminal) {
 }
 
 TEST_F(RealProgram, ImportAndLookAtATable) {
-  TmuxSession t(home_.string(), "sh -c './veldrix2; echo \"status=$?\"; exec sleep 60'", 100, 30);
+  TmuxSession t(home_.string(), KeptOpen("./veldrix2", true), 100, 30);
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
   t.SendKeys("v");
   ASSERT_TRUE(t.WaitFor("PROFIT.VEL")) << t.Capture();
@@ -74,7 +67,7 @@ TEST_F(RealProgram, ImportAndLookAtATable) {
 }
 
 TEST_F(RealProgram, TypeATableChartItSaveItAndImportItAgain) {
-  TmuxSession t(home_.string(), "sh -c './veldrix2; echo \"status=$?\"; exec sleep 60'");
+  TmuxSession t(home_.string(), KeptOpen("./veldrix2", true));
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
   auto key = [&](const std::string& k) { EXPECT_TRUE(t.Press(k)) << k << "\n" << t.Capture(); };
   auto text = [&](const std::string& s) { EXPECT_TRUE(t.Type(s)) << s << "\n" << t.Capture(); };

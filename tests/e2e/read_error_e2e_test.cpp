@@ -14,13 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReadError : public ProgramHome {
- protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    ProgramHome::SetUp();
-  }
-};
+class ReadError : public TmuxProgramHome {};
 
 TEST_F(ReadError, TheImportRefusesTheFileAndLoadsNothing) {
   // The only table file; cut after the "1" of its last cell's "10", what was read would pass
@@ -34,8 +28,7 @@ TEST_F(ReadError, TheImportRefusesTheFileAndLoadsNothing) {
       std::string("LD_PRELOAD=") + VELDRIX_EIO_SHIM +
       " VELDRIX_EIO_FILE=CUT.VEL VELDRIX_EIO_AFTER=" + std::to_string(table.rfind("10") + 1) +
       " ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0";
-  TmuxSession t(home_.string(),
-                "sh -c 'env " + failing + " ./veldrix2; echo \"status=$?\"; exec sleep 60'");
+  TmuxSession t(home_.string(), KeptOpen("env " + failing + " ./veldrix2", true));
   ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
   t.SendKeys("v");
   ASSERT_TRUE(t.WaitFor("CUT.VEL")) << t.Capture();

@@ -106,8 +106,7 @@ TEST_F(SignalDuringAWrite, Terminal) {
     SCOPED_TRACE(strsignal(sig));
     std::string preload;
     for (const auto& [name, value] : Preload()) preload += name + "=" + value + " ";
-    TmuxSession t(home_.string(), "sh -c 'env " + preload +
-                                      "./veldrix2 PROFIT.VEL; echo \"status=$?\"; exec sleep 60'");
+    TmuxSession t(home_.string(), KeptOpen("env " + preload + "./veldrix2 PROFIT.VEL", true));
     ASSERT_TRUE(t.WaitFor("Main Menu")) << t.Capture();
     t.Press("c");
     ASSERT_TRUE(t.WaitFor("Graph Options Menu")) << t.Capture();

@@ -40,6 +40,11 @@ bool TmuxAvailable() {
   return std::system("command -v tmux >/dev/null 2>&1") == 0;
 }
 
+std::string KeptOpen(const std::string& line, bool show_status, const std::string& then) {
+  return "sh -c '" + line + (show_status ? "; echo \"status=$?\"" : "") +
+         (then.empty() ? "" : "; " + then) + "; exec sleep 60'";
+}
+
 TmuxSession::TmuxSession(const std::string& folder, const std::string& command, int columns,
                          int rows, const std::string& term) {
   static int counter = 0;
@@ -66,6 +71,11 @@ std::string TmuxSession::Tmux(const std::string& args) {
 
 void TmuxSession::SendKeys(const std::string& keys) {
   Tmux("send-keys -t " + target_ + " " + keys);
+}
+
+void TmuxSession::SendKeysThenPause(const std::string& keys, std::chrono::milliseconds pause) {
+  SendKeys(keys);
+  std::this_thread::sleep_for(pause);
 }
 
 void TmuxSession::SendText(const std::string& text) {

@@ -5,9 +5,27 @@
 #include <chrono>
 #include <string>
 
+#include "program_home.h"
+
 namespace veldrix::e2e {
 
 bool TmuxAvailable();
+
+// What `line` (a command line for sh) becomes as a pane's command: run, then the pane kept open
+// for a minute, since tmux does not keep a dead pane's screen reliably. With `show_status` the
+// pane then shows "status=N", N the exit status; `then` runs after that.
+std::string KeptOpen(const std::string& line, bool show_status = false,
+                     const std::string& then = "");
+
+// The tests that run the real program in tmux, in a home folder of their own; skipped where
+// tmux is not installed.
+class TmuxProgramHome : public ProgramHome {
+ protected:
+  void SetUp() override {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    ProgramHome::SetUp();
+  }
+};
 
 class TmuxSession {
  public:
@@ -21,6 +39,9 @@ class TmuxSession {
   // Keys in tmux send-keys notation ("Down", "Enter", "Escape", "C-c", or literal text).
   void SendKeys(const std::string& keys);
   void SendText(const std::string& text);
+  // Sends keys, then gives the program `pause` to take them (for keys that may leave the
+  // screen as it was, which Press would wait on in vain).
+  void SendKeysThenPause(const std::string& keys, std::chrono::milliseconds pause);
   // Makes the window (and the program's terminal) this size.
   void Resize(int columns, int rows);
   // The visible screen, one line a row; with_escapes adds the colour escape sequences.

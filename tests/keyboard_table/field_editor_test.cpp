@@ -13,7 +13,7 @@
 namespace veldrix::keyboard_table {
 namespace {
 
-constexpr char F = kFieldFill;
+constexpr char F = kMaskedFieldFill;
 
 struct EditResult {
   std::string text;

@@ -12,7 +12,7 @@ namespace {
 using testing::Char;
 using testing::Key;
 
-const std::string F(1, kFieldFill);
+const std::string F(1, kMaskedFieldFill);
 
 struct StepCase {
   const char* name;

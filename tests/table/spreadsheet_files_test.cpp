@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/utf8_to_cp437.h"
-#include "reader_fixture.h"
+#include "support/reader_fixture.h"
 #include "support/table_builder.h"
 #include "support/temp_folder.h"
 #include "table/table_bytes.h"

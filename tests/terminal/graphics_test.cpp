@@ -175,14 +175,14 @@ TEST(ImageProtocols, KittyAndItermCarryOurPngAndSayWhereItGoes) {
   const std::vector<uint8_t> png = host::EncodePng(memory);
   const TerminalGeometry geometry{25, 80, 640, 400};
 
-  const std::string kitty = RenderChart(GraphicsProtocol::kKitty, memory, geometry, Font());
+  const std::string kitty = EncodePicture(GraphicsProtocol::kKitty, memory, geometry, Font());
   EXPECT_EQ(kitty.find(kKittyDeleteAll), 0u) << "the last chart's image goes first";
   EXPECT_NE(kitty.find("a=T,f=100,q=2,C=1,c=67,r=25,"), std::string::npos);
   const std::string after_delete = kitty.substr(std::string(kKittyDeleteAll).size());
   EXPECT_EQ(FromBase64(Base64Payload(after_delete, "\x1b_G", '\x1b')), png);
   EXPECT_LT(kitty.size(), 40000u);
 
-  const std::string iterm = RenderChart(GraphicsProtocol::kIterm, memory, geometry, Font());
+  const std::string iterm = EncodePicture(GraphicsProtocol::kIterm, memory, geometry, Font());
   EXPECT_NE(iterm.find("inline=1;size=" + std::to_string(png.size()) + ";width=64;height=24"),
             std::string::npos)
       << iterm.substr(0, 80);
@@ -222,7 +222,7 @@ TEST(ImageProtocols, EveryTerminalSizeGetsAnImageThatFitsInIt) {
     }
     for (GraphicsProtocol p : {GraphicsProtocol::kSixel, GraphicsProtocol::kSymbols,
                                GraphicsProtocol::kKitty, GraphicsProtocol::kIterm}) {
-      const std::string out = RenderChart(p, memory, g, font);
+      const std::string out = EncodePicture(p, memory, g, font);
       EXPECT_FALSE(out.empty()) << Name(p);
       EXPECT_LT(out.size(), 4u << 20) << Name(p);
     }
@@ -261,7 +261,7 @@ TEST(ImageMemory, AnAbsurdPixelSizeStaysWellUnderItsBound) {
   const long before = PeakKib();
   for (GraphicsProtocol p : {GraphicsProtocol::kSixel, GraphicsProtocol::kKitty,
                              GraphicsProtocol::kIterm, GraphicsProtocol::kSymbols}) {
-    EXPECT_FALSE(RenderChart(p, memory, absurd, charts::ChartFont()).empty());
+    EXPECT_FALSE(EncodePicture(p, memory, absurd, charts::ChartFont()).empty());
   }
   const long grown = PeakKib() - before;
   EXPECT_LT(grown, 64 * 1024) << "KiB more at the peak";

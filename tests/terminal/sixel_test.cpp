@@ -163,7 +163,7 @@ TEST(SixelOutput, DecodesToTheChartAtFourToThree) {
     EXPECT_GE(layout.content_height, 200) << "no row of the chart is dropped";
     ASSERT_EQ(layout.image_height % 6, 0);
     const std::string out =
-        RenderChart(GraphicsProtocol::kSixel, memory, c.geometry, charts::ChartFont());
+        EncodePicture(GraphicsProtocol::kSixel, memory, c.geometry, charts::ChartFont());
     const SixelImage decoded = DecodeSixel(out);
     ASSERT_TRUE(decoded.ok) << decoded.error;
     ASSERT_EQ(decoded.bitmap.width, layout.image_width);

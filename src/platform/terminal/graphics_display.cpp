@@ -65,7 +65,7 @@ void TerminalGraphics::PresentImage(std::span<const uint8_t, kGraphicsBytes> ima
   std::string out;
   // A redraw at another size must not leave parts of the old image behind.
   if (shown_valid_) out = "\x1b[0m\x1b[H\x1b[2J";
-  out += RenderChart(protocol, image, geometry, font_, ChartColours(), screen_.Charset());
+  out += EncodePicture(protocol, image, geometry, font_, ChartColours(), screen_.Charset());
   Write(out);
   std::copy(image.begin(), image.end(), shown_.begin());
   shown_geometry_ = geometry;

@@ -5,6 +5,7 @@
 
 #include "platform/host/png_image.h"
 #include "platform/terminal/chafa_library.h"
+#include "platform/terminal/cursor_move.h"
 #include "platform/terminal/symbol_render.h"
 
 namespace veldrix::platform::terminal {
@@ -17,10 +18,6 @@ constexpr int kShownHeight = kScreenHeight4x3;
 constexpr int kSixelBand = 6;
 // libchafa's canvas cell for sixel output: only its product with the canvas size matters.
 constexpr int kSixelCellWidth = 8;
-
-void AppendCursorTo(std::string& out, int row, int column) {
-  out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-}
 
 std::string Base64(std::span<const uint8_t> data) {
   static constexpr char kDigits[] =
@@ -177,8 +174,8 @@ Placement FitInCells(const TerminalGeometry& g, int usable_rows) {
   Placement p;
   const int rows = std::max(usable_rows, 1);
   const int columns = std::max(g.columns, 1);
-  // Largest cell box with the chart's proportions: width/height = 640/400 in pixels.
-  // Columns limited: height = columns * cw * 400 / 640 / ch.
+  // Largest cell box with the shown proportions: width/height = 640/480 in pixels.
+  // Columns limited: height = columns * cw * 480 / 640 / ch.
   int fit_rows =
       static_cast<int>((static_cast<int64_t>(columns) * cw * kShownHeight + kShownWidth * ch / 2) /
                        (static_cast<int64_t>(kShownWidth) * ch));
@@ -267,9 +264,10 @@ std::string EncodeSixel(const Bitmap& bitmap) {
   return out;
 }
 
-std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, CellFont font, bool colours,
-                        const OutputCharset& charset) {
+std::string EncodePicture(GraphicsProtocol protocol,
+                          std::span<const uint8_t, kGraphicsBytes> memory,
+                          const TerminalGeometry& geometry, CellFont font, bool colours,
+                          const OutputCharset& charset) {
   switch (protocol) {
     case GraphicsProtocol::kKitty:
       return RenderKitty(memory, geometry);

@@ -92,9 +92,10 @@ std::string EncodeSixel(const Bitmap& bitmap);
 // their colours (images are the picture's two colours either way); charset: the terminal's
 // character set, which symbols are written in. A sixel terminal gets symbols when libchafa is
 // missing.
-std::string RenderChart(GraphicsProtocol protocol, std::span<const uint8_t, kGraphicsBytes> memory,
-                        const TerminalGeometry& geometry, CellFont font, bool colours = true,
-                        const OutputCharset& charset = OutputCharset::Utf8());
+std::string EncodePicture(GraphicsProtocol protocol,
+                          std::span<const uint8_t, kGraphicsBytes> memory,
+                          const TerminalGeometry& geometry, CellFont font, bool colours = true,
+                          const OutputCharset& charset = OutputCharset::Utf8());
 
 // A chart printed at the cursor in the flow of a shell's output: 4:3, as wide as the terminal
 // allows up to 640 x 480 pixels times the scale (1 to 4), in whole cells.

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "platform/terminal/terminal_signals.h"
+#include "platform/write_all.h"
 
 namespace veldrix::platform::terminal {
 
@@ -82,13 +83,7 @@ void TerminalKeyboard::SendQueries(std::string_view term) {
   const int fd = screen_.OutputFd();
   if (fd < 0) return;
   const std::string queries = StartupQueries(term);
-  std::string_view left = queries;
-  while (!left.empty()) {
-    const ssize_t n = write(fd, left.data(), left.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // not asked: nothing will be waited for
-    left.remove_prefix(static_cast<size_t>(n));
-  }
+  if (!WriteAll(fd, queries)) return;  // not asked: nothing will be waited for
   queries_sent_ms_ = NowMs();
 }
 

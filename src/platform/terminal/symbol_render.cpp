@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp437_stand_ins.h"
+#include "platform/terminal/cursor_move.h"
 #include "platform/tile_looks.h"
 
 namespace veldrix::platform::terminal {
@@ -21,10 +22,6 @@ constexpr int kWhiteForeground = 97;
 constexpr int kBlackForeground = 30;
 constexpr int kBlackBackground = 40;
 constexpr int kWhiteBackground = 107;
-
-void AppendCursorTo(std::string& out, int row, int column) {
-  out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-}
 
 // The quadrant glyph of terminal cell (x, y) of a picture shrunk to quadrants; its ASCII
 // shape outside UTF-8.

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
 
 #include "platform/host/fatal_signals.h"
+#include "platform/write_all.h"
 
 namespace veldrix::platform::terminal {
 
@@ -33,12 +35,8 @@ struct sigaction g_previous_winch;
 void RestoreTerminal() {
   const RestoreState& state = g_restore;
   if (state.fd < 0) return;
-  size_t done = 0;
-  while (done < state.reset_length) {
-    ssize_t n = write(state.fd, state.reset + done, state.reset_length - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
+  [[maybe_unused]] const auto written =
+      WriteAll(state.fd, std::string_view(state.reset, state.reset_length));
   if (state.have_modes) tcsetattr(state.fd, TCSANOW, &state.modes);
 }
 

@@ -11,15 +11,11 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/picture.h"
+
 namespace veldrix::platform::window {
 
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
+using platform::PixelRect;
 
 // The 4:3 size a screen is shown at, unscaled.
 struct BaseSize {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "reader_fixture.h"
+#include "support/reader_fixture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 #include "table/byte_source.h"

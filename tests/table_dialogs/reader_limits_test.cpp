@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "reader_fixture.h"
+#include "support/reader_fixture.h"
 #include "support/headless_console.h"
 #include "support/screen_dump.h"
 #include "table/byte_source.h"

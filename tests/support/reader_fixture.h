@@ -1,5 +1,6 @@
-// Shared by the SYLK and DIF reader tests: fixture files, the table that was active before an
-// import (so that a refusal can be seen to leave it alone), and the reason shown under a refusal.
+// Shared by the reader tests (SYLK, DIF, spreadsheets, bounds, truncated files): the files of
+// tests/fixtures/, the table that was active before an import (so that a refusal can be seen to
+// leave it alone), and the reason shown under a refusal.
 #pragma once
 
 #include <gtest/gtest.h>
