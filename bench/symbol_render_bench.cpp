@@ -7,7 +7,7 @@
 #include "charts/chart_font.h"
 #include "charts/chart_furniture.h"
 #include "charts/column_picture.h"
-#include "platform/picture_cells.h"
+#include "platform/picture/picture_cells.h"
 #include "platform/terminal/symbol_render.h"
 
 namespace veldrix {

@@ -13,7 +13,7 @@
 #include "app/command_line.h"
 #include "app/command_status.h"
 #include "charts/render_chart.h"
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/active_table.h"
 
 namespace veldrix::app {

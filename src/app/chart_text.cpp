@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "charts/chart_font.h"
-#include "platform/cp437.h"
-#include "platform/picture_cells.h"
+#include "platform/codepage/cp437.h"
+#include "platform/picture/picture_cells.h"
+#include "platform/picture/tile_looks.h"
 #include "platform/terminal/graphics_render.h"
-#include "platform/tile_looks.h"
 
 namespace veldrix::app {
 

@@ -23,9 +23,9 @@
 
 #include "app/convert_format.h"
 #include "charts/render_chart.h"
-#include "platform/picture_drawing.h"
-#include "platform/result.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
+#include "platform/failure/result.h"
+#include "platform/picture/picture_drawing.h"
 #include "table/reader_dispatch.h"
 
 namespace veldrix::app {

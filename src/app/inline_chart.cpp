@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "app/output_file.h"
+#include "platform/files/unique_fd.h"
 #include "platform/terminal/answer_wait.h"
 #include "platform/terminal/charset_text.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/graphics_render.h"
 #include "platform/terminal/output_charset.h"
 #include "platform/terminal/terminal_queries.h"
-#include "platform/unique_fd.h"
 
 namespace veldrix::app {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/chart_text.h"
+#include "platform/failure/result.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 
 namespace veldrix::app {
 

@@ -14,7 +14,7 @@
 #include "console/file_name_rules.h"
 #include "console/sound.h"
 #include "console/video.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/active_table.h"
 
 namespace veldrix::charts {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/sheet_cells.h"
 #include "table/spreadsheet_readers.h"
 

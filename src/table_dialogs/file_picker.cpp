@@ -9,8 +9,8 @@
 #include "console/directory_listing.h"
 #include "console/keys.h"
 #include "console/video.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "platform/key_codes.h"
-#include "platform/utf8_to_cp437.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/picker_moves.h"
 
@@ -179,7 +179,7 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
 std::span<const std::string_view> PickerPatterns(table::TableFileKind kind) {
   // The table files' list also holds the CSV and TSV files and today's spreadsheet files,
   // sorted together with them.
-  static constexpr std::array<std::string_view, 6> kTableFiles = {"*.VEL", "*.CSV",  "*.TSV",
+  static constexpr std::array<std::string_view, 6> kTableFiles = {"*.VEL",  "*.CSV", "*.TSV",
                                                                   "*.XLSX", "*.ODS", "*.XLS"};
   static constexpr std::array<std::string_view, 1> kSylkFiles = {"*.SLK"};
   static constexpr std::array<std::string_view, 1> kDifFiles = {"*.DIF"};

@@ -9,7 +9,7 @@ set(cases
   "charts/bar.cpp|#include <platform/headless/headless_platform.h>|fail"
   "charts/bar.cpp|#include \"shell/shell_loop.h\"|fail"
   "table/grid.cpp|#include \"console/keys.h\"|fail"
-  "platform/picture.cpp|#include \"platform/host/png_image.h\"|fail"
+  "platform/picture/picture.cpp|#include \"platform/host/png_image.h\"|fail"
   "platform/window/window_platform.cpp|#include \"platform/terminal/steady_clock.h\"|fail"
   "platform/window/window_platform.cpp|  #  include \"platform/terminal/keyboard.h\"|fail"
   "platform/window/window_platform.cpp|#include \"platform/host/steady_clock.h\"|pass"
@@ -23,6 +23,17 @@ set(cases
   "newlayer/thing.cpp|#include <vector>|fail"
   "table/xlsx_reader.cpp|#include \"platform/host/zip_library.h\"|pass"
   "table/xlsx_reader.cpp|#include \"platform/host/png_image.h\"|fail"
+  "table/csv_import.cpp|#include \"platform/codepage/utf8_to_cp437.h\"|pass"
+  "table/csv_import.cpp|#include \"platform/picture/picture_cells.h\"|fail"
+  "charts/bar.cpp|#include \"platform/picture/tile_patterns.h\"|pass"
+  "platform/key_codes.cpp|#include \"platform/failure/result.h\"|fail"
+  "platform/failure/escaped_text.cpp|#include \"platform/codepage/cp437.h\"|fail"
+  "platform/files/atomic_file.cpp|#include \"platform/failure/result.h\"|pass"
+  "platform/files/atomic_file.cpp|#include \"platform/host/steady_clock.h\"|fail"
+  "platform/codepage/cp437.cpp|#include \"platform/platform.h\"|fail"
+  "platform/picture/picture_drawing.cpp|#include \"platform/codepage/cp437.h\"|pass"
+  "platform/picture/picture_cells.cpp|#include \"platform/terminal/graphics_render.h\"|fail"
+  "platform/terminal/symbol_render.cpp|#include \"platform/picture/tile_looks.h\"|pass"
 )
 
 set(failures "")

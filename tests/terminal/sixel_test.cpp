@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "charts/chart_font.h"
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/graphics_render.h"
 

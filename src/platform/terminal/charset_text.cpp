@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/cp437_stand_ins.h"
-#include "platform/tile_looks.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/cp437_stand_ins.h"
+#include "platform/codepage/utf8_to_cp437.h"
+#include "platform/picture/tile_looks.h"
 
 namespace veldrix::platform::terminal {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_text.h"
+#include "platform/picture/picture_text.h"
 #include "platform/platform.h"
 #include "platform/terminal/graphics_protocol.h"
 #include "platform/terminal/graphics_render.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_cells.h"
+#include "platform/picture/picture_cells.h"
 #include "platform/platform.h"
 #include "platform/terminal/output_charset.h"
 #include "platform/terminal/terminal_geometry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
 #include "platform/key_codes.h"
 
 namespace veldrix::platform::terminal {

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/cp437.h"
-#include "platform/cp437_stand_ins.h"
+#include "platform/codepage/cp437.h"
+#include "platform/codepage/cp437_stand_ins.h"
 
 namespace veldrix::platform::terminal {
 

@@ -5,7 +5,7 @@
 // itself where the set holds it in one byte (Latin-1 holds é, £, °, ...; "C" holds ASCII only),
 // else through the terminal's line-drawing set where the glyph has a counterpart there and the
 // terminal has it (box lines, the shade, the block), else as its ASCII stand-in
-// (platform/cp437_stand_ins.h): always one cell for one cell.
+// (platform/codepage/cp437_stand_ins.h): always one cell for one cell.
 #pragma once
 
 #include <array>

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437_stand_ins.h"
-#include "platform/tile_looks.h"
+#include "platform/codepage/cp437_stand_ins.h"
+#include "platform/picture/tile_looks.h"
 
 namespace veldrix::platform::terminal {
 

@@ -22,7 +22,7 @@
 #include <span>
 #include <string>
 
-#include "platform/picture_cells.h"
+#include "platform/picture/picture_cells.h"
 #include "platform/platform.h"
 #include "platform/terminal/graphics_render.h"
 

@@ -17,8 +17,8 @@
 #include <span>
 #include <string>
 
+#include "platform/failure/result.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 #include "platform/terminal/output_charset.h"
 #include "platform/terminal/terminal_geometry.h"
 

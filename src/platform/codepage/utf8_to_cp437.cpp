@@ -1,4 +1,4 @@
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 
 #include <iconv.h>
 #include <locale.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <map>
 
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
 
 namespace veldrix::platform {
 

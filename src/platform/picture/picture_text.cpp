@@ -1,4 +1,4 @@
-#include "platform/picture_text.h"
+#include "platform/picture/picture_text.h"
 
 namespace veldrix::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/temp_file_registry.h"
+#include "platform/files/temp_file_registry.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
-#include "platform/picture_cells.h"
-#include "platform/tile_patterns.h"
+#include "platform/picture/picture.h"
+#include "platform/picture/picture_cells.h"
+#include "platform/picture/tile_patterns.h"
 
 namespace veldrix::platform {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/picture_drawing.h"
+#include "platform/picture/picture_drawing.h"
 
 namespace veldrix::platform {
 

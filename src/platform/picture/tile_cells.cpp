@@ -14,8 +14,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/picture_cells.h"
-#include "platform/tile_patterns.h"
+#include "platform/picture/picture_cells.h"
+#include "platform/picture/tile_patterns.h"
 
 namespace veldrix::platform {
 

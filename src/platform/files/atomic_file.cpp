@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/temp_file_registry.h"
+#include "platform/files/temp_file_registry.h"
 
 namespace veldrix::platform {
 

@@ -1,9 +1,9 @@
-#include "platform/picture_drawing.h"
+#include "platform/picture/picture_drawing.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
 
 namespace veldrix::platform {
 

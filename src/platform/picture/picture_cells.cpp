@@ -1,9 +1,9 @@
-#include "platform/picture_cells.h"
+#include "platform/picture/picture_cells.h"
 
 #include <unordered_map>
 
-#include "platform/picture_text.h"
-#include "platform/tile_patterns.h"
+#include "platform/picture/picture_text.h"
+#include "platform/picture/tile_patterns.h"
 
 namespace veldrix::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/colour_switch.h"
+#include "platform/picture/colour_switch.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "platform/picture_svg.h"
+#include "platform/picture/picture_svg.h"
 
 #include <cstdio>
 #include <map>

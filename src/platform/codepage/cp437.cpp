@@ -1,6 +1,6 @@
 // Code page 437 as the PC's display shows it: every code 0-255 is a glyph, control codes
 // included (0 is shown as a blank).
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
 
 namespace veldrix::platform {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
-#include "platform/unique_fd.h"
+#include "platform/failure/result.h"
+#include "platform/files/unique_fd.h"
 
 namespace veldrix::platform {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/picture_cells.h"
+#include "platform/picture/picture_cells.h"
 
 namespace veldrix::platform {
 

@@ -1,7 +1,7 @@
 // The stand-ins, row by row in code order. Lines keep their direction ('-' '|', '=' for double
 // horizontal lines, '+' where lines meet); letters lose their accents; arrows and pointers keep
 // where they point; shades and blocks get ASCII of rising density.
-#include "platform/cp437_stand_ins.h"
+#include "platform/codepage/cp437_stand_ins.h"
 
 namespace veldrix::platform {
 

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 
 namespace veldrix::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/escaped_text.h"
+#include "platform/failure/escaped_text.h"
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/tile_patterns.h"
+#include "platform/picture/tile_patterns.h"
 
 namespace veldrix::platform {
 
