@@ -13,7 +13,9 @@
 # drawings) reads the seam's graphics memory and code page 437. host/ is the POSIX services the
 # real back ends share; terminal/ and window/ use it, the seam and its services, headless/ only
 # the seam and its services, and no back end includes a sibling. app/ chooses and
-# starts a real back end, so it may include them (and host/), but not the headless one. The
+# starts a real back end, so it may include them (and host/), but not the headless one, and of
+# the terminal only the platform it starts: its charts and its answers come from the shared
+# chart_rendition/ and terminal_conversation/. The
 # table model shows nothing, so of the console it may use only console/console.h and the disk
 # services (and of the seam only its text conversion, its escaping of text for messages and its
 # file writing).
@@ -30,7 +32,18 @@ set(allowed_platform_codepage "^platform/codepage/")
 set(allowed_platform_files "^platform/files/;^platform/failure/")
 set(allowed_platform_picture "^platform/picture/;^platform/codepage/;${seam}")
 set(allowed_platform_host "${host};${seam};${services}")
-set(allowed_platform_terminal "^platform/terminal/;${host};${seam};${services}")
+# The charts' renditions (images, symbols, text) and the conversation with a terminal are
+# shared by the terminal back end and the command line; the conversation chooses the image
+# protocol among the renditions' kinds. The renditions use of host/ only its PNG and its loader
+# (libchafa), the conversation only the fatal signals' restore.
+set(rendition "^platform/chart_rendition/")
+set(conversation "^platform/terminal_conversation/")
+set(allowed_platform_chart_rendition "${rendition};${seam};${services};\
+^platform/host/(png_image|loaded_symbol)\\.h$")
+set(allowed_platform_terminal_conversation "${conversation};${rendition};${seam};${services};\
+^platform/host/fatal_signals\\.h$")
+set(allowed_platform_terminal "^platform/terminal/;${rendition};${conversation};${host};${seam};\
+${services}")
 set(allowed_platform_window "^platform/window/;${host};${seam};${services}")
 set(allowed_platform_headless "^platform/headless/;${seam};${services}")
 set(allowed_console "${above_console}")
@@ -47,7 +60,8 @@ set(allowed_shell "^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;${a
 # The console font reader the build-time font generators share; nothing of the program uses it.
 set(allowed_fontgen "^fontgen/")
 set(allowed_app "^app/;^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;\
-${above_console};${host};^platform/terminal/;^platform/window/")
+${above_console};${host};${rendition};${conversation};^platform/terminal/terminal_platform\\.h$;\
+^platform/window/")
 
 # The folders of src/ (those with a rule and those there are): an include naming one of them in
 # <> is checked as one in "" is.

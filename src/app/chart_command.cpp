@@ -23,6 +23,8 @@
 
 namespace veldrix::app {
 
+using platform::terminal::TextColours;
+
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -165,7 +167,8 @@ platform::Result<std::vector<uint8_t>> ChartFileBytes(
     case OutputFormat::kSnapshot:
       return std::vector<uint8_t>(snapshot.begin(), snapshot.end());
     case OutputFormat::kText: {
-      const std::string text = ChartText(snapshot, colours);
+      const std::string text =
+          platform::terminal::ChartText(snapshot, charts::ChartFont(), colours);
       return std::vector<uint8_t>(text.begin(), text.end());
     }
   }

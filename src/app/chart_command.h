@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/chart_text.h"
 #include "app/command_line.h"
 #include "app/command_status.h"
 #include "charts/render_chart.h"
+#include "platform/chart_rendition/chart_text.h"
 #include "platform/failure/result.h"
 #include "table/active_table.h"
 
@@ -35,7 +35,7 @@ std::optional<std::string> WholeNumberWarning(const table::TableState& table,
 // the text rendition. A failure says what could not be made.
 platform::Result<std::vector<uint8_t>> ChartFileBytes(
     std::span<const uint8_t, platform::kGraphicsBytes> snapshot, OutputFormat format,
-    const ChartRequest& request, TextColours colours);
+    const ChartRequest& request, platform::terminal::TextColours colours);
 
 CommandStatus RunChartCommand(const ChartRequest& request);
 

@@ -14,7 +14,7 @@ set(cases
   "platform/window/window_platform.cpp|  #  include \"platform/terminal/keyboard.h\"|fail"
   "platform/window/window_platform.cpp|#include \"platform/host/steady_clock.h\"|pass"
   "platform/terminal/keyboard.cpp|#include \"platform/window/window_session.h\"|fail"
-  "platform/host/png_image.cpp|#include \"platform/terminal/graphics_render.h\"|fail"
+  "platform/host/png_image.cpp|#include \"platform/chart_rendition/graphics_render.h\"|fail"
   "platform/headless/headless_platform.cpp|#include \"platform/host/steady_clock.h\"|fail"
   "app/main.cpp|#include \"platform/headless/headless_platform.h\"|fail"
   "app/display_choice.cpp|#include \"platform/window/window_platform.h\"|pass"
@@ -32,8 +32,20 @@ set(cases
   "platform/files/atomic_file.cpp|#include \"platform/host/steady_clock.h\"|fail"
   "platform/codepage/cp437.cpp|#include \"platform/platform.h\"|fail"
   "platform/picture/picture_drawing.cpp|#include \"platform/codepage/cp437.h\"|pass"
-  "platform/picture/picture_cells.cpp|#include \"platform/terminal/graphics_render.h\"|fail"
-  "platform/terminal/symbol_render.cpp|#include \"platform/picture/tile_looks.h\"|pass"
+  "platform/picture/picture_cells.cpp|#include \"platform/chart_rendition/graphics_render.h\"|fail"
+  "platform/chart_rendition/symbol_render.cpp|#include \"platform/picture/tile_looks.h\"|pass"
+  "platform/chart_rendition/graphics_render.cpp|#include \"platform/host/png_image.h\"|pass"
+  "platform/chart_rendition/graphics_render.cpp|#include \"platform/host/printer_cups.h\"|fail"
+  "platform/chart_rendition/symbol_render.cpp|#include \"platform/terminal/terminal_screen.h\"|fail"
+  "platform/chart_rendition/graphics_render.cpp|\
+#include \"platform/terminal_conversation/terminal_queries.h\"|fail"
+  "platform/terminal_conversation/graphics_protocol.h|\
+#include \"platform/chart_rendition/graphics_render.h\"|pass"
+  "platform/terminal_conversation/answer_wait.cpp|#include \"platform/terminal/keyboard.h\"|fail"
+  "app/inline_chart.cpp|#include \"platform/terminal_conversation/answer_wait.h\"|pass"
+  "app/chart_command.cpp|#include \"platform/chart_rendition/chart_text.h\"|pass"
+  "app/inline_chart.cpp|#include \"platform/terminal/graphics_display.h\"|fail"
+  "app/display_choice.cpp|#include \"platform/terminal/terminal_platform.h\"|pass"
 )
 
 set(failures "")

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <csignal>
 
-#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal_conversation/terminal_signals.h"
 
 namespace veldrix::platform::terminal {
 

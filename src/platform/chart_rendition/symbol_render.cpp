@@ -1,20 +1,17 @@
-#include "platform/terminal/symbol_render.h"
+#include "platform/chart_rendition/symbol_render.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include "platform/chart_rendition/bitmap.h"
+#include "platform/chart_rendition/quadrant_blocks.h"
 #include "platform/codepage/cp437_stand_ins.h"
 #include "platform/picture/tile_looks.h"
 
 namespace veldrix::platform::terminal {
 
 namespace {
-
-// Quadrant blocks by lit quadrants (UTF-8): bit 0 upper left, 1 upper right, 2 lower left,
-// 3 lower right.
-constexpr std::string_view kQuadrants[16] = {" ", "▘", "▝", "▀", "▖", "▌", "▞", "▛",
-                                             "▗", "▚", "▐", "▜", "▄", "▙", "▟", "█"};
 
 // SGR parameters of the picture's two colours.
 constexpr int kWhiteForeground = 97;
@@ -29,11 +26,9 @@ void AppendCursorTo(std::string& out, int row, int column) {
 // The quadrant glyph of terminal cell (x, y) of a picture shrunk to quadrants; its ASCII
 // shape outside UTF-8.
 std::string QuadrantAt(const Bitmap& quadrants, int x, int y, const OutputCharset& charset) {
-  const int qx = 2 * x, qy = 2 * y;
-  const int bits = quadrants.At(qx, qy) | quadrants.At(qx + 1, qy) << 1 |
-                   quadrants.At(qx, qy + 1) << 2 | quadrants.At(qx + 1, qy + 1) << 3;
+  const int bits = QuadrantBits(quadrants, x, y);
   if (!charset.utf8()) return std::string(1, QuadrantStandIn(bits));
-  return std::string(kQuadrants[bits]);
+  return std::string(kQuadrantBlocks[bits]);
 }
 
 // How one terminal cell is drawn.

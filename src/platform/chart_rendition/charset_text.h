@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/output_charset.h"
+#include "platform/chart_rendition/output_charset.h"
 
 namespace veldrix::platform::terminal {
 

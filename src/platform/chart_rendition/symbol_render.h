@@ -22,9 +22,10 @@
 #include <span>
 #include <string>
 
+#include "platform/chart_rendition/output_charset.h"
+#include "platform/chart_rendition/terminal_geometry.h"
 #include "platform/picture/picture_cells.h"
 #include "platform/platform.h"
-#include "platform/terminal/graphics_render.h"
 
 namespace veldrix::platform::terminal {
 

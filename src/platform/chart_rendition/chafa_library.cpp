@@ -1,4 +1,4 @@
-#include "platform/terminal/chafa_library.h"
+#include "platform/chart_rendition/chafa_library.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_queries.h"
+#include "platform/terminal_conversation/terminal_queries.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_geometry.h"
+#include "platform/chart_rendition/terminal_geometry.h"
+#include "platform/terminal_conversation/key_decoder.h"
 
 namespace veldrix::platform::terminal {
 

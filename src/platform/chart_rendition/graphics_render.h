@@ -21,10 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart_rendition/bitmap.h"
+#include "platform/chart_rendition/output_charset.h"
+#include "platform/chart_rendition/terminal_geometry.h"
 #include "platform/picture/picture_cells.h"
 #include "platform/platform.h"
-#include "platform/terminal/output_charset.h"
-#include "platform/terminal/terminal_geometry.h"
 
 namespace veldrix::platform::terminal {
 
@@ -41,25 +42,6 @@ struct CellPixels {
 
 // The size of one cell in pixels; 8 x 16 when the terminal does not tell.
 CellPixels CellSize(const TerminalGeometry& geometry);
-
-// A 1-bit picture of any size, one byte (0 or 1) per pixel, rows top to bottom.
-struct Bitmap {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
-  Bitmap() = default;
-  Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h) {}
-  uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  uint8_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-  bool operator==(const Bitmap&) const = default;
-};
-
-// The graphics memory (PC layout) as a 640 x 200 bitmap.
-Bitmap ChartBitmap(std::span<const uint8_t, kGraphicsBytes> memory);
-
-// Scales to width x height. Growing repeats pixels; shrinking sets a pixel when any source
-// pixel it covers is set, so a one-pixel line never disappears.
-Bitmap ScaleBitmap(const Bitmap& source, int width, int height);
 
 // Where and how large the image goes: the top-left cell (0-based) and the cells it covers.
 struct Placement {

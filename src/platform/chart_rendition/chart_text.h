@@ -6,20 +6,21 @@
 // of the chart vanishes.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "platform/picture/picture_cells.h"
 #include "platform/platform.h"
 
-namespace veldrix::app {
+namespace veldrix::platform::terminal {
 
 // kPlain: characters only, no escape sequence. kColoured: each tile in its colour and the
 // chart's dark-on-light text in reverse video, every line ending with the colours reset.
 enum class TextColours { kPlain, kColoured };
 
-std::string ChartText(std::span<const uint8_t, platform::kGraphicsBytes> snapshot,
+// font is the chart font, whose characters are shown as text.
+std::string ChartText(std::span<const uint8_t, kGraphicsBytes> snapshot, CellFont font,
                       TextColours colours);
 
-}  // namespace veldrix::app
+}  // namespace veldrix::platform::terminal

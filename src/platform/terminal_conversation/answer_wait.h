@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "platform/terminal/terminal_queries.h"
+#include "platform/terminal_conversation/terminal_queries.h"
 
 namespace veldrix::platform::terminal {
 

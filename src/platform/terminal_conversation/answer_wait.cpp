@@ -1,4 +1,4 @@
-#include "platform/terminal/answer_wait.h"
+#include "platform/terminal_conversation/answer_wait.h"
 
 #include <poll.h>
 #include <termios.h>
@@ -9,8 +9,8 @@
 #include <csignal>
 #include <string>
 
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal_conversation/key_decoder.h"
+#include "platform/terminal_conversation/terminal_signals.h"
 
 namespace veldrix::platform::terminal {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/graphics_protocol.h"
+#include "platform/terminal_conversation/graphics_protocol.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "platform/terminal/output_charset.h"
+#include "platform/chart_rendition/output_charset.h"
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal_conversation/terminal_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/terminal/graphics_render.h"
-#include "platform/terminal/terminal_queries.h"
+#include "platform/chart_rendition/graphics_render.h"
+#include "platform/terminal_conversation/terminal_queries.h"
 
 namespace veldrix::platform::terminal {
 

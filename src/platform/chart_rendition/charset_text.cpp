@@ -1,4 +1,4 @@
-#include "platform/terminal/charset_text.h"
+#include "platform/chart_rendition/charset_text.h"
 
 #include <curses.h>
 #include <term.h>
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/chart_rendition/quadrant_blocks.h"
 #include "platform/codepage/cp437_stand_ins.h"
 #include "platform/codepage/utf8_to_cp437.h"
 #include "platform/picture/tile_looks.h"
@@ -13,10 +14,6 @@
 namespace veldrix::platform::terminal {
 
 namespace {
-
-// Quadrant blocks by lit quadrants, as the text rendition writes them.
-constexpr std::string_view kQuadrants[16] = {" ", "▘", "▝", "▀", "▖", "▌", "▞", "▛",
-                                             "▗", "▚", "▐", "▜", "▄", "▙", "▟", "█"};
 
 // The length of the UTF-8 character that begins with `lead` (1 for a stray byte).
 size_t CharacterLength(unsigned char lead) {
@@ -31,7 +28,7 @@ char ShapeStandIn(std::string_view character) {
   for (int tile = 1; tile <= kTileCount; ++tile)
     if (TileLook(tile).glyph == character) return TileLook(tile).ascii;
   for (int bits = 1; bits < 16; ++bits)
-    if (kQuadrants[bits] == character) return QuadrantStandIn(bits);
+    if (kQuadrantBlocks[bits] == character) return QuadrantStandIn(bits);
   return '\0';
 }
 
