@@ -102,7 +102,7 @@ std::string DisplayName(const std::string& table) {
 }  // namespace
 
 platform::Result<charts::ChartRequest> ResolveRequest(const table::TableState& table,
-                                                      const ChartRequest& request) {
+                                                      const ChartCommandRequest& request) {
   charts::ChartRequest resolved;
   resolved.kind = request.kind;
   resolved.view = request.view;
@@ -148,7 +148,7 @@ std::optional<std::string> WholeNumberWarning(const table::TableState& table,
 
 platform::Result<std::vector<uint8_t>> ChartFileBytes(
     std::span<const uint8_t, platform::kGraphicsBytes> snapshot, OutputFormat format,
-    const ChartRequest& request, TextColours colours) {
+    const ChartCommandRequest& request, TextColours colours) {
   using platform::host::PictureFormat;
   platform::host::PictureLook look;
   look.theme = request.theme;
@@ -175,7 +175,7 @@ platform::Result<std::vector<uint8_t>> ChartFileBytes(
   return std::vector<uint8_t>();
 }
 
-CommandStatus RunChartCommand(const ChartRequest& request) {
+CommandStatus RunChartCommand(const ChartCommandRequest& request) {
   // Where the chart goes is settled before any work: a folder or a disk is refused at once.
   std::optional<OutputTarget> target;
   if (request.output) {

@@ -45,7 +45,9 @@ enum class ColorChoice { kAuto, kAlways, kNever };
 inline constexpr std::string_view kStandardStream = "-";
 inline constexpr int kMaxScale = 4;
 
-struct ChartRequest {
+// The chart command's arguments as typed; ResolveRequest makes of them the charts::ChartRequest
+// the picture is drawn from.
+struct ChartCommandRequest {
   std::string table;
   ChartKind kind = ChartKind::kBar;
   // As given: a column number (1 the first column of values) or a column label, or a unique
@@ -77,7 +79,7 @@ struct CommandLine {
   bool window = false;                    // kProgram: --window
   std::optional<std::string> table_file;  // kProgram: the table to start with
   table::ReadOptions reading;             // kProgram: how table_file is read
-  ChartRequest chart;
+  ChartCommandRequest chart;
   ConvertRequest convert;
   // --encoding: the character set of every table read; nothing lets each file's bytes decide.
   std::optional<platform::TextEncoding> encoding;
