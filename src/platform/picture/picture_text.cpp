@@ -36,15 +36,6 @@ std::optional<PictureCell> GlyphIndex::Find(const CellGlyph& cell) const {
   return std::nullopt;
 }
 
-CellGlyph CellAt(const LinearBitmap& rows, int row, int column) {
-  CellGlyph glyph{};
-  for (int line = 0; line < 8; ++line) {
-    glyph[static_cast<size_t>(line)] =
-        rows[static_cast<size_t>((row * 8 + line) * kPictureRowBytes + column)];
-  }
-  return glyph;
-}
-
 PictureCells FindPictureText(const LinearBitmap& rows, CellFont font) {
   const GlyphIndex glyphs(font);
   PictureCells cells{};

@@ -11,7 +11,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/picture/picture_cells.h"
+#include "platform/picture/cell_kinds.h"
 
 namespace veldrix::platform {
 
