@@ -13,7 +13,7 @@
 
 #include "platform/failure/result.h"
 #include "table/sheet_cells.h"
-#include "table/spreadsheet_readers.h"
+#include "table/sheet_choice.h"
 
 namespace veldrix::table {
 
