@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal_conversation/key_decoder.h"
 
 namespace veldrix {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "charts/render_chart.h"
 #include "platform/host/png_image.h"
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 #include "table/active_table.h"
 
 namespace veldrix {

@@ -7,8 +7,8 @@
 #include "charts/chart_font.h"
 #include "charts/chart_furniture.h"
 #include "charts/column_picture.h"
-#include "platform/picture_cells.h"
-#include "platform/terminal/symbol_render.h"
+#include "platform/chart_rendition/symbol_render.h"
+#include "platform/picture/picture_cells.h"
 
 namespace veldrix {
 namespace {

@@ -3,31 +3,55 @@
 #
 # Every folder of src/ lists what its files may include (regular expressions over the include
 # path; system headers are not looked at). A sub-folder belongs to its folder's layer, except in
-# platform/, whose sub-folders are the back ends: there each is a layer of its own.
+# platform/, whose sub-folders are the back ends and the services: there each is a layer of its
+# own.
 #
-# The layers above the platform see only the seam, the headers at the top of platform/, never a
-# back end. host/ is the POSIX services the real back ends share; terminal/ and window/ use it
-# and the seam, headless/ only the seam, and no back end includes a sibling. app/ chooses and
-# starts a real back end, so it may include them (and host/), but not the headless one. The
+# The layers above the platform see only the seam, the headers at the top of platform/, and its
+# services, never a back end. The services are the small pieces every layer and back end share:
+# failure/ (the failure shape, escaped text) and codepage/ (code page 437) stand alone, files/
+# (descriptors, atomic writes) reports failures, picture/ (the picture's cells, texts, tiles,
+# drawings) reads the seam's graphics memory and code page 437. host/ is the POSIX services the
+# real back ends share; terminal/ and window/ use it, the seam and its services, headless/ only
+# the seam and its services, and no back end includes a sibling. app/ chooses and
+# starts a real back end, so it may include them (and host/), but not the headless one, and of
+# the terminal only the platform it starts: its charts and its answers come from the shared
+# chart_rendition/ and terminal_conversation/. The
 # table model shows nothing, so of the console it may use only console/console.h and the disk
 # services (and of the seam only its text conversion, its escaping of text for messages and its
 # file writing).
 cmake_minimum_required(VERSION 3.25)  # for the policies a script run with -P does not get
 
 set(seam "^platform/[^/]+$")
+set(services "^platform/(failure|files|codepage|picture)/")
 set(host "^platform/host/")
-set(above_console "^console/;${seam}")
+set(above_console "^console/;${seam};${services}")
 
 set(allowed_platform "${seam}")
-set(allowed_platform_host "${host};${seam}")
-set(allowed_platform_terminal "^platform/terminal/;${host};${seam}")
-set(allowed_platform_window "^platform/window/;${host};${seam}")
-set(allowed_platform_headless "^platform/headless/;${seam}")
+set(allowed_platform_failure "^platform/failure/")
+set(allowed_platform_codepage "^platform/codepage/")
+set(allowed_platform_files "^platform/files/;^platform/failure/")
+set(allowed_platform_picture "^platform/picture/;^platform/codepage/;${seam}")
+set(allowed_platform_host "${host};${seam};${services}")
+# The charts' renditions (images, symbols, text) and the conversation with a terminal are
+# shared by the terminal back end and the command line; the conversation chooses the image
+# protocol among the renditions' kinds. The renditions use of host/ only its PNG and its loader
+# (libchafa), the conversation only the fatal signals' restore.
+set(rendition "^platform/chart_rendition/")
+set(conversation "^platform/terminal_conversation/")
+set(allowed_platform_chart_rendition "${rendition};${seam};${services};\
+^platform/host/(png_image|loaded_symbol)\\.h$")
+set(allowed_platform_terminal_conversation "${conversation};${rendition};${seam};${services};\
+^platform/host/fatal_signals\\.h$")
+set(allowed_platform_terminal "^platform/terminal/;${rendition};${conversation};${host};${seam};\
+${services}")
+set(allowed_platform_window "^platform/window/;${host};${seam};${services}")
+set(allowed_platform_headless "^platform/headless/;${seam};${services}")
 set(allowed_console "${above_console}")
 # The spreadsheet readers of table/ load libzip, expat and libfreexl through host/'s typed
 # tables of those libraries (opened on first use), and nothing else of host/.
 set(allowed_table "^table/;^console/(console|disk)\\.h$;\
-^platform/(atomic_file|result|unique_fd|utf8_to_cp437|escaped_text)\\.h$;\
+^platform/files/(atomic_file|unique_fd)\\.h$;^platform/failure/(result|escaped_text)\\.h$;\
+^platform/codepage/utf8_to_cp437\\.h$;\
 ^platform/host/(zip|expat|freexl)_library\\.h$")
 set(allowed_table_dialogs "^table_dialogs/;^table/;${above_console}")
 set(allowed_charts "^charts/;^table/;${above_console}")
@@ -36,7 +60,8 @@ set(allowed_shell "^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;${a
 # The console font reader the build-time font generators share; nothing of the program uses it.
 set(allowed_fontgen "^fontgen/")
 set(allowed_app "^app/;^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;\
-${above_console};${host};^platform/terminal/;^platform/window/")
+${above_console};${host};${rendition};${conversation};^platform/terminal/terminal_platform\\.h$;\
+^platform/window/")
 
 # The folders of src/ (those with a rule and those there are): an include naming one of them in
 # <> is checked as one in "" is.

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal_conversation/key_decoder.h"
 
 using veldrix::platform::terminal::kAnswerTimeoutMs;
 using veldrix::platform::terminal::kEscapeTimeoutMs;

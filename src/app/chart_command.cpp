@@ -12,16 +12,18 @@
 #include "app/output_file.h"
 #include "charts/chart_font.h"
 #include "charts/number_format.h"
-#include "platform/colour_switch.h"
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "platform/host/picture_file.h"
-#include "platform/picture.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/picture/colour_switch.h"
+#include "platform/picture/picture.h"
 #include "table/numeric_value.h"
 #include "table/table_file_import.h"
 #include "table/text_helpers.h"
 
 namespace veldrix::app {
+
+using platform::terminal::TextColours;
 
 namespace {
 
@@ -100,7 +102,7 @@ std::string DisplayName(const std::string& table) {
 }  // namespace
 
 platform::Result<charts::ChartRequest> ResolveRequest(const table::TableState& table,
-                                                      const ChartRequest& request) {
+                                                      const ChartCommandRequest& request) {
   charts::ChartRequest resolved;
   resolved.kind = request.kind;
   resolved.view = request.view;
@@ -146,7 +148,7 @@ std::optional<std::string> WholeNumberWarning(const table::TableState& table,
 
 platform::Result<std::vector<uint8_t>> ChartFileBytes(
     std::span<const uint8_t, platform::kGraphicsBytes> snapshot, OutputFormat format,
-    const ChartRequest& request, TextColours colours) {
+    const ChartCommandRequest& request, TextColours colours) {
   using platform::host::PictureFormat;
   platform::host::PictureLook look;
   look.theme = request.theme;
@@ -165,14 +167,15 @@ platform::Result<std::vector<uint8_t>> ChartFileBytes(
     case OutputFormat::kSnapshot:
       return std::vector<uint8_t>(snapshot.begin(), snapshot.end());
     case OutputFormat::kText: {
-      const std::string text = ChartText(snapshot, colours);
+      const std::string text =
+          platform::terminal::ChartText(snapshot, charts::ChartFont(), colours);
       return std::vector<uint8_t>(text.begin(), text.end());
     }
   }
   return std::vector<uint8_t>();
 }
 
-CommandStatus RunChartCommand(const ChartRequest& request) {
+CommandStatus RunChartCommand(const ChartCommandRequest& request) {
   // Where the chart goes is settled before any work: a folder or a disk is refused at once.
   std::optional<OutputTarget> target;
   if (request.output) {

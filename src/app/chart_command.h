@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/chart_text.h"
 #include "app/command_line.h"
 #include "app/command_status.h"
 #include "charts/render_chart.h"
-#include "platform/result.h"
+#include "platform/chart_rendition/chart_text.h"
+#include "platform/failure/result.h"
 #include "table/active_table.h"
 
 namespace veldrix::app {
@@ -21,7 +21,7 @@ namespace veldrix::app {
 // The chart function's request for this table: the column by number or label, the wedge by
 // letter, the title in code page 437. A failure when the column names none or several.
 platform::Result<charts::ChartRequest> ResolveRequest(const table::TableState& table,
-                                                      const ChartRequest& request);
+                                                      const ChartCommandRequest& request);
 
 // The cells whose value the chart draws as 0 because it counts in whole numbers (the bar
 // chart's column, the line chart of a table whose largest value is under 0.5): one warning line
@@ -35,8 +35,8 @@ std::optional<std::string> WholeNumberWarning(const table::TableState& table,
 // the text rendition. A failure says what could not be made.
 platform::Result<std::vector<uint8_t>> ChartFileBytes(
     std::span<const uint8_t, platform::kGraphicsBytes> snapshot, OutputFormat format,
-    const ChartRequest& request, TextColours colours);
+    const ChartCommandRequest& request, platform::terminal::TextColours colours);
 
-CommandStatus RunChartCommand(const ChartRequest& request);
+CommandStatus RunChartCommand(const ChartCommandRequest& request);
 
 }  // namespace veldrix::app

@@ -153,7 +153,7 @@ platform::Result<void> TakeReadOption(std::string_view option, std::string_view 
 
 // One option and its value into the request; a failure when the value does not fit.
 platform::Result<void> TakeChartOption(std::string_view option, std::string_view value,
-                                       ChartRequest& chart) {
+                                       ChartCommandRequest& chart) {
   const std::string shown(value);
   if (IsReadOption(option)) return TakeReadOption(option, value, chart.reading);
   if (option == "--kind") {
@@ -214,13 +214,13 @@ platform::Result<void> TakeChartOption(std::string_view option, std::string_view
 }
 
 constexpr std::string_view kChartValueOptions[] = {
-    "--kind",  "--column", "--explode", "--view",   "--title",  "--scale", "--format",
-    "--color", "-o",       "--theme",   "--sheet",  "--header", "--rows",  "--columns"};
+    "--kind",  "--column", "--explode", "--view",  "--title",  "--scale", "--format",
+    "--color", "-o",       "--theme",   "--sheet", "--header", "--rows",  "--columns"};
 
 platform::Result<CommandLine> ParseChart(const std::vector<std::string_view>& args) {
   CommandLine line;
   line.command = Command::kChart;
-  ChartRequest& chart = line.chart;
+  ChartCommandRequest& chart = line.chart;
   std::set<std::string_view> given;
   bool table_given = false;
   Words words(args, 1);

@@ -23,9 +23,9 @@
 
 #include "app/convert_format.h"
 #include "charts/render_chart.h"
-#include "platform/picture_drawing.h"
-#include "platform/result.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
+#include "platform/failure/result.h"
+#include "platform/picture/picture_drawing.h"
 #include "table/reader_dispatch.h"
 
 namespace veldrix::app {
@@ -45,7 +45,9 @@ enum class ColorChoice { kAuto, kAlways, kNever };
 inline constexpr std::string_view kStandardStream = "-";
 inline constexpr int kMaxScale = 4;
 
-struct ChartRequest {
+// The chart command's arguments as typed; ResolveRequest makes of them the charts::ChartRequest
+// the picture is drawn from.
+struct ChartCommandRequest {
   std::string table;
   ChartKind kind = ChartKind::kBar;
   // As given: a column number (1 the first column of values) or a column label, or a unique
@@ -77,7 +79,7 @@ struct CommandLine {
   bool window = false;                    // kProgram: --window
   std::optional<std::string> table_file;  // kProgram: the table to start with
   table::ReadOptions reading;             // kProgram: how table_file is read
-  ChartRequest chart;
+  ChartCommandRequest chart;
   ConvertRequest convert;
   // --encoding: the character set of every table read; nothing lets each file's bytes decide.
   std::optional<platform::TextEncoding> encoding;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/escaped_text.h"
+#include "platform/failure/escaped_text.h"
 
 namespace veldrix::app {
 

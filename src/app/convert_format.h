@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 
 namespace veldrix::app {
 

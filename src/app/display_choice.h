@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/failure/result.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 
 namespace veldrix::app {
 

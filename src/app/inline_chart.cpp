@@ -8,15 +8,18 @@
 #include <optional>
 
 #include "app/output_file.h"
-#include "platform/terminal/answer_wait.h"
-#include "platform/terminal/charset_text.h"
-#include "platform/terminal/graphics_protocol.h"
-#include "platform/terminal/graphics_render.h"
-#include "platform/terminal/output_charset.h"
-#include "platform/terminal/terminal_queries.h"
-#include "platform/unique_fd.h"
+#include "charts/chart_font.h"
+#include "platform/chart_rendition/charset_text.h"
+#include "platform/chart_rendition/graphics_render.h"
+#include "platform/chart_rendition/output_charset.h"
+#include "platform/files/unique_fd.h"
+#include "platform/terminal_conversation/answer_wait.h"
+#include "platform/terminal_conversation/graphics_protocol.h"
+#include "platform/terminal_conversation/terminal_queries.h"
 
 namespace veldrix::app {
+
+using platform::terminal::TextColours;
 
 namespace {
 
@@ -41,7 +44,7 @@ std::string TextForTerminal(std::span<const uint8_t, platform::kGraphicsBytes> s
   const char* setting = std::getenv("VELDRIX_CHARSET");
   const std::optional<terminal::OutputCharset> set =
       terminal::ChooseCharset(terminal::CharsetChoiceFrom(setting != nullptr ? setting : ""));
-  std::string text = ChartText(snapshot, colours);
+  std::string text = terminal::ChartText(snapshot, charts::ChartFont(), colours);
   if (!set || set->utf8()) return text;
   const char* term = std::getenv("TERM");
   return terminal::TextInCharset(text, *set, terminal::LineDrawingOf(term != nullptr ? term : ""));

@@ -2,24 +2,25 @@
 // command line, the cursor under the chart afterwards, ready for the next prompt.
 //
 // The terminal is asked as the program asks it (device attributes, the kitty query, its size
-// in pixels) and its answers awaited until the last has come (platform/terminal/answer_wait.h);
-// an image terminal gets a sixel, kitty or iTerm2 image, any other the text rendition in the
-// terminal's character set, as the full screen would write it (VELDRIX_CHARSET, the locale).
+// in pixels) and its answers awaited until the last has come
+// (platform/terminal_conversation/answer_wait.h); an image terminal gets a sixel, kitty or iTerm2
+// image, any other the text rendition in the terminal's character set, as the full screen would
+// write it (VELDRIX_CHARSET, the locale).
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "app/chart_text.h"
+#include "platform/chart_rendition/chart_text.h"
+#include "platform/failure/result.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 
 namespace veldrix::app {
 
 struct InlineOptions {
   int scale = 1;
-  TextColours text_colours = TextColours::kColoured;
+  platform::terminal::TextColours text_colours = platform::terminal::TextColours::kColoured;
   bool text_only = false;  // the text rendition, the terminal not asked (--format text)
 };
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/atomic_file.h"
-#include "platform/unique_fd.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/unique_fd.h"
 
 namespace veldrix::app {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/files/unique_fd.h"
 #include "platform/host/xlsxwriter_library.h"
-#include "platform/unique_fd.h"
 #include "table/table_sheet_cells.h"
 
 namespace veldrix::app {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "platform/failure/result.h"
 #include "platform/host/xlsxwriter_library.h"
-#include "platform/result.h"
 #include "table/table_grid.h"
 
 namespace veldrix::app {

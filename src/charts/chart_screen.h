@@ -19,9 +19,9 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
+#include "platform/picture/tile_patterns.h"
 #include "platform/platform.h"
-#include "platform/tile_patterns.h"
 
 namespace veldrix::charts {
 
@@ -36,7 +36,7 @@ using Tile = platform::TilePattern;
 // Tiles 1..12 (entry 0 unused), tile i for table row i.
 using TileSet = std::array<Tile, platform::kTileCount + 1>;
 
-// The twelve tile patterns of the charts (platform/tile_patterns.h holds their bytes).
+// The twelve tile patterns of the charts (platform/picture/tile_patterns.h holds their bytes).
 TileSet ChartTiles();
 
 // Byte offset of pixel (x, y) in the screen memory; the pixel is bit 7 - x % 8 of that byte.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "charts/chart_screen.h"
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/active_table.h"
 
 namespace veldrix::charts {

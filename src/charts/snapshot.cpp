@@ -15,7 +15,7 @@
 #include "console/palette.h"
 #include "console/sound.h"
 #include "console/video.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/active_table.h"
 
 namespace veldrix::charts {

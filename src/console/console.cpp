@@ -30,14 +30,11 @@ void Console::Present() {
 }
 
 uint8_t* Console::CellAt(int page, int row, int column) {
-  long offset = static_cast<long>(row - 1) * 160 + static_cast<long>(column - 1) * 2 +
-                static_cast<long>(page) * kPageBytes;
-  if (page < 0 || page >= kPages || offset < 0 || offset + 1 >= kCellBufferBytes) return nullptr;
-  return &cells_[static_cast<size_t>(offset)];
+  return console::CellAt(cells_, page, row, column);
 }
 
 const uint8_t* Console::CellAt(int page, int row, int column) const {
-  return const_cast<Console*>(this)->CellAt(page, row, column);
+  return console::CellAt(cells_, page, row, column);
 }
 
 Cell Console::At(Pos at) const {
@@ -51,6 +48,14 @@ void Console::Put(Pos at, Cell cell) {
   if (bytes == nullptr) return;
   bytes[0] = cell.glyph;
   bytes[1] = cell.attribute.Byte();
+}
+
+void SaveScreen(Console& console, int slot) {
+  console.slots().Save(console.cells(), slot, kWholeScreen);
+}
+
+void RestoreScreen(Console& console, int slot) {
+  console.slots().Restore(console.cells(), slot, kWholeScreen);
 }
 
 }  // namespace veldrix::console

@@ -11,15 +11,12 @@
 #include <span>
 #include <string>
 
+#include "console/cell_buffer.h"
 #include "console/screen_slots.h"
 #include "console/screen_types.h"
 #include "platform/platform.h"
 
 namespace veldrix::console {
-
-inline constexpr int kPageBytes = 4096;
-inline constexpr int kPages = 4;
-inline constexpr int kCellBufferBytes = kPages * kPageBytes;
 
 // What console printing works with (locate, colour, print, clear).
 struct ConsoleState {
@@ -86,5 +83,9 @@ class Console {
   ScreenSlots slots_;
   bool graphics_mode_ = false;
 };
+
+// The whole 25x80 page 0 into or out of a slot, as the menus keep their screens.
+void SaveScreen(Console& console, int slot);
+void RestoreScreen(Console& console, int slot);
 
 }  // namespace veldrix::console

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/result.h"
+#include "platform/files/unique_fd.h"
 #include "platform/platform.h"
-#include "platform/result.h"
-#include "platform/unique_fd.h"
 
 namespace veldrix::console {
 

@@ -11,7 +11,7 @@
 
 #include "console/disk.h"
 #include "console/disk_errors.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace veldrix::console {
 

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "console/console.h"
-
 namespace veldrix::console {
 
 namespace {
@@ -17,17 +15,17 @@ namespace {
 // Calls copy(run, at, bytes) for the rectangle's cells a row at a time, at being where the
 // row's first cell is kept in the slot; a row that runs off the cell buffer goes a cell at a
 // time and skips the cells outside it. (Cells of a row lie side by side in the buffer.)
-template <typename ConsoleT, typename Copy>
-void ForEachCellRun(ConsoleT& console, const Rect& rect, size_t at, Copy copy) {
+template <typename Cells, typename Copy>
+void ForEachCellRun(Cells& cells, const Rect& rect, size_t at, Copy copy) {
   const size_t width = static_cast<size_t>(rect.right - rect.left + 1) * 2;
   for (int row = rect.top; row <= rect.bottom; ++row, at += width) {
-    if (auto* first = console.CellAt(0, row, rect.left);
-        first != nullptr && console.CellAt(0, row, rect.right) != nullptr) {
+    if (auto* first = CellAt(cells, 0, row, rect.left);
+        first != nullptr && CellAt(cells, 0, row, rect.right) != nullptr) {
       copy(first, at, width);
       continue;
     }
     for (int column = rect.left; column <= rect.right; ++column) {
-      if (auto* cell = console.CellAt(0, row, column))
+      if (auto* cell = CellAt(cells, 0, row, column))
         copy(cell, at + static_cast<size_t>(column - rect.left) * 2, 2);
     }
   }
@@ -91,15 +89,15 @@ SlotResult ScreenSlots::Init(int slot_count, int size_bytes) {
   return SlotResult::kDone;
 }
 
-SlotResult ScreenSlots::Save(Console& console, int slot, Rect rect) {
+SlotResult ScreenSlots::Save(const CellBuffer& cells, int slot, Rect rect) {
   const int size = std::min<int>(Word(buffer_, 0), static_cast<int>(buffer_.size()));
   const int count = Word(buffer_, 2);
   if (slot < 1 || slot > count) return SlotResult::kBadSlot;
   const int offset = Word(buffer_, OffsetField(slot));
   int length = Word(buffer_, LengthField(slot));
-  const int cells = CellCount(rect);
-  if (cells == 0) return SlotResult::kEmptyRectangle;
-  const int needed = cells * 2;
+  const int rect_cells = CellCount(rect);
+  if (rect_cells == 0) return SlotResult::kEmptyRectangle;
+  const int needed = rect_cells * 2;
   if (offset == 0) return SlotResult::kNotPlaced;
   if (offset + needed > size) return SlotResult::kNoRoom;
   if (needed > length) {
@@ -115,23 +113,23 @@ SlotResult ScreenSlots::Save(Console& console, int slot, Rect rect) {
   }
   if (slot < count && Word(buffer_, OffsetField(slot + 1)) == 0)
     SetWord(buffer_, OffsetField(slot + 1), offset + length);
-  ForEachCellRun(console, rect, static_cast<size_t>(offset),
+  ForEachCellRun(cells, rect, static_cast<size_t>(offset),
                  [&](const uint8_t* run, size_t at, size_t bytes) {
                    std::memcpy(buffer_.data() + at, run, bytes);
                  });
   return SlotResult::kDone;
 }
 
-SlotResult ScreenSlots::Restore(Console& console, int slot, Rect rect) const {
+SlotResult ScreenSlots::Restore(CellBuffer& cells, int slot, Rect rect) const {
   const int count = Word(buffer_, 2);
   if (slot < 1 || slot > count) return SlotResult::kBadSlot;
   const int offset = Word(buffer_, OffsetField(slot));
   const int length = Word(buffer_, LengthField(slot));
-  const int cells = CellCount(rect);
-  if (cells == 0) return SlotResult::kEmptyRectangle;
-  if (cells * 2 > length || offset == 0) return SlotResult::kTooLarge;
+  const int rect_cells = CellCount(rect);
+  if (rect_cells == 0) return SlotResult::kEmptyRectangle;
+  if (rect_cells * 2 > length || offset == 0) return SlotResult::kTooLarge;
   ForEachCellRun(
-      console, rect, static_cast<size_t>(offset),
+      cells, rect, static_cast<size_t>(offset),
       [&](uint8_t* run, size_t at, size_t bytes) { std::memcpy(run, buffer_.data() + at, bytes); });
   return SlotResult::kDone;
 }
@@ -145,14 +143,6 @@ SlotResult ScreenSlots::Release(int slot, int bytes) {
   ShiftLaterSlots(buffer_, slot, count, -release);
   SetWord(buffer_, LengthField(slot), length - release);
   return SlotResult::kDone;
-}
-
-void SaveScreen(Console& console, int slot) {
-  console.slots().Save(console, slot, kWholeScreen);
-}
-
-void RestoreScreen(Console& console, int slot) {
-  console.slots().Restore(console, slot, kWholeScreen);
 }
 
 }  // namespace veldrix::console

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/cell_buffer.h"
 #include "console/screen_types.h"
 
 namespace veldrix::console {
-
-class Console;
 
 enum class SlotResult {
   kDone,
@@ -28,9 +27,9 @@ class ScreenSlots {
   // Sets up slot_count empty slots in the first size_bytes of the buffer (at least 1024).
   SlotResult Init(int slot_count, int size_bytes);
   // Copies the rectangle of page 0 into the slot, moving later slots up when it has grown.
-  SlotResult Save(Console& console, int slot, Rect rect);
+  SlotResult Save(const CellBuffer& cells, int slot, Rect rect);
   // Copies the slot's first cells back, row by row, into the rectangle.
-  SlotResult Restore(Console& console, int slot, Rect rect) const;
+  SlotResult Restore(CellBuffer& cells, int slot, Rect rect) const;
   // Gives back the last `bytes` bytes of the slot, moving later slots down.
   SlotResult Release(int slot, int bytes);
 
@@ -41,9 +40,5 @@ class ScreenSlots {
  private:
   std::vector<uint8_t> buffer_ = std::vector<uint8_t>(kCapacity, 0);
 };
-
-// The whole 25x80 page 0 into or out of a slot, as the menus keep their screens.
-void SaveScreen(Console& console, int slot);
-void RestoreScreen(Console& console, int slot);
 
 }  // namespace veldrix::console

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/text_helpers.h"
 
 namespace veldrix::table {

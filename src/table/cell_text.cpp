@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/escaped_text.h"
+#include "platform/failure/escaped_text.h"
 #include "table/active_table.h"
 #include "table/table_bounds.h"
 

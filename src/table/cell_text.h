@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/table_grid.h"
 
 namespace veldrix::table {

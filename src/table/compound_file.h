@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 
 namespace veldrix::table {
 

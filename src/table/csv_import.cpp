@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/cell_text.h"
 #include "table/csv_fields.h"
 #include "table/table_bounds.h"

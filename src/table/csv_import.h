@@ -4,16 +4,17 @@
 // Quoted cells are read by RFC 4180 and a quote inside a cell that is not quoted is a
 // character of it (table/csv_fields.h); lines end in CR LF, LF or CR; a UTF-8 byte-order mark is
 // skipped; the delimiter (comma, semicolon or tab) is the one the first line uses most. Text
-// cells become code page 437 (platform/utf8_to_cp437.h); a line break inside a cell becomes a
-// blank. Cells over kMaxItemBytes and values a chart cannot draw refuse the file. Rows and columns
-// are named as a spreadsheet shows the file: row 1 is the first line, column A the first field.
+// cells become code page 437 (platform/codepage/utf8_to_cp437.h); a line break inside a cell
+// becomes a blank. Cells over kMaxItemBytes and values a chart cannot draw refuse the file. Rows
+// and columns are named as a spreadsheet shows the file: row 1 is the first line, column A the
+// first field.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/active_table.h"
 #include "table/block_choice.h"
 #include "table/sheet.h"

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/result.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
+#include "platform/failure/result.h"
 #include "table/sheet.h"
 
 namespace veldrix::table {

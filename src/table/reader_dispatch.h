@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/sheet_layout.h"
 #include "table/spreadsheet_readers.h"
 #include "table/table_kind_sniff.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/sheet.h"
 
 namespace veldrix::table {

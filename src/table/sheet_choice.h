@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "table/spreadsheet_readers.h"
-
 namespace veldrix::table {
+
+// --sheet: a sheet's name, or its number from 1; nothing for the first sheet.
+using SheetChoice = std::optional<std::string>;
 
 // The index (from 0) of the chosen sheet among `names`, in the workbook's order; nothing when
 // there is no such sheet.

@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/result.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
+#include "platform/failure/result.h"
 #include "table/cell_text.h"
 #include "table/table_bounds.h"
 #include "table/text_helpers.h"

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/sheet.h"
+#include "table/sheet_choice.h"
 
 namespace veldrix::table {
 
@@ -17,9 +18,6 @@ enum class SpreadsheetKind { kXlsx, kOds, kXls };
 // The kind the bytes are, told by their content (the ZIP archive's entries, the compound
 // file's signature); nothing when they are none of these.
 std::optional<SpreadsheetKind> SpreadsheetKindOf(std::string_view bytes);
-
-// --sheet: a sheet's name, or its number from 1; nothing for the first sheet.
-using SheetChoice = std::optional<std::string>;
 
 platform::Result<Sheet> ReadSpreadsheet(SpreadsheetKind kind, std::string_view bytes,
                                         const SheetChoice& sheet);

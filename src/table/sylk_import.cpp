@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/cell_text.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 
 namespace veldrix::table {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/table_sheet_cells.h"
 
 namespace veldrix::table {

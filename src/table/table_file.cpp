@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/atomic_file.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
+#include "platform/files/atomic_file.h"
 #include "table/cell_text.h"
 #include "table/item_reader.h"
 #include "table/numeric_value.h"

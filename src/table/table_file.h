@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/active_table.h"
 #include "table/byte_source.h"
 #include "table/table_read.h"

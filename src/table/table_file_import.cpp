@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "console/disk.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/table_bytes.h"
 #include "table/table_read.h"
 #include "table/text_helpers.h"

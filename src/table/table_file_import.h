@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/active_table.h"
 #include "table/reader_dispatch.h"
 #include "table/table_bounds.h"

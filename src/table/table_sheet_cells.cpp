@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/table_save_check.h"
 #include "table/text_helpers.h"
 

@@ -9,9 +9,9 @@
 
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/sheet.h"
-#include "table/spreadsheet_readers.h"
+#include "table/sheet_choice.h"
 
 namespace veldrix::table {
 

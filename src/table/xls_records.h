@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/sheet.h"
 
 namespace veldrix::table {

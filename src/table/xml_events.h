@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 #include "table/zip_entries.h"
 
 namespace veldrix::table {

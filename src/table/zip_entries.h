@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 
 namespace veldrix::table {
 

@@ -10,8 +10,8 @@
 #include "console/keys.h"
 #include "console/palette.h"
 #include "console/video.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "platform/key_codes.h"
-#include "platform/utf8_to_cp437.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/picker_moves.h"
 

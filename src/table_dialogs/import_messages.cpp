@@ -4,7 +4,7 @@
 #include "console/screen_types.h"
 #include "console/sound.h"
 #include "console/video.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/reader_messages.h"
 #include "table/text_helpers.h"
 

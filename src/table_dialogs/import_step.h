@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "platform/result.h"
-#include "platform/unique_fd.h"
+#include "platform/failure/result.h"
+#include "platform/files/unique_fd.h"
 #include "table/active_table.h"
 #include "table_dialogs/file_picker.h"
 

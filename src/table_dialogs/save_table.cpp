@@ -15,7 +15,7 @@
 #include "console/sound.h"
 #include "console/video.h"
 #include "console/wrapped_text.h"
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "table/table_file.h"
 #include "table_dialogs/continue_prompt.h"
 #include "table_dialogs/overwrite_question.h"

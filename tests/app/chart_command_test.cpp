@@ -14,7 +14,7 @@
 #include "app_test_support.h"
 #include "charts/render_chart.h"
 #include "platform/host/png_image.h"
-#include "platform/tile_looks.h"
+#include "platform/picture/tile_looks.h"
 #include "table/table_file_import.h"
 
 namespace veldrix::app {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app_test_support.h"
-#include "platform/picture_drawing.h"
+#include "platform/picture/picture_drawing.h"
 
 namespace veldrix::app {
 namespace {

@@ -46,7 +46,7 @@ TEST(CommandLine, ChartOptions) {
   platform::Result<CommandLine> parsed =
       Parse("chart t.csv --kind=pie --column 3 --explode B --view positive -o out.png --raw");
   ASSERT_TRUE(parsed) << parsed.error().why;
-  const ChartRequest& chart = parsed->chart;
+  const ChartCommandRequest& chart = parsed->chart;
   EXPECT_EQ(parsed->command, Command::kChart);
   EXPECT_EQ(chart.table, "t.csv");
   EXPECT_EQ(chart.kind, ChartKind::kPie);

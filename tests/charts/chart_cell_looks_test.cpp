@@ -12,7 +12,7 @@
 #include "charts/chart_furniture.h"
 #include "charts/column_picture.h"
 #include "charts/pie_picture.h"
-#include "platform/picture_cells.h"
+#include "platform/picture/picture_cells.h"
 #include "support/table_builder.h"
 
 namespace veldrix::charts {

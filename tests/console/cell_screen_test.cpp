@@ -147,19 +147,19 @@ TEST_F(CellScreen, SlotsArePlacedInOrderAndRestoreCopiesTheFirstBytes) {
   EXPECT_EQ(slots.Init(0, 16384), SlotResult::kBadSlot);
   ASSERT_EQ(slots.Init(5, 16384), SlotResult::kDone);
   EXPECT_EQ(buf[4] | buf[5] << 8, 24);  // slot 1 data after 5 entries
-  EXPECT_EQ(slots.Save(con, 2, console::kWholeScreen), SlotResult::kNotPlaced);
+  EXPECT_EQ(slots.Save(con.cells(), 2, console::kWholeScreen), SlotResult::kNotPlaced);
   for (int r = 1; r <= 25; ++r)
     console::PRINTAT(con, std::string(80, static_cast<char>('a' + r - 1)), 0, r, 1, 7);
-  EXPECT_EQ(slots.Save(con, 1, console::kWholeScreen), SlotResult::kDone);
+  EXPECT_EQ(slots.Save(con.cells(), 1, console::kWholeScreen), SlotResult::kDone);
   EXPECT_EQ(buf[8] | buf[9] << 8, 4024);  // slot 2 placed right after slot 1
-  EXPECT_EQ(slots.Save(con, 2, console::kWholeScreen), SlotResult::kDone);
-  EXPECT_EQ(slots.Save(con, 6, console::kWholeScreen), SlotResult::kBadSlot);
-  EXPECT_EQ(slots.Save(con, 1, {5, 5, 4, 4}), SlotResult::kEmptyRectangle);
+  EXPECT_EQ(slots.Save(con.cells(), 2, console::kWholeScreen), SlotResult::kDone);
+  EXPECT_EQ(slots.Save(con.cells(), 6, console::kWholeScreen), SlotResult::kBadSlot);
+  EXPECT_EQ(slots.Save(con.cells(), 1, {5, 5, 4, 4}), SlotResult::kEmptyRectangle);
 
   // A 10x10 restore copies the first 100 saved cells, ten to a row: row a fills rectangle
   // rows 1-8, row b rows 9-10.
   console::PRINTAT(con, std::string(10, '#'), 0, 1, 1, 7);
-  EXPECT_EQ(slots.Restore(con, 1, {1, 1, 10, 10}), SlotResult::kDone);
+  EXPECT_EQ(slots.Restore(con.cells(), 1, {1, 1, 10, 10}), SlotResult::kDone);
   EXPECT_EQ(RowBytes(con, 1, 1, 10), "aaaaaaaaaa");
   EXPECT_EQ(RowBytes(con, 8, 1, 10), "aaaaaaaaaa");
   EXPECT_EQ(RowBytes(con, 9, 1, 10), "bbbbbbbbbb");
@@ -167,8 +167,8 @@ TEST_F(CellScreen, SlotsArePlacedInOrderAndRestoreCopiesTheFirstBytes) {
 
   // A larger save into slot 1 is refused when it does not fit the buffer... and a restore
   // larger than the slot holds is too large.
-  EXPECT_EQ(slots.Save(con, 3, {1, 1, 2, 80}), SlotResult::kDone);
-  EXPECT_EQ(slots.Restore(con, 3, {1, 1, 3, 80}), SlotResult::kTooLarge);
+  EXPECT_EQ(slots.Save(con.cells(), 3, {1, 1, 2, 80}), SlotResult::kDone);
+  EXPECT_EQ(slots.Restore(con.cells(), 3, {1, 1, 3, 80}), SlotResult::kTooLarge);
 }
 
 TEST_F(CellScreen, GrowingASlotMovesTheLaterSlotsWithTheirData) {
@@ -177,17 +177,17 @@ TEST_F(CellScreen, GrowingASlotMovesTheLaterSlotsWithTheirData) {
   const auto& buf = slots.bytes();
   ASSERT_EQ(slots.Init(3, 16384), SlotResult::kDone);
   console::PRINTAT(con, "ab", 0, 1, 1, 7);
-  ASSERT_EQ(slots.Save(con, 1, {1, 1, 1, 1}), SlotResult::kDone);  // 'a', 2 bytes
-  ASSERT_EQ(slots.Save(con, 2, {1, 2, 1, 2}), SlotResult::kDone);  // 'b'
-  ASSERT_EQ(slots.Save(con, 1, {1, 1, 1, 2}), SlotResult::kDone);  // slot 1 grows to 4
+  ASSERT_EQ(slots.Save(con.cells(), 1, {1, 1, 1, 1}), SlotResult::kDone);  // 'a', 2 bytes
+  ASSERT_EQ(slots.Save(con.cells(), 2, {1, 2, 1, 2}), SlotResult::kDone);  // 'b'
+  ASSERT_EQ(slots.Save(con.cells(), 1, {1, 1, 1, 2}), SlotResult::kDone);  // slot 1 grows to 4
   EXPECT_EQ(buf[8] | buf[9] << 8, 16 + 4);
   console::PRINTAT(con, "zz", 0, 1, 1, 7);
-  ASSERT_EQ(slots.Restore(con, 2, {1, 1, 1, 1}), SlotResult::kDone);
+  ASSERT_EQ(slots.Restore(con.cells(), 2, {1, 1, 1, 1}), SlotResult::kDone);
   EXPECT_EQ(RowBytes(con, 1, 1, 2), "bz");
   // Releasing 2 bytes of slot 1 moves slot 2 back down.
   ASSERT_EQ(slots.Release(1, 2), SlotResult::kDone);
   EXPECT_EQ(buf[8] | buf[9] << 8, 16 + 2);
-  ASSERT_EQ(slots.Restore(con, 2, {1, 2, 1, 2}), SlotResult::kDone);
+  ASSERT_EQ(slots.Restore(con.cells(), 2, {1, 2, 1, 2}), SlotResult::kDone);
   EXPECT_EQ(RowBytes(con, 1, 1, 2), "bb");
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "charts/chart_font.h"
-#include "platform/picture_cells.h"
-#include "platform/tile_looks.h"
+#include "platform/picture/picture_cells.h"
+#include "platform/picture/tile_looks.h"
 #include "program_home.h"
 #include "tmux_session.h"
 

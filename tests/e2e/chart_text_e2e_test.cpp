@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "charts/chart_font.h"
-#include "platform/picture_text.h"
+#include "platform/picture/picture_text.h"
 #include "program_home.h"
 #include "tmux_session.h"
 

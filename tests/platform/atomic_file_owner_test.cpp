@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "support/temp_folder.h"
 
 namespace veldrix::platform {

@@ -1,5 +1,5 @@
 // Outside text as messages show it: what a terminal would obey is escaped, text stays text.
-#include "platform/escaped_text.h"
+#include "platform/failure/escaped_text.h"
 
 #include <gtest/gtest.h>
 

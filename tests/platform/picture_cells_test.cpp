@@ -2,14 +2,14 @@
 // chart makes where a tile meets a line (a bar's side, a boundary between two segments, a
 // legend swatch in its box), and the lines that look like a tile but are none (the value axis
 // is one of tile 9's columns, the frame's corner two of tile 6's seams).
-#include "platform/picture_cells.h"
+#include "platform/picture/picture_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "platform/tile_patterns.h"
+#include "platform/picture/tile_patterns.h"
 
 namespace veldrix::platform {
 namespace {

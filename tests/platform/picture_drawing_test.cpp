@@ -1,7 +1,7 @@
 // The drawing the SVG, PDF and coloured PNG writers share: its rectangles are the picture at
 // 4:3 exactly, the light theme keeps each tile's colour inside its outline, and the words are
 // the runs of the picture's text.
-#include "platform/picture_drawing.h"
+#include "platform/picture/picture_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/picture_svg.h"
+#include "platform/picture/picture_svg.h"
 
 namespace veldrix::platform {
 namespace {

@@ -1,6 +1,6 @@
 // The tiles' looks tell the twelve series apart: by character alone (colours off, ASCII
 // terminals) and by colour, with characters every font that shows the program has.
-#include "platform/tile_looks.h"
+#include "platform/picture/tile_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "platform/colour_switch.h"
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
+#include "platform/picture/colour_switch.h"
 
 namespace veldrix::platform {
 namespace {

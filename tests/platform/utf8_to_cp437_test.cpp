@@ -1,5 +1,5 @@
 // UTF-8 into code page 437 and back, for CSV text and the file names the program shows.
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Writing every byte: a full pipe is waited out, not given up on; a failure names its errno.
-#include "platform/write_all.h"
+#include "platform/files/write_all.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
 
 namespace veldrix::testing {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/utf8_to_cp437.h"
+#include "platform/codepage/utf8_to_cp437.h"
 #include "support/reader_fixture.h"
 #include "support/table_builder.h"
 #include "support/temp_folder.h"

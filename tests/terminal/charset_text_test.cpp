@@ -1,6 +1,6 @@
 // A chart's text rendition in a terminal whose character set is not UTF-8: one cell for one
 // cell, no byte the set does not hold, the line-drawing set only where the terminal has it.
-#include "platform/terminal/charset_text.h"
+#include "platform/chart_rendition/charset_text.h"
 
 #include <gtest/gtest.h>
 

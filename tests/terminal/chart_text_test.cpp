@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "charts/chart_font.h"
-#include "platform/picture_text.h"
-#include "platform/terminal/symbol_render.h"
-#include "platform/tile_looks.h"
-#include "platform/tile_patterns.h"
+#include "platform/chart_rendition/symbol_render.h"
+#include "platform/picture/picture_text.h"
+#include "platform/picture/tile_looks.h"
+#include "platform/picture/tile_patterns.h"
 #include "support/golden_chart.h"
 
 namespace veldrix::platform::terminal {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "charts/chart_font.h"
+#include "platform/chart_rendition/graphics_render.h"
 #include "platform/host/png_image.h"
-#include "platform/terminal/graphics_protocol.h"
-#include "platform/terminal/graphics_render.h"
+#include "platform/terminal_conversation/graphics_protocol.h"
 
 namespace veldrix::platform::terminal {
 namespace {

@@ -1,6 +1,6 @@
 // What each terminal family sends for the keys the program reads, and the PC key it must
 // become. One table; a case that covers a quirk says which terminal has it.
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal_conversation/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart_rendition/output_charset.h"
 #include "platform/key_codes.h"
-#include "platform/terminal/output_charset.h"
 
 namespace veldrix::platform::terminal {
 namespace {

@@ -12,7 +12,7 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal_conversation/terminal_signals.h"
 
 namespace veldrix::platform::terminal {
 namespace {

@@ -1,7 +1,7 @@
 // How each code page 437 glyph is shown in the terminal's character set: itself where the set
 // holds it, else through the terminal's line-drawing set, else its ASCII stand-in; one byte for
 // one cell outside UTF-8 whatever the set.
-#include "platform/terminal/output_charset.h"
+#include "platform/chart_rendition/output_charset.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "charts/chart_font.h"
-#include "platform/picture.h"
-#include "platform/terminal/graphics_protocol.h"
-#include "platform/terminal/graphics_render.h"
+#include "platform/chart_rendition/graphics_render.h"
+#include "platform/picture/picture.h"
+#include "platform/terminal_conversation/graphics_protocol.h"
 
 namespace veldrix::platform::terminal {
 namespace {

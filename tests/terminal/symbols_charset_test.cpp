@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "charts/chart_font.h"
-#include "platform/cp437.h"
-#include "platform/cp437_stand_ins.h"
-#include "platform/terminal/output_charset.h"
-#include "platform/terminal/symbol_render.h"
-#include "platform/tile_looks.h"
+#include "platform/chart_rendition/output_charset.h"
+#include "platform/chart_rendition/symbol_render.h"
+#include "platform/codepage/cp437.h"
+#include "platform/codepage/cp437_stand_ins.h"
+#include "platform/picture/tile_looks.h"
 #include "support/golden_chart.h"
 
 namespace veldrix::platform::terminal {

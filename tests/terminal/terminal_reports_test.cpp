@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_queries.h"
+#include "platform/terminal_conversation/key_decoder.h"
+#include "platform/terminal_conversation/terminal_queries.h"
 
 namespace veldrix::platform::terminal {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "charts/chart_font.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/terminal/terminal_platform.h"
 
 namespace veldrix::platform::terminal {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/headless/headless_platform.h"
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 #include "platform/window/text_raster.h"
 #include "platform/window/vga_font.h"
 #include "platform/window/vga_palette.h"

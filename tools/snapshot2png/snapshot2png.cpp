@@ -19,7 +19,7 @@
 
 #include "app/output_file.h"
 #include "charts/chart_font.h"
-#include "platform/escaped_text.h"
+#include "platform/failure/escaped_text.h"
 #include "platform/host/picture_file.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure/result.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 
 namespace veldrix::platform::headless {
 

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <iterator>
 
-#include "platform/temp_file_registry.h"
+#include "platform/files/temp_file_registry.h"
 
 namespace veldrix::platform::host {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/picture_drawing.h"
-#include "platform/result.h"
+#include "platform/failure/result.h"
+#include "platform/picture/picture_drawing.h"
 
 namespace veldrix::platform::host {
 

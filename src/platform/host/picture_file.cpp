@@ -2,7 +2,7 @@
 
 #include "platform/host/picture_cairo.h"
 #include "platform/host/png_image.h"
-#include "platform/picture_svg.h"
+#include "platform/picture/picture_svg.h"
 
 namespace veldrix::platform::host {
 

@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/picture_cells.h"
-#include "platform/picture_drawing.h"
-#include "platform/result.h"
+#include "platform/failure/result.h"
+#include "platform/picture/picture_cells.h"
+#include "platform/picture/picture_drawing.h"
 
 namespace veldrix::platform::host {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/failure/result.h"
+#include "platform/picture/picture.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 
 namespace veldrix::platform::host {
 

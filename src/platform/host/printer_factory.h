@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/host/picture_file.h"
-#include "platform/picture_cells.h"
+#include "platform/picture/picture_cells.h"
 #include "platform/platform.h"
 
 namespace veldrix::platform::host {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/colour_switch.h"
+#include "platform/picture/colour_switch.h"
 #include "platform/terminal/keyboard.h"
 #include "platform/terminal/terminal_screen.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_text.h"
+#include "platform/chart_rendition/graphics_render.h"
+#include "platform/picture/picture_text.h"
 #include "platform/platform.h"
-#include "platform/terminal/graphics_protocol.h"
-#include "platform/terminal/graphics_render.h"
+#include "platform/terminal_conversation/graphics_protocol.h"
 
 namespace veldrix::platform::terminal {
 

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <csignal>
 
-#include "platform/terminal/terminal_signals.h"
-#include "platform/write_all.h"
+#include "platform/files/write_all.h"
+#include "platform/terminal_conversation/terminal_signals.h"
 
 namespace veldrix::platform::terminal {
 

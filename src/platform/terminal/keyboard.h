@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_queries.h"
 #include "platform/terminal/terminal_screen.h"
+#include "platform/terminal_conversation/key_decoder.h"
+#include "platform/terminal_conversation/terminal_queries.h"
 
 namespace veldrix::platform::terminal {
 

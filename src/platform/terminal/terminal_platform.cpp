@@ -2,7 +2,7 @@
 
 #include "platform/host/printer_factory.h"
 #include "platform/host/setting_switch.h"
-#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal_conversation/terminal_signals.h"
 
 namespace veldrix::platform::terminal {
 

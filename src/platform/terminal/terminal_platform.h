@@ -15,12 +15,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/failure/result.h"
 #include "platform/host/process_system.h"
 #include "platform/host/shell_commands.h"
 #include "platform/host/steady_clock.h"
-#include "platform/picture_text.h"
+#include "platform/picture/picture_text.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 #include "platform/terminal/graphics_display.h"
 #include "platform/terminal/keyboard.h"
 #include "platform/terminal/speaker.h"

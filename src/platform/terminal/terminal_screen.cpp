@@ -15,7 +15,7 @@
 #include <cwchar>
 #include <optional>
 
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/terminal_type_check.h"
 

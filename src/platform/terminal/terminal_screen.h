@@ -17,10 +17,10 @@
 #include <span>
 #include <string>
 
+#include "platform/chart_rendition/output_charset.h"
+#include "platform/chart_rendition/terminal_geometry.h"
+#include "platform/failure/result.h"
 #include "platform/platform.h"
-#include "platform/result.h"
-#include "platform/terminal/output_charset.h"
-#include "platform/terminal/terminal_geometry.h"
 
 // ncurses' SCREEN, kept out of this header so that its macros do not leak into users.
 struct screen;

@@ -3,7 +3,7 @@
 #include <curses.h>
 #include <term.h>
 
-#include "platform/escaped_text.h"
+#include "platform/failure/escaped_text.h"
 
 namespace veldrix::platform::terminal {
 

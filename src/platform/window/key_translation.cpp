@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/cp437.h"
+#include "platform/codepage/cp437.h"
 #include "platform/key_codes.h"
 
 namespace veldrix::platform::window {

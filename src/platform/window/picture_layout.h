@@ -2,8 +2,8 @@
 //
 // Both screens are shown at the 4:3 of the monitor they were made for: the 720x400 text screen
 // as 720x540, the 640x200 chart screen as 640x480 (each row shown 2 or 3 times, as
-// platform/picture.h says). When the window has room, the 4:3 picture is scaled by the largest
-// whole number that fits, so that every pixel column keeps the same width; a smaller window
+// platform/picture/picture.h says). When the window has room, the 4:3 picture is scaled by the
+// largest whole number that fits, so that every pixel column keeps the same width; a smaller window
 // gets the largest 4:3 rectangle that fits; so does a full screen, which the picture fills at
 // 4:3 whatever the display's shape. The rest of the window is the margin, in the border colour.
 #pragma once
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 
 namespace veldrix::platform::window {
 

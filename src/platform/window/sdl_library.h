@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/result.h"
+#include "platform/failure/result.h"
 
 struct SDL_SysWMinfo;  // SDL_syswm.h
 

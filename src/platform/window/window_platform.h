@@ -16,10 +16,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/failure/result.h"
 #include "platform/host/process_system.h"
 #include "platform/host/shell_commands.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 #include "platform/window/window_keyboard.h"
 #include "platform/window/window_screen.h"
 #include "platform/window/window_session.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 #include "platform/window/blink_clock.h"
 #include "platform/window/vga_palette.h"
 #include "platform/window/video_driver_choice.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure/result.h"
 #include "platform/platform.h"
-#include "platform/result.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/picture_layout.h"
 #include "platform/window/sdl_library.h"
