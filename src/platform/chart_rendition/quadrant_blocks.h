@@ -7,7 +7,9 @@
 
 namespace veldrix::platform::terminal {
 
-struct Bitmap;  // bitmap.h; not included, so that a file of curses and terminfo can use the table
+// bitmap.h, not included: charset_text.cpp uses the table after term.h, whose macros (columns,
+// lines) would break the seam's header that bitmap.h brings in.
+struct Bitmap;
 
 // The block by lit quadrants (UTF-8): bit 0 upper left, 1 upper right, 2 lower left, 3 lower
 // right.
