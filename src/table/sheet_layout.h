@@ -8,9 +8,10 @@
 //   labelled 1, 2, ... and the title is the file's name. Said in a note.
 // Rows whose cells are all empty, and empty cells at the ends of rows, are left out. A label
 // that is a date is its ISO text; a value that is a date is its number; a truth value among
-// the values counts as the spreadsheet counts it (TRUE 1, FALSE 0). --rows and --columns pick the block of a larger sheet; without
-// them a sheet of more than 12 rows or columns of values is refused, naming the counts and the
-// options. Rows and columns are named in messages as the file's spreadsheet names them.
+// the values counts as the spreadsheet counts it (TRUE 1, FALSE 0). --rows and --columns pick the
+// block of a larger sheet; without them a sheet of more than 12 rows or columns of values is
+// refused, naming the counts and the options. Rows and columns are named in messages as the file's
+// spreadsheet names them.
 #pragma once
 
 #include <cstddef>

@@ -136,9 +136,9 @@ TEST(SheetLayout, SheetsThatMakeNoTableAreRefusedNamingTheCell) {
 }
 
 TEST(SheetLayout, TruthValuesCountAsTheSpreadsheetCountsThem) {
-  EXPECT_EQ(Laid(LayOutSheet(MakeSheet({{"T", "Done", "Paid"}, {"r", "?TRUE", "?FALSE"}}),
-                             Options())),
-            "T|Done|Paid\nr|1|0\n");
+  EXPECT_EQ(
+      Laid(LayOutSheet(MakeSheet({{"T", "Done", "Paid"}, {"r", "?TRUE", "?FALSE"}}), Options())),
+      "T|Done|Paid\nr|1|0\n");
 }
 
 TEST(SheetLayout, TheItemBoundIsKeptOnWhatIsStored) {

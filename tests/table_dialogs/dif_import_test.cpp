@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/reader_fixture.h"
 #include "support/headless_console.h"
+#include "support/reader_fixture.h"
 #include "support/screen_dump.h"
 #include "table/byte_source.h"
 #include "table_dialogs/table_readers.h"

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <string>
 
-#include "support/reader_fixture.h"
 #include "support/headless_console.h"
+#include "support/reader_fixture.h"
 #include "support/screen_dump.h"
 #include "table/byte_source.h"
 #include "table/dif_import.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/reader_fixture.h"
 #include "support/headless_console.h"
+#include "support/reader_fixture.h"
 #include "support/table_builder.h"
 #include "table/byte_source.h"
 #include "table/table_file.h"

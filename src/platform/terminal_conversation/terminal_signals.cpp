@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/host/fatal_signals.h"
 #include "platform/files/write_all.h"
+#include "platform/host/fatal_signals.h"
 
 namespace veldrix::platform::terminal {
 
