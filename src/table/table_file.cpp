@@ -1,5 +1,6 @@
 #include "table/table_file.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/codepage/utf8_to_cp437.h"
@@ -49,11 +50,33 @@ std::optional<std::string> TableFileCellProblem(std::string_view cell) {
 
 std::optional<std::string> TableFileProblem(const TableGrid& grid, const CellNamer& name) {
   if (auto why = SavedTableProblem(grid, name)) return why;
+  std::string all;  // every cell's bytes, as the file holds them (the separators are ASCII)
   for (int r = 0; r <= grid.rows(); ++r) {
     for (int c = 0; c <= grid.columns(); ++c) {
       const std::string& cell = grid.Cell(r, c);
       if (auto why = TableFileCellProblem(cell)) {
         return name(r, c) + ": " + QuotedForMessage(cell) + " " + *why;
+      }
+      all += cell;
+      all += '\n';
+    }
+  }
+  // The file is written in code page 437 and read in UTF-8 when its bytes look like UTF-8 (as a
+  // table file typed by hand may be): code page 437 letters whose bytes also form UTF-8
+  // ("\xC9\x81" is both "╔ü" and one letter) would come back as other letters.
+  if (platform::DetectTextEncoding(all, platform::TextEncoding::kCp437) !=
+      platform::TextEncoding::kUtf8) {
+    return std::nullopt;
+  }
+  for (int r = 0; r <= grid.rows(); ++r) {
+    for (int c = 0; c <= grid.columns(); ++c) {
+      const std::string& cell = grid.Cell(r, c);
+      const bool ascii = std::all_of(cell.begin(), cell.end(),
+                                     [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+      if (!ascii) {
+        return name(r, c) + ": " + QuotedForMessage(cell) +
+               " would read back as other characters (its code page 437 bytes are also UTF-8, "
+               "which a table file is read as)";
       }
     }
   }

@@ -139,6 +139,10 @@ TEST_F(TableFileTest, ACellTheFormatCannotHoldRefusesTheSaveNamingIt) {
       {"stop\x1Ahere",
        "row 1, column 2 of the table: \"stop\\x1ahere\" holds character 26, which ends a table "
        "file"},
+      // Box lines and accented letters whose bytes are also UTF-8 would read back as one letter.
+      {"\xC9\x81 box",
+       "row 1, column 2 of the table: \"\xC9\x81 box\" would read back as other "
+       "characters (its code page 437 bytes are also UTF-8, which a table file is read as)"},
   };
   const fs::path file = folder_ / "KEEP.VEL";
   WriteBytes(file, "old");
