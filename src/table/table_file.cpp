@@ -1,7 +1,9 @@
 #include "table/table_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "platform/codepage/utf8_to_cp437.h"
 #include "platform/files/atomic_file.h"
@@ -61,25 +63,38 @@ std::optional<std::string> TableFileProblem(const TableGrid& grid, const CellNam
       all += '\n';
     }
   }
-  // The file is written in code page 437 and read in UTF-8 when its bytes look like UTF-8 (as a
-  // table file typed by hand may be): code page 437 letters whose bytes also form UTF-8
-  // ("\xC9\x81" is both "╔ü" and one letter) would come back as other letters.
-  if (platform::DetectTextEncoding(all, platform::TextEncoding::kCp437) !=
-      platform::TextEncoding::kUtf8) {
-    return std::nullopt;
-  }
+  // The file is written in code page 437, and a table file is read in the character set its
+  // bytes show (a file typed by hand in UTF-8 or Windows-1252 reads right): letters whose
+  // bytes would show another ("\xC9\x81", "╔ü", is also one UTF-8 letter; "S\xE3o", "Sπo",
+  // reads as Windows-1252's "São") would come back as other letters, so they are refused too.
+  const auto shown = [](std::string_view text) {
+    return platform::DetectTextEncoding(text, platform::TextEncoding::kCp437);
+  };
+  if (shown(all) == platform::TextEncoding::kCp437) return std::nullopt;
+  const auto ascii = [](const std::string& cell) {
+    return std::all_of(cell.begin(), cell.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  };
+  // The cell to name: the first that shows another character set by itself, else the first
+  // that is not ASCII (the file's bytes decide together).
+  std::optional<std::pair<int, int>> first;
   for (int r = 0; r <= grid.rows(); ++r) {
     for (int c = 0; c <= grid.columns(); ++c) {
       const std::string& cell = grid.Cell(r, c);
-      const bool ascii = std::all_of(cell.begin(), cell.end(),
-                                     [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-      if (!ascii) {
-        return name(r, c) + ": " + QuotedForMessage(cell) +
-               " would read back as other characters (its code page 437 bytes are also UTF-8, "
-               "which a table file is read as)";
+      if (ascii(cell)) continue;
+      if (!first) first = std::pair{r, c};
+      if (shown(cell) != platform::TextEncoding::kCp437) {
+        first = std::pair{r, c};
+        r = grid.rows() + 1;
+        break;
       }
     }
   }
+  if (!first) return std::nullopt;
+  const auto [row, column] = *first;
+  return name(row, column) + ": " + QuotedForMessage(grid.Cell(row, column)) +
+         " would read back as other characters (a table file's character set is told from its "
+         "bytes, and these show another)";
   return std::nullopt;
 }
 

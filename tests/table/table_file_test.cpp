@@ -142,7 +142,12 @@ TEST_F(TableFileTest, ACellTheFormatCannotHoldRefusesTheSaveNamingIt) {
       // Box lines and accented letters whose bytes are also UTF-8 would read back as one letter.
       {"\xC9\x81 box",
        "row 1, column 2 of the table: \"\xC9\x81 box\" would read back as other "
-       "characters (its code page 437 bytes are also UTF-8, which a table file is read as)"},
+       "characters (a table file's character set is told from its bytes, and these show "
+       "another)"},
+      // A Greek letter after a letter reads as Windows-1252's accented one.
+      {"S\xE3o",
+       "row 1, column 2 of the table: \"S\xE3o\" would read back as other characters (a table "
+       "file's character set is told from its bytes, and these show another)"},
   };
   const fs::path file = folder_ / "KEEP.VEL";
   WriteBytes(file, "old");
