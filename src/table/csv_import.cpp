@@ -1,7 +1,6 @@
 #include "table/csv_import.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/codepage/utf8_to_cp437.h"
 #include "table/cell_text.h"
 #include "table/csv_fields.h"
+#include "table/numeric_value.h"
 #include "table/table_bounds.h"
 #include "table/text_helpers.h"
 
@@ -231,43 +231,12 @@ platform::Result<void> CountRest(std::string_view text, size_t at, char delimite
   return {};
 }
 
-// Optional sign, digits with at most one decimal point (at least one digit), optional
-// exponent.
-bool IsNumber(std::string_view text) {
-  size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-      ++digits;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    size_t exponent_digits = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
-      ++i;
-      ++exponent_digits;
-    }
-    if (exponent_digits == 0) return false;
-  }
-  return i == text.size();
-}
-
 SheetCell CellOf(std::string field, char delimiter) {
   SheetCell cell;
   std::string value(Trimmed(field));
   if (delimiter != ',') std::replace(value.begin(), value.end(), ',', '.');
   if (!value.empty()) {
-    const bool number = IsNumber(value);
+    const bool number = IsPlainNumber(value);
     cell.kind = number ? SheetCellKind::kNumber : SheetCellKind::kText;
     if (number) cell.number = std::strtod(value.c_str(), nullptr);
   }

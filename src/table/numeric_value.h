@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "table/active_table.h"
 
@@ -14,5 +15,10 @@ double RoundHalfEven(double value);
 // program would have stopped with an overflow).
 int32_t RoundToInt32(double value);
 int16_t RoundToInt16(double value);
+
+// Optional sign, digits with at most one decimal point (at least one digit), optional exponent:
+// the values a spreadsheet file holds as numbers, and the only ones the CSV reader takes among the
+// values.
+bool IsPlainNumber(std::string_view text);
 
 }  // namespace veldrix::table

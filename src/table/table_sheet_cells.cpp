@@ -3,43 +3,11 @@
 #include <cstdlib>
 
 #include "platform/codepage/utf8_to_cp437.h"
+#include "table/numeric_value.h"
 #include "table/table_save_check.h"
 #include "table/text_helpers.h"
 
 namespace veldrix::table {
-
-namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
-bool IsPlainNumber(std::string_view text) {
-  size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    if (IsDigit(text[i])) {
-      ++digits;
-    } else if (text[i] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    size_t exponent_digits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) ++exponent_digits;
-    if (exponent_digits == 0) return false;
-  }
-  return i == text.size();
-}
 
 SheetCell SheetCellAt(const TableGrid& grid, int row, int column) {
   const std::string& cell = grid.Cell(row, column);

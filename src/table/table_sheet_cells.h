@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "table/cell_text.h"
+#include "table/numeric_value.h"
 #include "table/sheet.h"
 #include "table/table_grid.h"
 
@@ -15,10 +16,6 @@ namespace veldrix::table {
 
 // The cells are the sheet cells of table/sheet.h: kText holds the text in UTF-8, kNumber the
 // number as the table holds it, without the blanks around it.
-
-// Optional sign, digits with at most one decimal point (at least one digit), optional exponent:
-// the values a spreadsheet file holds as numbers, and the only ones the CSV reader takes.
-bool IsPlainNumber(std::string_view text);
 
 // Cell (row, column) of the grid as a sheet's cell: the title and the labels texts (an empty
 // one empty), a value a number (an empty one empty).
