@@ -234,7 +234,10 @@ CommandStatus RunChartCommand(const ChartCommandRequest& request) {
     status.messages += MessageLine(target->name + ": " + bytes.error().why);
     return status;
   }
-  if (const platform::Result<void> written = WriteOutput(*target, *bytes); !written) {
+  // A chart is made again from its table in a moment: no waiting for the disk.
+  if (const platform::Result<void> written =
+          WriteOutput(*target, *bytes, platform::Durability::kRemade);
+      !written) {
     status.exit_status = 1;
     status.messages += MessageLine(written.error().why);
   }

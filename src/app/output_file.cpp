@@ -141,7 +141,8 @@ bool IsTerminal(const OutputTarget& target) {
   return false;
 }
 
-platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes) {
+platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes,
+                                   platform::Durability durability) {
   switch (target.kind) {
     case OutputKind::kDescriptor:
       if (const auto written = WriteAll(target.descriptor, bytes); !written) {
@@ -165,7 +166,9 @@ platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const u
       return {};
     }
     case OutputKind::kReplaced:
-      if (const auto written = platform::WriteFileAtomically(target.name, bytes); !written) {
+      if (const auto written = platform::WriteFileAtomically(
+              target.name, bytes, platform::ExistingName::kReplace, durability);
+          !written) {
         return Fail(target.name + ": " + std::strerror(written.error().error));
       }
       return {};

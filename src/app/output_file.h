@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "platform/failure/result.h"
+#include "platform/files/atomic_file.h"
 
 namespace veldrix::app {
 
@@ -44,8 +45,11 @@ platform::Result<OutputTarget> CheckOutput(const std::string& name);
 // Whether the target is a terminal (standard output on one, /dev/tty, a link to a terminal).
 bool IsTerminal(const OutputTarget& target);
 
-// Writes the bytes to the target; a failure is one line for the user (exit 1).
-platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes);
+// Writes the bytes to the target; a failure is one line for the user (exit 1). A replaced file
+// is flushed to the disk unless its bytes can be made again (a chart picture).
+platform::Result<void> WriteOutput(
+    const OutputTarget& target, std::span<const uint8_t> bytes,
+    platform::Durability durability = platform::Durability::kFlushed);
 
 // Every byte written to fd, or the system's words for what stopped it.
 platform::Result<void> WriteAll(int fd, std::span<const uint8_t> bytes);

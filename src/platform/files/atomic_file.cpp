@@ -79,8 +79,9 @@ Unexpected<FileError> AtomicFile::Fail(int error, const std::string& what) {
   return Unexpected(FileError{error, what});
 }
 
-Result<void, FileError> AtomicFile::Begin(const std::string& path) {
+Result<void, FileError> AtomicFile::Begin(const std::string& path, Durability durability) {
   Discard();
+  durability_ = durability;
   SplitPath(path, folder_path_, name_);
   if (name_.empty()) return Unexpected(FileError{EISDIR, "No file name given"});
   const std::string cannot_create = "Cannot create a file in " + folder_path_;
@@ -145,7 +146,8 @@ Result<void, FileError> AtomicFile::Write(std::string_view text) {
 Result<void, FileError> AtomicFile::Flush() {
   if (flushed_) return {};
   if (!file_) return Unexpected(FileError{EBADF, "Cannot write " + name_});
-  if (::fsync(file_.get()) != 0) return Fail(errno, "Cannot write " + name_ + " to the disk");
+  if (durability_ == Durability::kFlushed && ::fsync(file_.get()) != 0)
+    return Fail(errno, "Cannot write " + name_ + " to the disk");
   if (const int error = file_.Close(); error != 0) return Fail(error, "Cannot write " + name_);
   flushed_ = true;
   return {};
@@ -173,7 +175,7 @@ Result<void, FileError> AtomicFile::CommitAs(const std::string& name, ExistingNa
     temp_name_.clear();
   }
   // Make the new name itself durable; a folder that cannot be synced is no reason to fail.
-  ::fsync(folder_.get());
+  if (durability_ == Durability::kFlushed) ::fsync(folder_.get());
   folder_.reset();
   flushed_ = false;
   return {};
@@ -193,9 +195,9 @@ void AtomicFile::Discard() {
 }
 
 Result<void, FileError> WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
-                                            ExistingName existing) {
+                                            ExistingName existing, Durability durability) {
   AtomicFile file;
-  if (auto begun = file.Begin(path); !begun) return begun;
+  if (auto begun = file.Begin(path, durability); !begun) return begun;
   if (auto written = file.Write(bytes); !written) return written;
   return file.Commit(existing);
 }

@@ -1,10 +1,11 @@
 // Writing a file so that its name only ever shows the old content or the whole new one: the
 // bytes go to a temporary file in the same folder (created O_EXCL, so no link is followed),
-// are flushed to the disk and renamed over the name. A name that is a symlink is replaced as a
-// name, never written through. A replaced file keeps its own permission bits (from lstat);
-// setuid, setgid and sticky are never kept; it keeps its owner and group where the user may
-// give them (root), else it becomes the user's; a new file gets 0666 less the umask. The temporary
-// file is removed on every failure, and by the fatal-signal handlers while it exists.
+// are flushed to the disk (unless the caller says they can be made again) and renamed over the
+// name. A name that is a symlink is replaced as a name, never written through. A replaced file
+// keeps its own permission bits (from lstat); setuid, setgid and sticky are never kept; it keeps
+// its owner and group where the user may give them (root), else it becomes the user's; a new file
+// gets 0666 less the umask. The temporary file is removed on every failure, and by the fatal-signal
+// handlers while it exists.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,11 @@ struct FileError {
 // EEXIST and the temporary file stays, so that another name can be tried).
 enum class ExistingName { kReplace, kKeep };
 
+// Whether the bytes reach the disk before the name changes. A table is the user's work and is
+// flushed; a chart picture is made again from its table in a moment, and waiting for the disk
+// would be most of what writing it costs. Either way the name shows the old file or the new one.
+enum class Durability { kFlushed, kRemade };
+
 class AtomicFile {
  public:
   AtomicFile() = default;
@@ -39,7 +45,8 @@ class AtomicFile {
   // Creates the temporary file for path (a folder, '/', a name; a bare name is in the current
   // folder). A regular file there that this user may not write is refused (EACCES): replacing
   // it would go round its protection.
-  Result<void, FileError> Begin(const std::string& path);
+  Result<void, FileError> Begin(const std::string& path,
+                                Durability durability = Durability::kFlushed);
   Result<void, FileError> Write(std::span<const uint8_t> bytes);
   Result<void, FileError> Write(std::string_view text);
   // Flushes, closes and renames the file to the name given to Begin.
@@ -63,10 +70,12 @@ class AtomicFile {
   std::string temp_name_;
   bool registered_ = false;
   bool flushed_ = false;
+  Durability durability_ = Durability::kFlushed;
 };
 
 // Begin, Write and Commit in one go.
 Result<void, FileError> WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
-                                            ExistingName existing = ExistingName::kReplace);
+                                            ExistingName existing = ExistingName::kReplace,
+                                            Durability durability = Durability::kFlushed);
 
 }  // namespace veldrix::platform
