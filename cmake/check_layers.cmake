@@ -13,8 +13,8 @@
 # drawings) reads the seam's graphics memory and code page 437. host/ is the POSIX services the
 # real back ends share; terminal/ and window/ use it, the seam and its services, headless/ only
 # the seam and its services, and no back end includes a sibling. app/ chooses and
-# starts a real back end, so it may include them (and host/), but not the headless one, and of
-# the terminal only the platform it starts: its charts and its answers come from the shared
+# starts a real back end through the seam's back_ends.h (each back end defines its opening), so
+# it includes no back end's folder, only host/: its charts and its answers come from the shared
 # chart_rendition/ and terminal_conversation/. The
 # table model shows nothing, so of the console it may use only console/console.h and the disk
 # services (and of the seam only its text conversion, its escaping of text for messages and its
@@ -26,7 +26,9 @@ set(services "^platform/(failure|files|codepage|picture)/")
 set(host "^platform/host/")
 set(above_console "^console/;${seam};${services}")
 
-set(allowed_platform "${seam}")
+# Of the services the seam uses only the failure shape, which stands alone: back_ends.h says
+# why a back end could not open.
+set(allowed_platform "${seam};^platform/failure/result\\.h$")
 set(allowed_platform_failure "^platform/failure/")
 set(allowed_platform_codepage "^platform/codepage/")
 set(allowed_platform_files "^platform/files/;^platform/failure/")
@@ -60,8 +62,7 @@ set(allowed_shell "^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;${a
 # The console font reader the build-time font generators share; nothing of the program uses it.
 set(allowed_fontgen "^fontgen/")
 set(allowed_app "^app/;^shell/;^charts/;^keyboard_table/;^table_dialogs/;^table/;\
-${above_console};${host};${rendition};${conversation};^platform/terminal/terminal_platform\\.h$;\
-^platform/window/")
+${above_console};${host};${rendition};${conversation}")
 
 # The folders of src/ (those with a rule and those there are): an include naming one of them in
 # <> is checked as one in "" is.

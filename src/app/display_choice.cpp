@@ -5,13 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <type_traits>
-#include <utility>
 
 #include "charts/chart_font.h"
-#include "platform/terminal/terminal_platform.h"
-#include "platform/window/window_platform.h"
-#include "shell/program.h"
+#include "platform/back_ends.h"
 
 namespace veldrix::app {
 
@@ -28,34 +24,6 @@ bool HaveTerminal() {
   if (fd < 0) return false;
   close(fd);
   return true;
-}
-
-template <typename Backend>
-class Opened final : public InteractiveDisplay {
- public:
-  template <typename... Arguments>
-  explicit Opened(Arguments&&... arguments) : backend_(std::forward<Arguments>(arguments)...) {}
-  platform::Result<void> Open() { return backend_.Open(); }
-  platform::Platform& platform() override { return backend_.platform(); }
-  void Shutdown(int status) override {
-    // The terminal shows the closing message after it is put back; the window cannot.
-    if constexpr (std::is_same_v<Backend, platform::window::WindowPlatform>) {
-      if (status != shell::kExitQuit) backend_.HoldScreen();
-    }
-    backend_.Shutdown();
-  }
-
- private:
-  Backend backend_;
-};
-
-template <typename Backend, typename... Arguments>
-platform::Result<std::unique_ptr<InteractiveDisplay>> OpenBackend(Arguments&&... arguments) {
-  auto display = std::make_unique<Opened<Backend>>(std::forward<Arguments>(arguments)...);
-  if (const platform::Result<void> opened = display->Open(); !opened) {
-    return platform::Unexpected(opened.error());
-  }
-  return std::unique_ptr<InteractiveDisplay>(std::move(display));
 }
 
 }  // namespace
@@ -82,14 +50,13 @@ DisplayFacts FactsOfThisProcess(bool window_flag) {
   return facts;
 }
 
-platform::Result<std::unique_ptr<InteractiveDisplay>> OpenDisplay(const char* argv0,
-                                                                  bool window_flag) {
+platform::Result<std::unique_ptr<platform::InteractiveDisplay>> OpenDisplay(const char* argv0,
+                                                                            bool window_flag) {
   const DisplayChoice choice = ChooseDisplay(FactsOfThisProcess(window_flag));
   if (!choice.warning.empty()) std::fprintf(stderr, "veldrix2: %s\n", choice.warning.c_str());
-  if (choice.kind == DisplayKind::kWindow)
-    return OpenBackend<platform::window::WindowPlatform>(argv0);
+  if (choice.kind == DisplayKind::kWindow) return platform::OpenWindowDisplay(argv0);
   // The chart font: symbols mode shows the chart's text as text.
-  return OpenBackend<platform::terminal::TerminalPlatform>(argv0, charts::ChartFont());
+  return platform::OpenTerminalDisplay(argv0, charts::ChartFont());
 }
 
 }  // namespace veldrix::app

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/back_ends.h"
 #include "platform/failure/result.h"
-#include "platform/platform.h"
 
 namespace veldrix::app {
 
@@ -34,18 +34,9 @@ DisplayChoice ChooseDisplay(const DisplayFacts& facts);
 // The facts of this process.
 DisplayFacts FactsOfThisProcess(bool window_flag);
 
-// The opened display with its platform.
-class InteractiveDisplay {
- public:
-  virtual ~InteractiveDisplay() = default;
-  virtual platform::Platform& platform() = 0;
-  // Puts the terminal back, or closes the window, after the program ended with `status`.
-  // Safe to call more than once.
-  virtual void Shutdown(int status) = 0;
-};
-
-// Chooses and opens the display; a failure says why, for the user.
-platform::Result<std::unique_ptr<InteractiveDisplay>> OpenDisplay(const char* argv0,
-                                                                  bool window_flag);
+// Chooses and opens the display, through the seam's back_ends.h; a failure says why, for the
+// user.
+platform::Result<std::unique_ptr<platform::InteractiveDisplay>> OpenDisplay(const char* argv0,
+                                                                            bool window_flag);
 
 }  // namespace veldrix::app

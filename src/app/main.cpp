@@ -40,11 +40,13 @@ int RunInteractive(const char* argv0, bool window,
                    const std::optional<veldrix::table::TableState>& table) {
   const auto opened = veldrix::app::OpenDisplay(argv0, window);
   if (!opened) return Finish({1, veldrix::app::MessageLine(opened.error().why)});
-  const std::unique_ptr<veldrix::app::InteractiveDisplay>& display = *opened;
+  const std::unique_ptr<veldrix::platform::InteractiveDisplay>& display = *opened;
   veldrix::shell::Program program(display->platform());
   if (table) program.tables = *table;
   const int status = veldrix::shell::RunProgram(program);
-  display->Shutdown(status);
+  // The closing message follows on the terminal once it is put back; a window cannot show it,
+  // so one that did not end by Quit keeps its last screen, which says why.
+  display->Shutdown(/*hold_screen=*/status != veldrix::shell::kExitQuit);
   const std::string closing = veldrix::shell::ClosingMessage(status);
   std::fputs(closing.c_str(), status == veldrix::shell::kExitQuit ? stdout : stderr);
   return status;

@@ -7,6 +7,7 @@
 // passed down by reference.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +26,11 @@ inline constexpr int kTextPageBytes = kTextRows * kTextColumns * 2;
 inline constexpr int kGraphicsWidth = 640;
 inline constexpr int kGraphicsHeight = 200;
 inline constexpr int kGraphicsBytes = 16384;
+
+// An 8x8 character of the picture: eight rows, top first, leftmost pixel in bit 7. A CellFont
+// is the 256 characters chart text is drawn with, which a back end may show as text.
+using CellGlyph = std::array<uint8_t, 8>;
+using CellFont = std::span<const CellGlyph, 256>;
 
 // Hardware cursor as the program sets it. Shape is a start and end scan line; a start of 22
 // or more (or visible == false) hides it.

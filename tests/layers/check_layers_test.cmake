@@ -17,7 +17,8 @@ set(cases
   "platform/host/png_image.cpp|#include \"platform/chart_rendition/graphics_render.h\"|fail"
   "platform/headless/headless_platform.cpp|#include \"platform/host/steady_clock.h\"|fail"
   "app/main.cpp|#include \"platform/headless/headless_platform.h\"|fail"
-  "app/display_choice.cpp|#include \"platform/window/window_platform.h\"|pass"
+  "app/display_choice.cpp|#include \"platform/window/window_platform.h\"|fail"
+  "app/display_choice.cpp|#include \"platform/back_ends.h\"|pass"
   "app/chart_command.cpp|#include \"platform/host/png_image.h\"|pass"
   "platform/sound/beep.cpp|#include \"platform/platform.h\"|fail"
   "newlayer/thing.cpp|#include <vector>|fail"
@@ -26,7 +27,9 @@ set(cases
   "table/csv_import.cpp|#include \"platform/codepage/utf8_to_cp437.h\"|pass"
   "table/csv_import.cpp|#include \"platform/picture/picture_cells.h\"|fail"
   "charts/bar.cpp|#include \"platform/picture/tile_patterns.h\"|pass"
-  "platform/key_codes.cpp|#include \"platform/failure/result.h\"|fail"
+  "platform/key_codes.cpp|#include \"platform/failure/escaped_text.h\"|fail"
+  "platform/back_ends.h|#include \"platform/failure/result.h\"|pass"
+  "platform/back_ends.h|#include \"platform/picture/cell_kinds.h\"|fail"
   "platform/failure/escaped_text.cpp|#include \"platform/codepage/cp437.h\"|fail"
   "platform/files/atomic_file.cpp|#include \"platform/failure/result.h\"|pass"
   "platform/files/atomic_file.cpp|#include \"platform/host/steady_clock.h\"|fail"
@@ -45,7 +48,7 @@ set(cases
   "app/inline_chart.cpp|#include \"platform/terminal_conversation/answer_wait.h\"|pass"
   "app/chart_command.cpp|#include \"platform/chart_rendition/chart_text.h\"|pass"
   "app/inline_chart.cpp|#include \"platform/terminal/graphics_display.h\"|fail"
-  "app/display_choice.cpp|#include \"platform/terminal/terminal_platform.h\"|pass"
+  "app/display_choice.cpp|#include \"platform/terminal/terminal_platform.h\"|fail"
 )
 
 set(failures "")

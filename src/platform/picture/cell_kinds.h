@@ -1,10 +1,10 @@
 // What an 8x8 cell of a chart picture can be (picture_cells.h tells which each one is), and
-// its eight rows: the words the cells' classifier and the picture's text lookup share.
+// its eight rows (a CellGlyph of the seam's): the words the cells' classifier and the picture's
+// text lookup share.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "platform/picture/picture.h"
 
@@ -12,10 +12,6 @@ namespace veldrix::platform {
 
 inline constexpr int kPictureCellRows = kGraphicsHeight / 8;    // 25
 inline constexpr int kPictureCellColumns = kGraphicsWidth / 8;  // 80
-
-// Eight rows, top first, leftmost pixel in bit 7.
-using CellGlyph = std::array<uint8_t, 8>;
-using CellFont = std::span<const CellGlyph, 256>;
 
 enum class CellKind {
   kPicture,      // lines and shapes: drawn as symbols
