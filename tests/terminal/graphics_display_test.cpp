@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "charts/chart_font.h"
-#include "platform/terminal/keyboard.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace veldrix::platform::terminal {
@@ -85,8 +84,7 @@ TEST(TerminalGraphicsOnAPty, SendsTheChartOnlyWhenItOrTheSizeChanged) {
   const Result<void> opened = screen.OpenOn(pty.slave(), pty.slave(), "xterm-256color", {});
   ASSERT_TRUE(opened) << opened.error().why;
   {
-    TerminalKeyboard keyboard(screen);
-    TerminalGraphics graphics(screen, keyboard, charts::ChartFont(),
+    TerminalGraphics graphics(screen, charts::ChartFont(),
                               {"TERM=xterm-256color", "VELDRIX_GRAPHICS=sixel"});
     ASSERT_EQ(graphics.Protocol(), GraphicsProtocol::kSixel);
     std::array<uint8_t, kGraphicsBytes> chart{};

@@ -1,5 +1,5 @@
 // The keyboard on a pseudo-terminal: keys typed arrive decoded, waiting sleeps until a key or
-// a resize, and a resize reaches the screen.
+// a resize, a resize reaches the screen, and the terminal's answers are waited for once.
 #include "platform/terminal/keyboard.h"
 
 #include <fcntl.h>
@@ -81,6 +81,37 @@ TEST_F(KeyboardOnTerminal, WaitSleepsUntilTheTimeoutOrAKey) {
   typist.join();
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
   EXPECT_EQ(keyboard_.Poll()->key, (PcKey{'x', 45}));
+}
+
+TEST_F(KeyboardOnTerminal, AnswersAreWaitedForOnceAndKeysTypedMeanwhileStayQueued) {
+  keyboard_.SendQueries("xterm-256color");
+  std::thread terminal([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Type("a\x1b[6;16;8t\x1b[?62;4cb");
+  });
+  const TerminalAnswers answers = keyboard_.AwaitAnswers();
+  terminal.join();
+  EXPECT_TRUE(answers.device_attributes);
+  EXPECT_TRUE(answers.sixel);
+  EXPECT_EQ(answers.cell_width, 8);
+  EXPECT_EQ(answers.cell_height, 16);
+  EXPECT_EQ(NextKey()->key, (PcKey{'a', 30}));
+  EXPECT_EQ(NextKey()->key, (PcKey{'b', 48}));
+}
+
+TEST_F(KeyboardOnTerminal, ATerminalThatDoesNotAnswerIsGivenTheWaitOnlyOnce) {
+  keyboard_.SendQueries("xterm-256color");
+  auto start = Clock::now();
+  EXPECT_FALSE(keyboard_.AwaitAnswers().device_attributes);
+  const auto waited = Clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(kAnswerWaitMs - 10));
+  EXPECT_LT(waited, std::chrono::milliseconds(1000));
+  // The answer that comes late is still kept, but waited for no more.
+  Type("\x1b[6;16;8t");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  start = Clock::now();
+  EXPECT_EQ(keyboard_.AwaitAnswers().cell_width, 8);
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kAnswerWaitMs / 2));
 }
 
 TEST_F(KeyboardOnTerminal, ResizeWakesTheWaitAndReachesTheScreen) {

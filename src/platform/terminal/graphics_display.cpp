@@ -1,27 +1,22 @@
 #include "platform/terminal/graphics_display.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
+#include "platform/files/write_all.h"
 #include "platform/picture/colour_switch.h"
-#include "platform/terminal/keyboard.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace veldrix::platform::terminal {
 
-TerminalGraphics::TerminalGraphics(TerminalScreen& screen, TerminalKeyboard& keyboard,
-                                   CellFont font)
-    : TerminalGraphics(screen, keyboard, font, ProcessEnvironment()) {}
+TerminalGraphics::TerminalGraphics(TerminalScreen& screen, CellFont font)
+    : TerminalGraphics(screen, font, ProcessEnvironment()) {}
 
-TerminalGraphics::TerminalGraphics(TerminalScreen& screen, TerminalKeyboard& keyboard,
-                                   CellFont font, std::vector<std::string> env)
-    : screen_(screen), keyboard_(keyboard), font_(font), env_(std::move(env)) {}
+TerminalGraphics::TerminalGraphics(TerminalScreen& screen, CellFont font,
+                                   std::vector<std::string> env)
+    : screen_(screen), font_(font), env_(std::move(env)) {}
 
 GraphicsProtocol TerminalGraphics::Protocol() {
-  if (!protocol_) protocol_ = ChooseGraphics(env_, keyboard_.AwaitAnswers());
+  if (!protocol_) protocol_ = ChooseGraphics(env_, answers_);
   return *protocol_;
 }
 
@@ -31,10 +26,8 @@ bool TerminalGraphics::ChartColours() const {
 }
 
 TerminalGeometry TerminalGraphics::Geometry() {
-  const TerminalGeometry g = screen_.TerminalSize();
   // The terminal's answers only where the kernel's window size has no pixels (ssh, tmux).
-  if (g.pixel_width > 0 && g.pixel_height > 0) return MeasuredGeometry(g, TerminalAnswers{});
-  return MeasuredGeometry(g, keyboard_.AwaitAnswers());
+  return MeasuredGeometry(screen_.TerminalSize(), answers_);
 }
 
 void TerminalGraphics::SetGraphicsMode(bool graphics) {
@@ -75,20 +68,8 @@ void TerminalGraphics::PresentImage(std::span<const uint8_t, kGraphicsBytes> ima
 void TerminalGraphics::Write(const std::string& bytes) {
   const int fd = screen_.OutputFd();
   if (fd < 0) return;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd p{fd, POLLOUT, 0};
-      ::poll(&p, 1, 1000);  // a slow link (ssh) drains; never spins
-    } else {
-      return;  // the terminal is gone; nothing sensible is left to do
-    }
-  }
+  // A terminal that is gone leaves nothing sensible to do.
+  [[maybe_unused]] const auto written = WriteAll(fd, bytes);
 }
 
 }  // namespace veldrix::platform::terminal

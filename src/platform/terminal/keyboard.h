@@ -32,7 +32,8 @@ class TerminalKeyboard final : public Keyboard {
   // Sends the start-up queries (StartupQueries); returns at once.
   void SendQueries(std::string_view term);
   // What the terminal answered, once its answers are all in or kAnswerWaitMs have passed since
-  // SendQueries; keys that arrive meanwhile stay queued.
+  // SendQueries; keys that arrive meanwhile stay queued. Later calls wait no more: they give
+  // what has come so far.
   const TerminalAnswers& AwaitAnswers();
   // The Insert toggle; a terminal does not tell which modifier keys are held, so the key
   // presses carry their own Shift, Ctrl and Alt bits.

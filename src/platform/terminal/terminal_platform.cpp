@@ -22,10 +22,10 @@ DisplayHardware TerminalHardware() {
 
 TerminalPlatform::TerminalPlatform(const char* argv0, CellFont chart_font)
     : system_(argv0 != nullptr ? argv0 : ""),
-      graphics_(screen_, keyboard_, chart_font),
+      graphics_(screen_, chart_font),
       printer_(host::MakePrinter(system_, chart_font)),
-      platform_{screen_,   graphics_, keyboard_, speaker_,          clock_,
-                commands_, *printer_, system_,   TerminalHardware()} {}
+      platform_{screen_,   answered_graphics_, keyboard_, speaker_,          clock_,
+                commands_, *printer_,          system_,   TerminalHardware()} {}
 
 TerminalPlatform::~TerminalPlatform() {
   Shutdown();
@@ -51,6 +51,13 @@ Result<void> TerminalPlatform::Open() {
   keyboard_.UseScreenCharset();
   keyboard_.SendQueries(system_.GetEnv("TERM").value_or(""));
   return {};
+}
+
+void TerminalPlatform::AnsweredGraphics::PresentImage(
+    std::span<const uint8_t, kGraphicsBytes> image) {
+  // Outside graphics mode nothing is shown, so nothing is waited for.
+  if (terminal_.InGraphicsMode()) terminal_.TakeAnswers(keyboard_.AwaitAnswers());
+  terminal_.PresentImage(image);
 }
 
 void TerminalPlatform::Shutdown() {

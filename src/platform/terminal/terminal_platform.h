@@ -12,7 +12,9 @@
 // VELDRIX_SOUND=off keeps the bell quiet.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/failure/result.h"
@@ -46,10 +48,27 @@ class TerminalPlatform {
   TerminalScreen& screen() { return screen_; }
 
  private:
+  // The graphics screen the program is given. Before a chart is shown, the terminal's answers
+  // are settled where the keys are read and handed to the graphics as they stand: the first
+  // chart waits for them (at most what is left of kAnswerWaitMs since the queries, keys typed
+  // meanwhile staying queued), later ones take what has come since without waiting.
+  class AnsweredGraphics final : public GraphicsDisplay {
+   public:
+    AnsweredGraphics(TerminalGraphics& terminal, TerminalKeyboard& keyboard)
+        : terminal_(terminal), keyboard_(keyboard) {}
+    void SetGraphicsMode(bool graphics) override { terminal_.SetGraphicsMode(graphics); }
+    void PresentImage(std::span<const uint8_t, kGraphicsBytes> image) override;
+
+   private:
+    TerminalGraphics& terminal_;
+    TerminalKeyboard& keyboard_;
+  };
+
   host::ProcessSystem system_;
   TerminalScreen screen_;
   TerminalKeyboard keyboard_{screen_};
   TerminalGraphics graphics_;
+  AnsweredGraphics answered_graphics_{graphics_, keyboard_};
   TerminalSpeaker speaker_{screen_};
   host::SteadyClock clock_;
   host::ShellCommands commands_;
