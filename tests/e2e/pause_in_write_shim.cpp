@@ -1,8 +1,9 @@
 // A test seam outside the program: preloaded (LD_PRELOAD), it holds the program inside the
-// flush of a temporary file it is writing (a name starting ".veldrix-save-"), so that a test
-// can send a signal while the write is in progress. Once there it writes the program's pid
-// into the file named by VELDRIX_TEST_PAUSED_PID (written whole, then renamed into place) and
-// waits for a signal for ever. Every other fsync goes through.
+// flush of a temporary file it is writing (a name starting ".veldrix-save-"), or in its close
+// where the file is not flushed (a chart picture), so that a test can send a signal while the
+// write is in progress, before the rename. Once there it writes the program's pid into the
+// file named by VELDRIX_TEST_PAUSED_PID (written whole, then renamed into place) and waits for
+// a signal for ever. Every other fsync and close goes through.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -38,13 +39,23 @@ void SayPaused() {
   }
 }
 
+void HoldIfTemporary(int fd) {
+  if (!IsTemporaryFile(fd)) return;
+  SayPaused();
+  for (;;) pause();
+}
+
 }  // namespace
 
+extern "C" int close(int fd) {
+  HoldIfTemporary(fd);
+  using Close = int (*)(int);
+  static const auto real = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "close"));
+  return real != nullptr ? real(fd) : -1;
+}
+
 extern "C" int fsync(int fd) {
-  if (IsTemporaryFile(fd)) {
-    SayPaused();
-    for (;;) pause();
-  }
+  HoldIfTemporary(fd);
   using Fsync = int (*)(int);
   static const auto real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
   return real != nullptr ? real(fd) : 0;
