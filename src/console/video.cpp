@@ -35,12 +35,10 @@ void NewLine(Console& console) {
 
 }  // namespace
 
-void PRINTAT(Console& console, std::string_view text, int page, int row, int column,
-             int attribute) {
-  if (page < 0 || page > 3 || text.empty()) return;
-  long index = CellIndex(row, column);
-  uint8_t attr = static_cast<uint8_t>(attribute & 0xFF);
-  uint8_t* base = &console.cells()[static_cast<size_t>(page) * kPageBytes];
+void PrintAt(Console& console, Pos at, std::string_view text, Attribute attribute) {
+  long index = CellIndex(at.row, at.col);
+  const uint8_t attr = attribute.Byte();
+  uint8_t* base = console.cells().data();
   for (char ch : text) {
     if (index >= kPageCells) break;
     if (index >= 0) {
@@ -51,11 +49,10 @@ void PRINTAT(Console& console, std::string_view text, int page, int row, int col
   }
 }
 
-void SETATTR(Console& console, int page, int row, int column, int attribute, int count) {
-  if (page < 0 || page > 3 || count <= 0) return;
-  long index = CellIndex(row, column);
-  uint8_t attr = static_cast<uint8_t>(attribute & 0xFF);
-  uint8_t* base = &console.cells()[static_cast<size_t>(page) * kPageBytes];
+void SetAttribute(Console& console, Pos at, Attribute attribute, int count) {
+  long index = CellIndex(at.row, at.col);
+  const uint8_t attr = attribute.Byte();
+  uint8_t* base = console.cells().data();
   for (int i = 0; i < count && index < kPageCells; ++i, ++index) {
     if (index >= 0) base[index * 2 + 1] = attr;
   }

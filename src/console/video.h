@@ -11,25 +11,11 @@
 
 namespace veldrix::console {
 
-// Writes text into consecutive cells from (row, column) with the low byte of attribute; a text
-// that passes column 80 continues on the next row. Cells past (25, 80) of the page are dropped.
-void PRINTAT(Console& console, std::string_view text, int page, int row, int column, int attribute);
-inline void PRINTAT(Console& console, std::string_view text, int page, int row, int column,
-                    Attribute attribute) {
-  PRINTAT(console, text, page, row, column, attribute.Byte());
-}
-
-// Sets the attribute of count cells from (row, column), running on like PRINTAT.
-void SETATTR(Console& console, int page, int row, int column, int attribute, int count);
-
-// PRINTAT on page 0, the one on the screen.
-inline void PrintAt(Console& console, Pos at, std::string_view text, Attribute attribute) {
-  PRINTAT(console, text, 0, at.row, at.col, attribute.Byte());
-}
-// SETATTR on page 0.
-inline void SetAttribute(Console& console, Pos at, Attribute attribute, int count) {
-  SETATTR(console, 0, at.row, at.col, attribute.Byte(), count);
-}
+// Writes text into consecutive cells of the screen from `at`; a text that passes column 80
+// continues on the next row. Cells past (25, 80) are dropped.
+void PrintAt(Console& console, Pos at, std::string_view text, Attribute attribute);  // PRINTAT
+// Sets the attribute of count cells from `at`, running on like PrintAt; the characters stay.
+void SetAttribute(Console& console, Pos at, Attribute attribute, int count);  // SETATTR
 
 struct CursorLines {
   int segment;
