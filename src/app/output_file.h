@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "platform/failure/result.h"
 
@@ -46,9 +45,5 @@ bool IsTerminal(const OutputTarget& target);
 
 // Writes the bytes to the target; a failure is one line for the user (exit 1).
 platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const uint8_t> bytes);
-
-// Every byte written to fd, or the system's words for what stopped it.
-platform::Result<void> WriteAll(int fd, std::span<const uint8_t> bytes);
-platform::Result<void> WriteAll(int fd, std::string_view text);
 
 }  // namespace veldrix::app
