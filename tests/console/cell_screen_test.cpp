@@ -226,7 +226,7 @@ TEST_F(CellScreen, ConsolePrintingUsesCursorAndColours) {
   console::ClearScreen(con);
   EXPECT_EQ(Attr(25, 80), 0x1E);
   EXPECT_EQ(con.state().border, 4);
-  console::Locate(con, 3, 79, 1);
+  console::Locate(con, {3, 79}, console::CursorShown::kShown);
   console::Print(con, "\x10\xCD\xCE");
   EXPECT_EQ(RowBytes(con, 3, 79, 80), "\x10\xCD");
   EXPECT_EQ(Char(4, 1), 0xCE);
@@ -248,9 +248,9 @@ TEST_F(CellScreen, TypedColoursSetTheColourNumbersOfConsolePrinting) {
   EXPECT_EQ(con.state().border, 4);
   // A blinking attribute blinks the foreground, as foreground + 16 does.
   console::SetColours(con, {Colour::kRed, Colour::kBlack, true});
-  EXPECT_EQ(console::CurrentAttribute(con), 0x84);
+  EXPECT_EQ(console::CurrentAttribute(con).Byte(), 0x84);
   console::SetForeground(con, Colour::kWhite);
-  EXPECT_EQ(console::CurrentAttribute(con), 0x0F);
+  EXPECT_EQ(console::CurrentAttribute(con).Byte(), 0x0F);
 }
 
 TEST_F(CellScreen, CellsAsValues) {
