@@ -50,9 +50,11 @@ set(allowed_platform_window "^platform/window/;${host};${seam};${services}")
 set(allowed_platform_headless "^platform/headless/;${seam};${services}")
 set(allowed_console "${above_console}")
 # The spreadsheet readers of table/ load libzip, expat and libfreexl through host/'s typed
-# tables of those libraries (opened on first use), and nothing else of host/.
+# tables of those libraries (opened on first use), and nothing else of host/. The .xls reader
+# writes the bytes it hands libfreexl, and its child's answer, with files/write_all.h.
 set(allowed_table "^table/;^console/(console|disk)\\.h$;\
-^platform/files/(atomic_file|unique_fd)\\.h$;^platform/failure/(result|escaped_text)\\.h$;\
+^platform/files/(atomic_file|unique_fd|write_all)\\.h$;\
+^platform/failure/(result|escaped_text)\\.h$;\
 ^platform/codepage/utf8_to_cp437\\.h$;\
 ^platform/host/(zip|expat|freexl)_library\\.h$")
 set(allowed_table_dialogs "^table_dialogs/;^table/;${above_console}")

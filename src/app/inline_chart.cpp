@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "app/output_file.h"
@@ -13,6 +14,7 @@
 #include "platform/chart_rendition/graphics_render.h"
 #include "platform/chart_rendition/output_charset.h"
 #include "platform/files/unique_fd.h"
+#include "platform/files/write_all.h"
 #include "platform/terminal_conversation/answer_wait.h"
 #include "platform/terminal_conversation/graphics_protocol.h"
 #include "platform/terminal_conversation/terminal_queries.h"
@@ -81,7 +83,10 @@ platform::Result<void> ShowChartInline(std::span<const uint8_t, platform::kGraph
     }
     out = TextForTerminal(snapshot, options.text_colours);
   }
-  return WriteAll(STDOUT_FILENO, out);
+  if (const auto written = platform::WriteAll(STDOUT_FILENO, out); !written) {
+    return platform::Unexpected(platform::Failure{std::strerror(written.error()), written.error()});
+  }
+  return {};
 }
 
 }  // namespace veldrix::app

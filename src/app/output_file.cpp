@@ -16,6 +16,7 @@
 
 #include "platform/files/atomic_file.h"
 #include "platform/files/unique_fd.h"
+#include "platform/files/write_all.h"
 
 namespace veldrix::app {
 
@@ -145,8 +146,8 @@ platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const u
                                    platform::Durability durability) {
   switch (target.kind) {
     case OutputKind::kDescriptor:
-      if (const auto written = WriteAll(target.descriptor, bytes); !written) {
-        return Fail(target.name + ": " + written.error().why);
+      if (const auto written = platform::WriteAll(target.descriptor, bytes); !written) {
+        return Fail(target.name + ": " + std::strerror(written.error()));
       }
       return {};
     case OutputKind::kWrittenInto: {
@@ -160,8 +161,8 @@ platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const u
       if (::fstat(fd.get(), &info) != 0 || !(S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))) {
         return Fail(target.name + ": is no longer a FIFO or a device");
       }
-      if (const auto written = WriteAll(fd.get(), bytes); !written) {
-        return Fail(target.name + ": " + written.error().why);
+      if (const auto written = platform::WriteAll(fd.get(), bytes); !written) {
+        return Fail(target.name + ": " + std::strerror(written.error()));
       }
       return {};
     }
@@ -174,21 +175,6 @@ platform::Result<void> WriteOutput(const OutputTarget& target, std::span<const u
       return {};
   }
   return {};
-}
-
-platform::Result<void> WriteAll(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return platform::Unexpected(platform::Failure{std::strerror(errno), errno});
-    if (n == 0) return platform::Unexpected(platform::Failure{"nothing could be written"});
-    bytes = bytes.subspan(static_cast<size_t>(n));
-  }
-  return {};
-}
-
-platform::Result<void> WriteAll(int fd, std::string_view text) {
-  return WriteAll(fd, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace veldrix::app

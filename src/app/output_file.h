@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "platform/failure/result.h"
 #include "platform/files/atomic_file.h"
@@ -50,9 +49,5 @@ bool IsTerminal(const OutputTarget& target);
 platform::Result<void> WriteOutput(
     const OutputTarget& target, std::span<const uint8_t> bytes,
     platform::Durability durability = platform::Durability::kFlushed);
-
-// Every byte written to fd, or the system's words for what stopped it.
-platform::Result<void> WriteAll(int fd, std::span<const uint8_t> bytes);
-platform::Result<void> WriteAll(int fd, std::string_view text);
 
 }  // namespace veldrix::app

@@ -19,6 +19,7 @@ namespace {
 
 using console::Attribute;
 using console::Colour;
+using console::CursorShown;
 using console::Locate;
 using console::Print;
 using console::SetColours;
@@ -54,7 +55,7 @@ int EntryRow(const table::TableState& table, int choice, ListEntries mode) {
 
 void ShowEntry(console::Console& console, const table::TableState& table, int choice,
                ListEntries mode) {
-  Locate(console, EntryRow(table, choice, mode), 35, 0);
+  Locate(console, {EntryRow(table, choice, mode), 35}, CursorShown::kHidden);
   Print(console, EntryText(table, choice, mode));
 }
 
@@ -70,11 +71,11 @@ void Highlight(console::Console& console, const table::TableState& table, int ch
   // The choice after the sign first, in the yellow the un-highlight left.
   if (mode == ListEntries::kColumns) {
     const int columns = table.ColumnCount;
-    Locate(console, columns + ListBase(columns) + 2, columns < 6 ? 45 : 46, 0);
+    Locate(console, {columns + ListBase(columns) + 2, columns < 6 ? 45 : 46}, CursorShown::kHidden);
     Print(console, IntegerText(choice) + (choice <= 9 ? " " : ""));
   } else {
     const int rows = table.RowCount;
-    Locate(console, rows + ListBase(rows) + 2, 46, 0);
+    Locate(console, {rows + ListBase(rows) + 2, 46}, CursorShown::kHidden);
     Print(console, std::string(1, kColumnLetters[static_cast<size_t>(std::clamp(choice, 0, 12))]));
   }
   SetColours(console, console::palette::kHighlight);
@@ -86,16 +87,16 @@ Selection ColumnSelectionScreen(console::Console& console, const table::TableSta
   const int columns = Clamped(table.ColumnCount);
   const int base = ListBase(columns);
   console::DialogBackdrop(console, columns);
-  Locate(console, columns < 6 ? 6 : 4, 18, 0);
+  Locate(console, {columns < 6 ? 6 : 4, 18}, CursorShown::kHidden);
   SetColours(console, console::palette::kBright);
   Print(console, heading);
   console::SetForeground(console, Colour::kLightCyan);
   for (int j = 1; j <= columns; ++j) {
-    Locate(console, base + j, 34);
+    Locate(console, {base + j, 34});
     Print(console, IntegerText(j) + ". " + table.ActiveTable.Cell(0, j));
   }
   choice = ValidChoice(choice, columns);
-  Locate(console, columns + base + 2, 36, 0);
+  Locate(console, {columns + base + 2, 36}, CursorShown::kHidden);
   SetColours(console, console::palette::kEntry);
   Print(console, "1 to");
   Print(console, IntegerText(columns) + " ");

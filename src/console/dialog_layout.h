@@ -39,7 +39,7 @@ struct DialogLayout {
   std::span<const Label> labels;
 };
 
-// Writes each label with PRINTAT on page 0.
+// Writes each label with PrintAt.
 void DrawLabels(Console& console, std::span<const Label> labels);
 // DrawBox of the layout's box, then its labels.
 void DrawDialog(Console& console, const DialogLayout& layout);

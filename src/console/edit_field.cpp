@@ -13,13 +13,11 @@ FieldEdit EditFieldText(Console& console, std::string_view initial, Pos at, Attr
   FieldCursorShapes shapes = FieldCursorShapesFor(console.startup().AdapterCode);
   LineEditRequest request;
   request.initial_text = std::string(initial);
-  request.attribute = attribute.Byte();
+  request.attribute = attribute;
   request.overwrite_shape = shapes.overwrite;
   request.insert_shape = shapes.insert;
   request.fill_char = kLineFieldFill;
-  request.row = at.row;
-  request.column = at.col;
-  request.page = 0;
+  request.at = at;
   request.start_position = 0;
 
   LineEditResult result;

@@ -31,9 +31,9 @@ int FirstRealPosition(const std::string& text, uint8_t fill) {
 }
 
 void ShowCursor(Console& console, const LineEditRequest& request, const LineEditState& field) {
-  long cell = request.column + field.position - 2;  // 0-based from column 1 of the row
+  long cell = request.at.col + field.position - 2;  // 0-based from column 1 of the row
   ConsoleState& state = console.state();
-  state.cursor_row = request.row + static_cast<int>(cell / platform::kTextColumns);
+  state.cursor_row = request.at.row + static_cast<int>(cell / platform::kTextColumns);
   state.cursor_column = static_cast<int>(cell % platform::kTextColumns) + 1;
   int shape = field.insert ? request.insert_shape : request.overwrite_shape;
   state.cursor_start = (shape >> 8) & 0xFF;
@@ -65,7 +65,7 @@ void Edit(Console& console, const LineEditRequest& request, int length, LineEdit
     field = step.state;
     if (step.ends) break;
     if (changed) {
-      PRINTAT(console, field.text, request.page, request.row, request.column, request.attribute);
+      PrintAt(console, request.at, field.text, request.attribute);
     }
   }
   result.text = FinishedLineEditText(field, request.fill_char);
@@ -81,10 +81,6 @@ void LINEEDIT(Console& console, const LineEditRequest& request, LineEditResult& 
   const int length = static_cast<int>(result.text.size());
   if (length == 0) {
     result.status = kLineEditEmptyField;
-    return;
-  }
-  if (request.page < 0 || request.page > 3) {
-    result.status = kLineEditBadPage;
     return;
   }
   if (static_cast<int>(request.initial_text.size()) > length) {

@@ -1,7 +1,7 @@
 // LINEEDIT: the self-contained one-line field editor behind the name and title dialogs.
 //
-// The field is a fixed number of positions (1..255, numbered from 1) shown at (row, column) of
-// a page and running on into the next row past column 80. Positions not yet typed hold the fill
+// The field is a fixed number of positions (1..255, numbered from 1) shown on the screen from
+// `at` on, running on into the next row past column 80. Positions not yet typed hold the fill
 // character. The caller has drawn the field already; the editor redraws it after every change.
 #pragma once
 
@@ -9,23 +9,21 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/screen_types.h"
 
 namespace veldrix::console {
 
 // Status codes that end the edit before any key is read.
 inline constexpr int kLineEditEmptyField = 257;
 inline constexpr int kLineEditTextTooLong = 258;
-inline constexpr int kLineEditBadPage = 259;
 
 struct LineEditRequest {
   std::string initial_text;  // at most as long as the field (CP437 bytes)
-  int attribute = 7;         // used to redraw the field
+  Attribute attribute{};     // used to redraw the field
   int overwrite_shape = 7;   // cursor shapes: high byte start line, low byte end line
   int insert_shape = 1031;
   uint8_t fill_char = '_';
-  int row = 1;  // where position 1 is
-  int column = 1;
-  int page = 0;  // 0-3
+  Pos at{};  // where position 1 is
   // Any extended key other than Ins and Del ends the edit.
   bool exit_on_extended_keys = false;
   // Any key pressed with Ctrl held ends the edit.

@@ -16,7 +16,7 @@ long CellIndex(int row, int column) {
 // Scrolls page 0 up one row, the new bottom row blank in the current colours.
 void ScrollUp(Console& console) {
   std::memmove(&console.cells()[0], &console.cells()[160], 160 * 24);
-  uint8_t attribute = static_cast<uint8_t>(CurrentAttribute(console));
+  const uint8_t attribute = CurrentAttribute(console).Byte();
   for (int c = 0; c < 80; ++c) {
     console.cells()[160 * 24 + c * 2] = ' ';
     console.cells()[160 * 24 + c * 2 + 1] = attribute;
@@ -35,12 +35,10 @@ void NewLine(Console& console) {
 
 }  // namespace
 
-void PRINTAT(Console& console, std::string_view text, int page, int row, int column,
-             int attribute) {
-  if (page < 0 || page > 3 || text.empty()) return;
-  long index = CellIndex(row, column);
-  uint8_t attr = static_cast<uint8_t>(attribute & 0xFF);
-  uint8_t* base = &console.cells()[static_cast<size_t>(page) * kPageBytes];
+void PrintAt(Console& console, Pos at, std::string_view text, Attribute attribute) {
+  long index = CellIndex(at.row, at.col);
+  const uint8_t attr = attribute.Byte();
+  uint8_t* base = console.cells().data();
   for (char ch : text) {
     if (index >= kPageCells) break;
     if (index >= 0) {
@@ -51,11 +49,10 @@ void PRINTAT(Console& console, std::string_view text, int page, int row, int col
   }
 }
 
-void SETATTR(Console& console, int page, int row, int column, int attribute, int count) {
-  if (page < 0 || page > 3 || count <= 0) return;
-  long index = CellIndex(row, column);
-  uint8_t attr = static_cast<uint8_t>(attribute & 0xFF);
-  uint8_t* base = &console.cells()[static_cast<size_t>(page) * kPageBytes];
+void SetAttribute(Console& console, Pos at, Attribute attribute, int count) {
+  long index = CellIndex(at.row, at.col);
+  const uint8_t attr = attribute.Byte();
+  uint8_t* base = console.cells().data();
   for (int i = 0; i < count && index < kPageCells; ++i, ++index) {
     if (index >= 0) base[index * 2 + 1] = attr;
   }
@@ -72,11 +69,8 @@ VideoConfig VIDCFG(const Console& console) {
   return VideoConfig{hw.video_mode, hw.columns, hw.rows, hw.adapter_memory_kb, hw.adapter_bits};
 }
 
-void Locate(Console& console, std::optional<int> row, std::optional<int> column,
-            std::optional<int> cursor_shown) {
-  if (row) console.state().cursor_row = *row;
-  if (column) console.state().cursor_column = *column;
-  if (cursor_shown) console.state().cursor_visible = *cursor_shown != 0;
+void SetCursorShown(Console& console, bool shown) {
+  console.state().cursor_visible = shown;
 }
 
 void Locate(Console& console, Pos at, CursorShown shown) {
@@ -99,15 +93,15 @@ void SetBorder(Console& console, Colour border) {
   console.state().border = static_cast<int>(border);
 }
 
-int CurrentAttribute(const Console& console) {
-  int fg = console.state().foreground;
+Attribute CurrentAttribute(const Console& console) {
+  const int fg = console.state().foreground;
   int attribute = (fg & 15) | ((console.state().background & 7) << 4);
   if (fg >= 16) attribute |= 128;
-  return attribute;
+  return Attribute::FromByte(static_cast<uint8_t>(attribute));
 }
 
 void Print(Console& console, std::string_view text) {
-  int attribute = CurrentAttribute(console);
+  const Attribute attribute = CurrentAttribute(console);
   ConsoleState& s = console.state();
   for (char ch : text) {
     if (s.cursor_row < 1) s.cursor_row = 1;
@@ -117,8 +111,7 @@ void Print(Console& console, std::string_view text) {
       ScrollUp(console);
       s.cursor_row = 25;
     }
-    console.Put({s.cursor_row, s.cursor_column},
-                {static_cast<uint8_t>(ch), Attribute::FromByte(static_cast<uint8_t>(attribute))});
+    console.Put({s.cursor_row, s.cursor_column}, {static_cast<uint8_t>(ch), attribute});
     ++s.cursor_column;
   }
   // A text that filled column 80 wraps when the next character comes (a line break after it
@@ -131,7 +124,7 @@ void PrintLine(Console& console, std::string_view text) {
 }
 
 void ClearScreen(Console& console) {
-  uint8_t attribute = static_cast<uint8_t>(CurrentAttribute(console));
+  const uint8_t attribute = CurrentAttribute(console).Byte();
   for (int i = 0; i < platform::kTextPageBytes; i += 2) {
     console.cells()[i] = ' ';
     console.cells()[i + 1] = attribute;

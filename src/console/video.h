@@ -2,7 +2,6 @@
 // console printing at the console cursor.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,25 +10,11 @@
 
 namespace veldrix::console {
 
-// Writes text into consecutive cells from (row, column) with the low byte of attribute; a text
-// that passes column 80 continues on the next row. Cells past (25, 80) of the page are dropped.
-void PRINTAT(Console& console, std::string_view text, int page, int row, int column, int attribute);
-inline void PRINTAT(Console& console, std::string_view text, int page, int row, int column,
-                    Attribute attribute) {
-  PRINTAT(console, text, page, row, column, attribute.Byte());
-}
-
-// Sets the attribute of count cells from (row, column), running on like PRINTAT.
-void SETATTR(Console& console, int page, int row, int column, int attribute, int count);
-
-// PRINTAT on page 0, the one on the screen.
-inline void PrintAt(Console& console, Pos at, std::string_view text, Attribute attribute) {
-  PRINTAT(console, text, 0, at.row, at.col, attribute.Byte());
-}
-// SETATTR on page 0.
-inline void SetAttribute(Console& console, Pos at, Attribute attribute, int count) {
-  SETATTR(console, 0, at.row, at.col, attribute.Byte(), count);
-}
+// Writes text into consecutive cells of the screen from `at`; a text that passes column 80
+// continues on the next row. Cells past (25, 80) are dropped.
+void PrintAt(Console& console, Pos at, std::string_view text, Attribute attribute);  // PRINTAT
+// Sets the attribute of count cells from `at`, running on like PrintAt; the characters stay.
+void SetAttribute(Console& console, Pos at, Attribute attribute, int count);  // SETATTR
 
 struct CursorLines {
   int segment;
@@ -49,15 +34,15 @@ struct VideoConfig {
 };
 VideoConfig VIDCFG(const Console& console);
 
-// Console printing. Any argument left out keeps its current value.
 // text in the middle of a line of width blanks (cut to fit), for a message under a field.
 std::string CentredText(std::string_view text, size_t width);
 
-void Locate(Console& console, std::optional<int> row, std::optional<int> column = std::nullopt,
-            std::optional<int> cursor_shown = std::nullopt);
-// Locate(row, column[, shown]) with a typed position.
+// Console printing: a cursor and colours that stay until changed.
+// Moves the cursor to `at`, and shows or hides it unless kUnchanged.
 enum class CursorShown { kUnchanged, kHidden, kShown };
-void Locate(Console& console, Pos at, CursorShown shown = CursorShown::kUnchanged);
+void Locate(Console& console, Pos at, CursorShown shown = CursorShown::kUnchanged);  // Locate
+// Locate(, , shown): the cursor shown or hidden where it stands.
+void SetCursorShown(Console& console, bool shown);
 // Color(foreground, background): the colours console printing uses from now on; the
 // attribute's blink bit blinks the foreground.
 void SetColours(Console& console, Attribute colours);
@@ -72,6 +57,6 @@ void PrintLine(Console& console, std::string_view text);
 void ClearScreen(Console& console);
 
 // The attribute console printing uses now.
-int CurrentAttribute(const Console& console);
+Attribute CurrentAttribute(const Console& console);
 
 }  // namespace veldrix::console

@@ -18,7 +18,7 @@ platform::PcKey ReadKey(console::Console& console, const FieldState& field, int 
   console.state().cursor_start = shape.start;
   console.state().cursor_end = shape.end;
   const platform::PcKey key = console::WaitKey(console).key;
-  console::Locate(console, std::nullopt, std::nullopt, 0);
+  console::SetCursorShown(console, false);
   return key;
 }
 

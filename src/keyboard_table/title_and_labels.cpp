@@ -98,7 +98,7 @@ bool AskTitle(console::Console& console, std::string& title) {
 }
 
 void DrawGridScreen(console::Console& console) {
-  console::Locate(console, std::nullopt, std::nullopt, 0);
+  console::SetCursorShown(console, false);
   console::DrawDialog(console, kGridBox);
 }
 

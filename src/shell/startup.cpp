@@ -63,7 +63,7 @@ void ProgramFileNotFound(Console& console) {
   PrintLineAt(console, {14, 18}, kNotFoundLine2);
   RemoveSimulator(console);
   SetColours(console, console::palette::kPlain);
-  Locate(console, std::nullopt, std::nullopt, 1);
+  SetCursorShown(console, true);
   console.Present();
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/write_all.h"
 #include "platform/host/freexl_library.h"
 #include "table/cell_text.h"
 #include "table/sheet_choice.h"
@@ -37,18 +38,8 @@ constexpr rlim_t kFreexlSeconds = 10;
 // (/proc/self/fd/N of a memfd), or, where /proc is not mounted, as a private temporary file
 // (mode 0600, in TMPDIR) removed as soon as libfreexl has read it, and again when done.
 
-platform::Unexpected<platform::Failure> CannotHold() {
-  return Refuse(std::string("cannot hold the file for libfreexl: ") + strerror(errno));
-}
-
-bool WriteWhole(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+platform::Unexpected<platform::Failure> CannotHold(int error) {
+  return Refuse(std::string("cannot hold the file for libfreexl: ") + strerror(error));
 }
 
 class BytesAsFile {
@@ -56,16 +47,20 @@ class BytesAsFile {
   static platform::Result<BytesAsFile> Make(std::string_view bytes) {
     BytesAsFile file(memfd_create("veldrix2-xls", MFD_CLOEXEC), {});
     if (file.fd_ >= 0 && access(file.path().c_str(), R_OK) == 0) {
-      if (!WriteWhole(file.fd_, bytes)) return CannotHold();
+      if (const auto written = platform::WriteAll(file.fd_, bytes); !written) {
+        return CannotHold(written.error());
+      }
       return file;
     }
     const char* folder = getenv("TMPDIR");
     std::string name = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
                        "/veldrix2-xls-XXXXXX";
     const int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return CannotHold();
+    if (fd < 0) return CannotHold(errno);
     BytesAsFile temporary(fd, name);
-    if (!WriteWhole(fd, bytes)) return CannotHold();
+    if (const auto written = platform::WriteAll(fd, bytes); !written) {
+      return CannotHold(written.error());
+    }
     return temporary;
   }
   BytesAsFile(BytesAsFile&& other) noexcept
@@ -325,7 +320,7 @@ platform::Result<FreexlSheet> ReadInChild(const platform::host::FreexlLibrary& x
     const rlimit seconds{kFreexlSeconds, kFreexlSeconds};
     setrlimit(RLIMIT_CPU, &seconds);
     platform::Result<FreexlSheet> read = ReadWithFreexl(x, file, choice);
-    WriteWhole(pipe_fds[1], Encode(read));
+    [[maybe_unused]] const auto sent = platform::WriteAll(pipe_fds[1], Encode(read));
     _exit(0);  // nothing of the parent's is run or flushed twice
   }
   close(pipe_fds[1]);

@@ -47,15 +47,16 @@ int TableViewBackdrop(console::Console& console, const table::TableState& state)
 void ListTable(console::Console& console, table::TableState& state) {
   if (!state.TableActive) return;
   const int top = TableViewBackdrop(console, state);
-  console::Locate(console, state.RowCount + top + 9);
+  const int note_row = state.RowCount + top + 9;
   if (!state.TableExchanged) {
-    console::Locate(console, std::nullopt, 17);
+    console::Locate(console, console::Pos{note_row, 17});
     console::Print(console, " Row and column values match the original table. ");
   } else {
-    console::Locate(console, std::nullopt, 15);
+    console::Locate(console, console::Pos{note_row, 15});
     console::Print(console, " Row and column values have been exchanged in memory. ");
   }
-  console::Locate(console, top + 4);
+  // The row of the table, the column where the note ended.
+  console::Locate(console, console::Pos{top + 4, console.state().cursor_column});
   BrowseSelection unused;
   BrowseTable(console, state, top + 4, false, unused);
 }

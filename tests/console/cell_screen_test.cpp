@@ -21,32 +21,29 @@ class CellScreen : public ::testing::Test {
   int Attr(int r, int c) { return AttributeAt(con, r, c); }
 };
 
-TEST_F(CellScreen, PrintAtWrapsPastColumn80AndUsesLowAttributeByte) {
-  console::PRINTAT(con, "XYZ", 0, 1, 79, 305);
+TEST_F(CellScreen, PrintAtWrapsPastColumn80) {
+  console::PrintAt(con, {1, 79}, "XYZ", {console::Colour::kBlue, console::Colour::kCyan});
   EXPECT_EQ(Char(1, 79), 'X');
   EXPECT_EQ(Char(1, 80), 'Y');
   EXPECT_EQ(Char(2, 1), 'Z');
-  EXPECT_EQ(Attr(2, 1), 49);
+  EXPECT_EQ(Attr(2, 1), 0x31);
 }
 
-TEST_F(CellScreen, PrintAtAndSetAttrRefusePagesOutside0To3AndStayInTheBuffer) {
+TEST_F(CellScreen, PrintAtAndSetAttributeStayOnTheScreen) {
   auto before = con.cells();
-  console::PRINTAT(con, "A", 4, 1, 1, 7);
-  console::PRINTAT(con, "A", -1, 1, 1, 7);
-  console::SETATTR(con, 4, 1, 1, 0x1F, 3);
-  console::SETATTR(con, 0, 1, 1, 0x1F, 0);
-  console::PRINTAT(con, "", 0, 1, 1, 7);
+  console::SetAttribute(con, {1, 1}, {console::Colour::kWhite, console::Colour::kBlue}, 0);
+  console::PrintAt(con, {1, 1}, "", {});
   EXPECT_EQ(before, con.cells());
   // Past (25, 80) the text is dropped instead of running into the next page.
-  console::PRINTAT(con, std::string(300, 'Q'), 3, 25, 70, 7);
-  EXPECT_EQ(con.cells()[3 * 4096 + 3999 - 1], 'Q');
-  EXPECT_EQ(con.cells()[3 * 4096 + 4000], ' ');
+  console::PrintAt(con, {25, 70}, std::string(300, 'Q'), {});
+  EXPECT_EQ(con.cells()[3999 - 1], 'Q');
+  EXPECT_EQ(con.cells()[4000], ' ');
 }
 
 TEST_F(CellScreen, SetAttrRunsOnIntoTheNextRowAndKeepsCharacters) {
-  console::PRINTAT(con, "abc", 0, 10, 78, 7);
-  console::PRINTAT(con, "de", 0, 11, 1, 7);
-  console::SETATTR(con, 0, 10, 78, 0x4E, 5);
+  console::PrintAt(con, {10, 78}, "abc", {});
+  console::PrintAt(con, {11, 1}, "de", {});
+  console::SetAttribute(con, {10, 78}, {console::Colour::kYellow, console::Colour::kRed}, 5);
   EXPECT_EQ(RowBytes(con, 10, 78, 80), "abc");
   EXPECT_EQ(RowBytes(con, 11, 1, 2), "de");
   for (int c : {78, 79, 80}) EXPECT_EQ(Attr(10, c), 0x4E);
@@ -133,7 +130,7 @@ TEST_F(CellScreen, DegenerateBoxes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     veldrix::testing::HeadlessConsole fresh;
-    for (int r = 1; r <= 4; ++r) console::PRINTAT(fresh.console, ".....", 0, r, 1, 7);
+    for (int r = 1; r <= 4; ++r) console::PrintAt(fresh.console, {r, 1}, ".....", {});
     console::DrawBox(fresh.console, {c.top, c.left, c.bottom, c.right}, c.frame, {});
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(RowBytes(fresh.console, r, 1, 5), c.rows[r - 1]);
   }
@@ -149,7 +146,7 @@ TEST_F(CellScreen, SlotsArePlacedInOrderAndRestoreCopiesTheFirstBytes) {
   EXPECT_EQ(buf[4] | buf[5] << 8, 24);  // slot 1 data after 5 entries
   EXPECT_EQ(slots.Save(con.cells(), 2, console::kWholeScreen), SlotResult::kNotPlaced);
   for (int r = 1; r <= 25; ++r)
-    console::PRINTAT(con, std::string(80, static_cast<char>('a' + r - 1)), 0, r, 1, 7);
+    console::PrintAt(con, {r, 1}, std::string(80, static_cast<char>('a' + r - 1)), {});
   EXPECT_EQ(slots.Save(con.cells(), 1, console::kWholeScreen), SlotResult::kDone);
   EXPECT_EQ(buf[8] | buf[9] << 8, 4024);  // slot 2 placed right after slot 1
   EXPECT_EQ(slots.Save(con.cells(), 2, console::kWholeScreen), SlotResult::kDone);
@@ -158,7 +155,7 @@ TEST_F(CellScreen, SlotsArePlacedInOrderAndRestoreCopiesTheFirstBytes) {
 
   // A 10x10 restore copies the first 100 saved cells, ten to a row: row a fills rectangle
   // rows 1-8, row b rows 9-10.
-  console::PRINTAT(con, std::string(10, '#'), 0, 1, 1, 7);
+  console::PrintAt(con, {1, 1}, std::string(10, '#'), {});
   EXPECT_EQ(slots.Restore(con.cells(), 1, {1, 1, 10, 10}), SlotResult::kDone);
   EXPECT_EQ(RowBytes(con, 1, 1, 10), "aaaaaaaaaa");
   EXPECT_EQ(RowBytes(con, 8, 1, 10), "aaaaaaaaaa");
@@ -176,12 +173,12 @@ TEST_F(CellScreen, GrowingASlotMovesTheLaterSlotsWithTheirData) {
   console::ScreenSlots& slots = con.slots();
   const auto& buf = slots.bytes();
   ASSERT_EQ(slots.Init(3, 16384), SlotResult::kDone);
-  console::PRINTAT(con, "ab", 0, 1, 1, 7);
+  console::PrintAt(con, {1, 1}, "ab", {});
   ASSERT_EQ(slots.Save(con.cells(), 1, {1, 1, 1, 1}), SlotResult::kDone);  // 'a', 2 bytes
   ASSERT_EQ(slots.Save(con.cells(), 2, {1, 2, 1, 2}), SlotResult::kDone);  // 'b'
   ASSERT_EQ(slots.Save(con.cells(), 1, {1, 1, 1, 2}), SlotResult::kDone);  // slot 1 grows to 4
   EXPECT_EQ(buf[8] | buf[9] << 8, 16 + 4);
-  console::PRINTAT(con, "zz", 0, 1, 1, 7);
+  console::PrintAt(con, {1, 1}, "zz", {});
   ASSERT_EQ(slots.Restore(con.cells(), 2, {1, 1, 1, 1}), SlotResult::kDone);
   EXPECT_EQ(RowBytes(con, 1, 1, 2), "bz");
   // Releasing 2 bytes of slot 1 moves slot 2 back down.
@@ -193,7 +190,7 @@ TEST_F(CellScreen, GrowingASlotMovesTheLaterSlotsWithTheirData) {
 
 TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
   for (int r = 1; r <= 25; ++r)
-    console::PRINTAT(con, std::string(80, static_cast<char>('A' + r - 1)), 0, r, 1, 7);
+    console::PrintAt(con, {r, 1}, std::string(80, static_cast<char>('A' + r - 1)), {});
   console::MoveBlock(con, {5, 1, 14, 80}, console::MoveDirection::kDown, 1,
                      {'.', {console::Colour::kBlack, console::Colour::kLightGrey}});
   EXPECT_EQ(RowBytes(con, 5), std::string(80, '.'));
@@ -203,7 +200,7 @@ TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
 
   veldrix::testing::HeadlessConsole fresh;
   for (int r = 1; r <= 3; ++r)
-    console::PRINTAT(fresh.console, std::string(80, static_cast<char>('a' + r - 1)), 0, r, 1, 7);
+    console::PrintAt(fresh.console, {r, 1}, std::string(80, static_cast<char>('a' + r - 1)), {});
   console::MoveBlock(fresh.console, {1, 1, 3, 80}, console::MoveDirection::kUp, 1, {'.', {}});
   EXPECT_EQ(RowBytes(fresh.console, 1), std::string(80, 'b'));
   EXPECT_EQ(RowBytes(fresh.console, 2), std::string(80, 'c'));
@@ -211,12 +208,12 @@ TEST_F(CellScreen, MoveBlockDownAndUpAtThePageEdge) {
 }
 
 TEST_F(CellScreen, MoveBlockSidewaysCrossesRowEnds) {
-  console::PRINTAT(con, "xy", 0, 1, 79, 7);
+  console::PrintAt(con, {1, 79}, "xy", {});
   console::MoveBlock(con, {1, 79, 1, 80}, console::MoveDirection::kRight, 1,
                      {'-', {}});  // right from column 80 lands on row 2
   EXPECT_EQ(RowBytes(con, 1, 79, 80), "-x");
   EXPECT_EQ(Char(2, 1), 'y');
-  console::PRINTAT(con, "pq", 0, 5, 1, 7);
+  console::PrintAt(con, {5, 1}, "pq", {});
   console::MoveBlock(con, {5, 1, 5, 2}, console::MoveDirection::kLeft, 1, {'-', {}});
   EXPECT_EQ(Char(4, 80), 'p');
   EXPECT_EQ(RowBytes(con, 5, 1, 2), "q-");
@@ -229,7 +226,7 @@ TEST_F(CellScreen, ConsolePrintingUsesCursorAndColours) {
   console::ClearScreen(con);
   EXPECT_EQ(Attr(25, 80), 0x1E);
   EXPECT_EQ(con.state().border, 4);
-  console::Locate(con, 3, 79, 1);
+  console::Locate(con, {3, 79}, console::CursorShown::kShown);
   console::Print(con, "\x10\xCD\xCE");
   EXPECT_EQ(RowBytes(con, 3, 79, 80), "\x10\xCD");
   EXPECT_EQ(Char(4, 1), 0xCE);
@@ -251,9 +248,9 @@ TEST_F(CellScreen, TypedColoursSetTheColourNumbersOfConsolePrinting) {
   EXPECT_EQ(con.state().border, 4);
   // A blinking attribute blinks the foreground, as foreground + 16 does.
   console::SetColours(con, {Colour::kRed, Colour::kBlack, true});
-  EXPECT_EQ(console::CurrentAttribute(con), 0x84);
+  EXPECT_EQ(console::CurrentAttribute(con).Byte(), 0x84);
   console::SetForeground(con, Colour::kWhite);
-  EXPECT_EQ(console::CurrentAttribute(con), 0x0F);
+  EXPECT_EQ(console::CurrentAttribute(con).Byte(), 0x0F);
 }
 
 TEST_F(CellScreen, CellsAsValues) {

@@ -20,7 +20,7 @@ using console::LineEditResult;
 
 constexpr int kRow = 10;
 constexpr int kColumn = 20;
-constexpr int kAttribute = 0x1E;
+constexpr console::Attribute kAttribute{console::Colour::kYellow, console::Colour::kBlue};
 constexpr int kChirpFirstLength = 9216;
 
 // In the cases below '_' is the fill character and '#' stands for the terminator (character 0).
@@ -161,14 +161,13 @@ class LineEdit : public ::testing::TestWithParam<EditCase> {
   // Runs the editor as the name dialogs do: the caller has drawn the field first.
   LineEditResult Edit(const EditCase& c) {
     std::string drawn = std::string(c.initial) + std::string(c.length - strlen(c.initial), '_');
-    console::PRINTAT(h.console, drawn, 0, kRow, kColumn, 0x07);
+    console::PrintAt(h.console, {kRow, kColumn}, drawn, {});
     if (c.insert) h.machine.keyboard.SetShiftState(platform::kShiftInsert);
     h.Type(c.keys);
     LineEditRequest request{.initial_text = c.initial,
                             .attribute = kAttribute,
                             .fill_char = '_',
-                            .row = kRow,
-                            .column = kColumn,
+                            .at = {kRow, kColumn},
                             .exit_on_extended_keys = c.exit_on_extended,
                             .exit_on_ctrl = c.exit_on_ctrl,
                             .accept_control_characters = c.accept_control,
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LineEdit, ::testing::ValuesIn(kCases),
 TEST(LineEditField, IsRedrawnInTheAttributeOnlyAfterAChange) {
   veldrix::testing::HeadlessConsole h;
   h.Type("Left Enter");
-  LineEditRequest request{.initial_text = "AB", .attribute = kAttribute, .row = 3, .column = 5};
+  LineEditRequest request{.initial_text = "AB", .attribute = kAttribute, .at = {3, 5}};
   LineEditResult result{.text = "    "};
   console::LINEEDIT(h.console, request, result);
   // Nothing changed, so nothing was drawn: the caller shows the field.
@@ -210,14 +209,14 @@ TEST(LineEditField, IsRedrawnInTheAttributeOnlyAfterAChange) {
   result.text = "    ";
   console::LINEEDIT(h.console, request, result);
   EXPECT_EQ(testing::RowBytes(h.console, 3, 5, 8), "CB__");
-  for (int c = 5; c <= 8; ++c) EXPECT_EQ(testing::AttributeAt(h.console, 3, c), kAttribute);
+  for (int c = 5; c <= 8; ++c) EXPECT_EQ(testing::AttributeAt(h.console, 3, c), kAttribute.Byte());
   EXPECT_EQ(testing::AttributeAt(h.console, 3, 9), 7);
 }
 
 TEST(LineEditField, RunsOnIntoTheNextRowPastColumn80) {
   veldrix::testing::HeadlessConsole h;
   h.Type("\"ABCDEFG\" Enter");
-  LineEditRequest request{.initial_text = "", .attribute = kAttribute, .row = 4, .column = 75};
+  LineEditRequest request{.initial_text = "", .attribute = kAttribute, .at = {4, 75}};
   LineEditResult result{.text = std::string(10, ' ')};
   console::LINEEDIT(h.console, request, result);
   EXPECT_EQ(testing::RowBytes(h.console, 4, 75, 80), "ABCDEF");
@@ -226,11 +225,8 @@ TEST(LineEditField, RunsOnIntoTheNextRowPastColumn80) {
 
 TEST(LineEditCursor, StandsOnTheCellOfItsPositionWithTheModesShape) {
   veldrix::testing::HeadlessConsole h;
-  LineEditRequest request{.initial_text = "",
-                          .overwrite_shape = 0x000D,
-                          .insert_shape = 0x050D,
-                          .row = 4,
-                          .column = 75};
+  LineEditRequest request{
+      .initial_text = "", .overwrite_shape = 0x000D, .insert_shape = 0x050D, .at = {4, 75}};
   LineEditResult result{.text = std::string(10, ' ')};
   auto& shown = h.machine.text.last_cursor;
 
@@ -269,22 +265,19 @@ struct RefusedCase {
   const char* name;
   const char* initial;
   int length;
-  int page;
   int status;
 };
 
 TEST(LineEditRefuses, BadFieldsBeforeReadingAnyKey) {
   const RefusedCase cases[] = {
-      {"EmptyField", "", 0, 0, console::kLineEditEmptyField},
-      {"PageAbove3", "AB", 4, 4, console::kLineEditBadPage},
-      {"NegativePage", "AB", 4, -1, console::kLineEditBadPage},
-      {"TextLongerThanTheField", "ABCDE", 4, 0, console::kLineEditTextTooLong},
-      {"EmptyFieldBeforeBadPage", "", 0, 7, console::kLineEditEmptyField},
+      {"EmptyField", "", 0, console::kLineEditEmptyField},
+      {"TextLongerThanTheField", "ABCDE", 4, console::kLineEditTextTooLong},
+      {"EmptyFieldBeforeTooLong", "ABCDE", 0, console::kLineEditEmptyField},
   };
   for (const RefusedCase& c : cases) {
     veldrix::testing::HeadlessConsole h;
     h.Type("\"X\" Enter");
-    LineEditRequest request{.initial_text = c.initial, .page = c.page};
+    LineEditRequest request{.initial_text = c.initial};
     LineEditResult result{.text = std::string(c.length, '?'), .scan = 99, .ascii = 98};
     console::LINEEDIT(h.console, request, result);
     EXPECT_EQ(result.status, c.status) << c.name;

@@ -32,7 +32,7 @@ int Buzzes(const platform::headless::RecordingSpeaker& speaker) {
 EditResult Edit(testing::HeadlessConsole& h, std::string text, const std::string& mask, int cursor,
                 std::string_view keys, int row = 5, int column = 20) {
   h.Type(keys);
-  console::Locate(h.console, row, column);
+  console::Locate(h.console, {row, column});
   platform::PcKey key;
   FieldMask field_mask = ParseFieldMask(mask);
   bool returned = h.RunUntilKeysUsedUp([&] {
@@ -129,7 +129,7 @@ TEST(FieldEditor, Cases) {
 TEST(FieldEditor, ShowsFillWhileEditingAndBlanksAfter) {
   testing::HeadlessConsole h;
   h.Type("\"ab\"");
-  console::Locate(h.console, 5, 20);
+  console::Locate(h.console, {5, 20});
   std::string text = "   ";
   FieldMask mask = ParseFieldMask(kTen);
   int cursor = 1;
@@ -150,7 +150,7 @@ TEST(FieldEditor, ShowsFillWhileEditingAndBlanksAfter) {
 TEST(FieldEditor, LongerTextLengthensTheMaskAndInsertShowsTheHalfCursor) {
   testing::HeadlessConsole h;
   h.Type("Ins");
-  console::Locate(h.console, 5, 20);
+  console::Locate(h.console, {5, 20});
   std::string text = "abcdefghijkl";
   FieldMask mask = ParseFieldMask("99");
   int cursor = 1;

@@ -23,7 +23,8 @@ class MakeDataTable : public ::testing::Test {
     h.console.slots().Init(5, 16384);
     // A stand-in for the Main Menu screen in slot 1.
     for (int row = 1; row <= 25; ++row) {
-      console::PRINTAT(h.console, std::string(80, static_cast<char>(206)), 0, row, 1, 49);
+      console::PrintAt(h.console, {row, 1}, std::string(80, static_cast<char>(206)),
+                       {console::Colour::kBlue, console::Colour::kCyan});
     }
     console::SaveScreen(h.console, 1);
   }

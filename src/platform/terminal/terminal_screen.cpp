@@ -11,11 +11,12 @@
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 #include <optional>
+#include <string_view>
 
 #include "platform/codepage/cp437.h"
+#include "platform/files/write_all.h"
 #include "platform/terminal/colour_map.h"
 #include "platform/terminal/terminal_type_check.h"
 
@@ -38,13 +39,9 @@ std::string Capability(const char* name) {
   return value;
 }
 
-void WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n <= 0) return;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
+// Written straight to the terminal, past curses. A terminal gone has no one to tell.
+void Send(int fd, std::string_view bytes) {
+  [[maybe_unused]] const auto written = WriteAll(fd, bytes);
 }
 
 // The glyph of a code in a UTF-8 locale; a stand-in where the locale gives it no single cell.
@@ -190,7 +187,7 @@ void TerminalScreen::Close() {
   if (have_cursor_style_ && cursor_style_ >= 0) {
     // Written straight to the terminal: putp would go to stdout, which may be elsewhere.
     std::string reset = Capability("Se");
-    WriteAll(output_fd_, reset.data(), reset.size());
+    Send(output_fd_, reset);
   }
   if (Capability("rmcup").empty()) {
     // No alternate screen to leave (the Linux console): do not leave the program's last screen
@@ -262,7 +259,7 @@ void TerminalScreen::EndGraphics() {
   // leaves it waiting to wrap at the last cell, where curses' next space would scroll the
   // screen): clear the terminal ourselves and leave the cursor where curses expects it.
   constexpr char kClearHome[] = "\x1b[0m\x1b[H\x1b[2J";
-  WriteAll(output_fd_, kClearHome, sizeof kClearHome - 1);
+  Send(output_fd_, kClearHome);
   erase();
   clearok(curscr, TRUE);
   repaint_all_ = true;
@@ -273,7 +270,7 @@ void TerminalScreen::Bell() {
   set_term(screen_);
   std::string bell = Capability("bel");
   if (bell.empty()) bell = "\a";
-  WriteAll(output_fd_, bell.data(), bell.size());
+  Send(output_fd_, bell);
 }
 
 void TerminalScreen::DrawCell(int row, int column, uint8_t code, uint8_t attribute) {
@@ -337,7 +334,7 @@ void TerminalScreen::WriteCursorStyle(int style) {
   if (!settings_.blink) ++style;  // the steady variant
   std::string ss = Capability("Ss");
   const char* sequence = tiparm(ss.c_str(), style);
-  if (sequence != nullptr) WriteAll(output_fd_, sequence, std::strlen(sequence));
+  if (sequence != nullptr) Send(output_fd_, sequence);
 }
 
 void TerminalScreen::PlaceCursor(const Cursor& cursor) {

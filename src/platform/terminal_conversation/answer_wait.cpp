@@ -9,6 +9,7 @@
 #include <csignal>
 #include <string>
 
+#include "platform/files/write_all.h"
 #include "platform/terminal_conversation/key_decoder.h"
 #include "platform/terminal_conversation/terminal_signals.h"
 
@@ -38,16 +39,6 @@ class HeldStops {
  private:
   sigset_t previous_{};
 };
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
 
 // Reads the answers until the device attributes have come or `wait_ms` has passed.
 void ReadAnswers(int tty, int wait_ms, TerminalAnswers& answers) {
