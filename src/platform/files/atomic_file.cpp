@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/files/temp_file_registry.h"
+#include "platform/files/write_all.h"
 
 namespace veldrix::platform {
 
@@ -48,24 +49,6 @@ std::string RandomSuffix() {
   std::string suffix;
   for (unsigned char byte : random) suffix += kAlphabet[byte % (sizeof kAlphabet - 1)];
   return suffix;
-}
-
-bool WriteAll(int fd, const uint8_t* bytes, size_t size, int& error) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t wrote = ::write(fd, bytes + done, size - done);
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      return false;
-    }
-    if (wrote == 0) {
-      error = ENOSPC;
-      return false;
-    }
-    done += static_cast<size_t>(wrote);
-  }
-  return true;
 }
 
 }  // namespace
@@ -133,9 +116,8 @@ Result<void, FileError> AtomicFile::Begin(const std::string& path, Durability du
 
 Result<void, FileError> AtomicFile::Write(std::span<const uint8_t> bytes) {
   if (!file_) return Unexpected(FileError{EBADF, "Cannot write " + name_});
-  int error = 0;
-  if (!WriteAll(file_.get(), bytes.data(), bytes.size(), error))
-    return Fail(error, "Cannot write " + name_);
+  if (const Result<void, int> written = WriteAll(file_.get(), bytes); !written)
+    return Fail(written.error(), "Cannot write " + name_);
   return {};
 }
 
