@@ -34,7 +34,7 @@ table::TableState Table(int size) {
 charts::ChartSnapshot Chart(int size, charts::ChartKind kind) {
   charts::ChartRequest request;
   request.kind = kind;
-  return charts::RenderChart(Table(size), request).value();
+  return charts::ChartSnapshotOf(Table(size), request).value();
 }
 
 void Append(png_structp png, png_bytep data, png_size_t length) {

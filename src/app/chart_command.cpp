@@ -204,7 +204,7 @@ CommandStatus RunChartCommand(const ChartCommandRequest& request) {
   const platform::Result<charts::ChartRequest> resolved = ResolveRequest(imported->table, request);
   if (!resolved) return Refused(name + ": " + resolved.error().why);
   const platform::Result<charts::ChartSnapshot> chart =
-      charts::RenderChart(imported->table, resolved.value());
+      charts::ChartSnapshotOf(imported->table, resolved.value());
   if (!chart) return Refused(name + ": " + chart.error().why);
 
   CommandStatus status{0, ImportNoteLines(name, *imported)};

@@ -106,8 +106,8 @@ void RenderNegativePieView(ChartScreen& screen, const table::TableState& table, 
   DrawPieWedges(screen, table, column, PiePass::kNegative, tiles);
 }
 
-platform::Result<ChartSnapshot> RenderChart(const table::TableState& table,
-                                            const ChartRequest& request) {
+platform::Result<ChartSnapshot> ChartSnapshotOf(const table::TableState& table,
+                                                const ChartRequest& request) {
   if (const platform::Result<void> fits = CheckChartRequest(table, request); !fits) {
     return platform::Unexpected(fits.error());
   }

@@ -51,7 +51,7 @@ void RenderNegativePieView(ChartScreen& screen, const table::TableState& table, 
 
 // The chart as the 16384 bytes F writes while it is on the screen, or why there is none.
 using ChartSnapshot = std::array<uint8_t, kScreenBytes>;
-platform::Result<ChartSnapshot> RenderChart(const table::TableState& table,
-                                            const ChartRequest& request);
+platform::Result<ChartSnapshot> ChartSnapshotOf(const table::TableState& table,
+                                                const ChartRequest& request);
 
 }  // namespace veldrix::charts

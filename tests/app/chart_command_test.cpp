@@ -157,7 +157,7 @@ TEST_F(ChartCommand, WritesTheChartFunctionsPicture) {
   request.kind = charts::ChartKind::kBar;
   request.column = 2;
   const platform::Result<charts::ChartSnapshot> chart =
-      charts::RenderChart(imported->table, request);
+      charts::ChartSnapshotOf(imported->table, request);
   ASSERT_TRUE(chart);
   EXPECT_TRUE(Read("OUT.001") == std::string(chart->begin(), chart->end()));
 }

@@ -35,7 +35,7 @@ class BarChartLoopTest : public ::testing::Test {
   // Whether the chart left in the graphics memory is the bar chart of `column`.
   bool BarChartOfColumnShown(int column) const {
     const platform::Result<ChartSnapshot> expected =
-        RenderChart(table, {.kind = ChartKind::kBar, .column = column});
+        ChartSnapshotOf(table, {.kind = ChartKind::kBar, .column = column});
     return expected &&
            std::equal(expected->begin(), expected->end(), h.console.graphics_memory().begin());
   }

@@ -81,7 +81,7 @@ TEST(RenderChart, EqualsWhatFWritesInTheProgram) {
     const table::TableState table = Table(c.table);
     const std::string by_keys = SnapshotByKeys(table, c.keys);
     ASSERT_EQ(by_keys.size(), 16384u) << c.name;
-    const platform::Result<ChartSnapshot> rendered = RenderChart(table, c.request);
+    const platform::Result<ChartSnapshot> rendered = ChartSnapshotOf(table, c.request);
     ASSERT_TRUE(rendered) << c.name << ": " << rendered.error().why;
     EXPECT_TRUE(std::string(rendered->begin(), rendered->end()) == by_keys)
         << c.name << ": the snapshots differ";
@@ -95,8 +95,8 @@ TEST(RenderChart, ATitleReplacesTheTablesCutAsTheTitleField) {
   retitled.ActiveTable.Cell(0, 0) = std::string(45, 'T');
   ChartRequest request = Request(ChartKind::kColumn);
   request.title = std::string(60, 'T');
-  EXPECT_EQ(RenderChart(table, request).value(),
-            RenderChart(retitled, Request(ChartKind::kColumn)).value());
+  EXPECT_EQ(ChartSnapshotOf(table, request).value(),
+            ChartSnapshotOf(retitled, Request(ChartKind::kColumn)).value());
 }
 
 // Why the chart was refused; "drawn" when it was not.
@@ -118,13 +118,13 @@ TEST(RenderChart, RefusesWhatTheTableCannotGive) {
        "column 1 has no negative values: its pie has no negative view"},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(RefusalOf(RenderChart(table, c.request)), c.refusal);
+    EXPECT_EQ(RefusalOf(ChartSnapshotOf(table, c.request)), c.refusal);
   }
   const table::TableState one = Table("Solo,Q1\nA,3\n");
-  EXPECT_EQ(RefusalOf(RenderChart(one, Request(ChartKind::kPie, 1, PieView::kPositive, 1))),
+  EXPECT_EQ(RefusalOf(ChartSnapshotOf(one, Request(ChartKind::kPie, 1, PieView::kPositive, 1))),
             "a pie of one row has no exploded view");
   const table::TableState no_label = Table("T,A,B\n,1,2\ny,3,4\n");
-  EXPECT_EQ(RefusalOf(RenderChart(no_label, Request(ChartKind::kBar))),
+  EXPECT_EQ(RefusalOf(ChartSnapshotOf(no_label, Request(ChartKind::kBar))),
             "the first row label is empty: the bar chart has no bars");
 }
 
