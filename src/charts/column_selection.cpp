@@ -17,14 +17,11 @@ namespace veldrix::charts {
 
 namespace {
 
-using console::Attribute;
 using console::Colour;
 using console::CursorShown;
 using console::Locate;
 using console::Print;
 using console::SetColours;
-
-constexpr Attribute kChoice{Colour::kYellow, Colour::kBlack};
 
 // The sign before the chosen entry's number: a double bar and a right-pointing triangle.
 constexpr console::GlyphText kChoiceSign{console::glyph::kDoubleHorizontal,
@@ -63,7 +60,7 @@ void Unhighlight(console::Console& console, const table::TableState& table, int 
                  ListEntries mode) {
   SetColours(console, console::palette::kEntry);
   ShowEntry(console, table, choice, mode);
-  SetColours(console, kChoice);
+  SetColours(console, console::palette::kAnswer);
 }
 
 void Highlight(console::Console& console, const table::TableState& table, int choice,
@@ -100,7 +97,7 @@ Selection ColumnSelectionScreen(console::Console& console, const table::TableSta
   SetColours(console, console::palette::kEntry);
   Print(console, "1 to");
   Print(console, IntegerText(columns) + " ");
-  SetColours(console, kChoice);
+  SetColours(console, console::palette::kAnswer);
   Print(console, kChoiceSign.view());
   Print(console, IntegerText(choice) + " ");
   SetColours(console, console::palette::kHighlight);

@@ -22,13 +22,10 @@ namespace veldrix::charts {
 
 namespace {
 
-using console::Attribute;
 using console::Colour;
 using console::Locate;
 using console::Print;
 using console::SetColours;
-
-constexpr Attribute kChoice{Colour::kYellow, Colour::kBlack};
 
 // The sign before the chosen wedge's letter: a double bar and a right-pointing triangle.
 constexpr console::GlyphText kChoiceSign{" ", console::glyph::kDoubleHorizontal,
@@ -47,8 +44,7 @@ int16_t WedgeSelectionScreen(console::Console& console, const table::TableState&
   const int rows = PieRows(table);
   const int base = rows < 6 ? 9 : 6;
   for (int row = 8; row <= 15; ++row)
-    console::PrintAt(console, {row, 12}, std::string(60, ' '),
-                     Attribute{Colour::kLightGrey, Colour::kBlack});
+    console::PrintAt(console, {row, 12}, std::string(60, ' '), console::palette::kPlain);
   Locate(console, {rows < 6 ? 6 : 4, 18}, console::CursorShown::kHidden);
   SetColours(console, console::palette::kBright);
   Print(console, kWedgeHeading);
@@ -61,7 +57,7 @@ int16_t WedgeSelectionScreen(console::Console& console, const table::TableState&
   Locate(console, {rows + base + 2, 36}, console::CursorShown::kHidden);
   SetColours(console, console::palette::kEntry);
   Print(console, "a to " + WedgeLetter(rows));
-  SetColours(console, kChoice);
+  SetColours(console, console::palette::kAnswer);
   Print(console, std::string(kChoiceSign.view()) + WedgeLetter(choice));
   SetColours(console, console::palette::kHighlight);
   Locate(console, {choice + base, 35});

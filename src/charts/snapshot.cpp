@@ -22,14 +22,8 @@ namespace veldrix::charts {
 
 namespace {
 
-using console::Attribute;
-using console::Colour;
-
 constexpr int kEvenHalfUsed = 8000;
 
-constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
-// The name as it is typed, and the number it gets.
-constexpr Attribute kNameField{Colour::kLightMagenta, Colour::kBlack};
 constexpr console::GlyphRun<60> kBlankRow{' '};
 
 // The snapshot-name dialog over the dialog backdrop: rows 10-16 cleared, the heading, the
@@ -165,16 +159,17 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
     console::DrawDialog(console, kNameDialogHelpBox);
     std::string shown = charts.SnapshotBaseName;
     if (shown.size() < 8) shown.append(8 - shown.size(), '_');
-    console::PrintAt(console, {10, 43}, shown + "." + charts.SnapshotNumber, kYellow);
+    console::PrintAt(console, {10, 43}, shown + "." + charts.SnapshotNumber,
+                     console::palette::kAnswer);
     if (refusal) {
       // Why the last name was refused, under the field while the user types again.
       console::PrintAt(console, {12, 10}, console::CentredText(*refusal, 60),
-                       {Colour::kLightRed, Colour::kBlack});
+                       console::palette::kWarning);
       refusal.reset();
     }
 
-    const console::FieldEdit edit =
-        console::EditFieldText(console, std::string(8, '_'), {10, 43}, kNameField);
+    const console::FieldEdit edit = console::EditFieldText(console, std::string(8, '_'), {10, 43},
+                                                           console::palette::kNameField);
     if (edit.key == 27) return;
 
     std::string text = edit.text;
@@ -192,7 +187,7 @@ void SnapshotNameDialog(console::Console& console, ChartState& charts) {
     charts.SnapshotEnabled = true;
     charts.SnapshotBaseName = Upper(text);
     FindNextSnapshotNumber(charts);
-    console::SetColours(console, kNameField);
+    console::SetColours(console, console::palette::kNameField);
     console::Locate(console, {10, 51});
     console::Print(console, "." + charts.SnapshotNumber);
     return;

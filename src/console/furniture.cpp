@@ -19,17 +19,16 @@ constexpr GlyphText kTitleText{
     kFullBlock,  kRightPointer, " VELDRIX2 UTILITY ", kLeftPointer, kFullBlock, kDarkShade,
     kDarkShade,  kMediumShade,  kMediumShade,         kLightShade,  kLightShade};
 
-constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
 constexpr Attribute kHalfShade{Colour::kLightRed, Colour::kRed};
 
 }  // namespace
 
 void TitleFrame(Console& console) {
   DrawBox(console, {1, 1, 25, 80}, FrameStyle::kDouble,
-          {{Colour::kLightGreen, Colour::kCyan, true}, {Colour::kYellow, Colour::kBlack}});
-  PrintAt(console, {1, 22}, GlyphString(kSingleVerticalDoubleLeft), kYellow);
+          {{Colour::kLightGreen, Colour::kCyan, true}, palette::kFrame});
+  PrintAt(console, {1, 22}, GlyphString(kSingleVerticalDoubleLeft), palette::kFrame);
   PrintAt(console, {1, 23}, kTitleText.view(), {Colour::kLightMagenta, Colour::kBlack});
-  PrintAt(console, {1, 57}, GlyphString(kSingleVerticalDoubleRight), kYellow);
+  PrintAt(console, {1, 57}, GlyphString(kSingleVerticalDoubleRight), palette::kFrame);
 }
 
 BackdropRows DialogBackdropRows(int list_lines) {
@@ -43,9 +42,9 @@ void DialogBackdrop(Console& console, int list_lines) {
   SetBorder(console, Colour::kDarkGrey);
   for (int row = 2; row <= 24; ++row)
     PrintAt(console, {row, 2}, Repeat(78, kDoubleCross), palette::kBackdrop);
-  PrintAt(console, {25, 2}, Repeat(78, kDoubleHorizontal), kYellow);
-  PrintAt(console, {23, 1}, GlyphString(kDoubleVertical), kYellow);
-  PrintAt(console, {23, 80}, GlyphString(kDoubleVertical), kYellow);
+  PrintAt(console, {25, 2}, Repeat(78, kDoubleHorizontal), palette::kFrame);
+  PrintAt(console, {23, 1}, GlyphString(kDoubleVertical), palette::kFrame);
+  PrintAt(console, {23, 80}, GlyphString(kDoubleVertical), palette::kFrame);
   BackdropRows rows = DialogBackdropRows(list_lines);
   DrawBox(console, {rows.top, 5, rows.bottom, 75}, FrameStyle::kDouble,
           {palette::kBlank, {Colour::kYellow, Colour::kBrown}});

@@ -9,7 +9,7 @@ namespace veldrix::console {
 
 void NoticeBox(Console& console, std::string_view text, int column, NoticeSound sound) {
   DrawBox(console, {10, 20, 12, 60}, FrameStyle::kDouble, {palette::kPlain, palette::kBright});
-  PrintAt(console, {11, column}, text, Attribute{Colour::kWhite, Colour::kBlack});
+  PrintAt(console, {11, column}, text, palette::kBright);
   if (sound == NoticeSound::kBeep) BEEP(console);
   DELAY(console, 2);
 }

@@ -21,5 +21,15 @@ inline constexpr Attribute kBanner{Colour::kWhite, Colour::kRed};
 inline constexpr Attribute kBackdrop{Colour::kBlue, Colour::kCyan};
 // The rules across the menus.
 inline constexpr Attribute kRule{Colour::kLightBlue, Colour::kBlack};
+// The screen's outer frame, the rules and joins that meet it, and the boxes drawn like it.
+inline constexpr Attribute kFrame{Colour::kYellow, Colour::kBlack};
+// Messages and hints around a dialog: the readers' progress and reasons, the maker's notice.
+inline constexpr Attribute kMessage{Colour::kYellow, Colour::kBlack};
+// An answer on show: the choice made, the file name given.
+inline constexpr Attribute kAnswer{Colour::kYellow, Colour::kBlack};
+// A file name's field while it is typed in.
+inline constexpr Attribute kNameField{Colour::kLightMagenta, Colour::kBlack};
+// Warnings, and why a name or a step was refused.
+inline constexpr Attribute kWarning{Colour::kLightRed, Colour::kBlack};
 
 }  // namespace veldrix::console::palette

@@ -29,7 +29,7 @@ using console::Label;
 
 constexpr int kItemCount = kMakeDataTableItemCount;
 
-constexpr Attribute kLightMagenta{Colour::kLightMagenta, Colour::kBlack};
+constexpr Attribute kItemLabels{Colour::kLightMagenta, Colour::kBlack};
 constexpr console::GlyphRun<26> kRule{glyph::kSingleHorizontal};
 constexpr console::GlyphRun<34> kShadowBottom{' '};
 // The items' hot keys, then a double rule and a pointer at the current one's letter.
@@ -68,7 +68,7 @@ void DrawItems(console::Console& console, int current) {
   constexpr auto kHidden = console::CursorShown::kHidden;
   const auto item_at = [](int i) { return console::Pos{10 + i, 30}; };
   for (int i = 1; i <= kItemCount; ++i) {
-    console::SetColours(console, kLightMagenta);
+    console::SetColours(console, kItemLabels);
     console::Locate(console, item_at(i), kHidden);
     console::Print(console, kMakeDataTableItems[static_cast<size_t>(i - 1)]);
   }

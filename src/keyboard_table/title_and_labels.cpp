@@ -49,7 +49,7 @@ constexpr console::Label kGridLabels[] = {
     {{7, 1}, kFrame, " ", 10},
     {{7, 80}, kFrame, " ", 10},
     {{7, 11},
-     {console::Colour::kYellow, console::Colour::kBlack},
+     console::palette::kMessage,
      "Use Row #1 for Column Labels - Use Column \"A\" for Row Labels"},
     {{17, 1}, kFrame, kTopLeft.view()},
     {{17, 2}, kFrame, kPanelRule.view()},
@@ -81,7 +81,7 @@ bool AskTitle(console::Console& console, std::string& title) {
     console::Locate(console, console::Pos{4, 18});
     console::Print(console, field);
     if (!title.empty()) {
-      console::SetColours(console, {console::Colour::kYellow, console::Colour::kBlack});
+      console::SetColours(console, console::palette::kMessage);
       console::Locate(console, console::Pos{6, 25});
       console::Print(console, "Press [Enter] to Accept Title.");
     }

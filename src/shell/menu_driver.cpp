@@ -23,7 +23,6 @@ using namespace veldrix::console;
 namespace {
 
 constexpr Attribute kFarewellColours{Colour::kLightRed, Colour::kBlack};
-constexpr Attribute kFrameColours{Colour::kYellow, Colour::kBlack};
 
 // Where each menu's items go in the box the shell has drawn (RunMenu's x and y; y = 0 is the
 // Main Menu) and the colour of their labels (RunMenu's c).
@@ -183,8 +182,8 @@ class MenuRun {
     if (!main() || shell_.FreshStart || shell_.NoticeErased || !Active(tables_)) return;
     PrintAt(console_, {23, 2}, Repeat(78, glyph::kDoubleCross), console::palette::kBackdrop);
     PrintAt(console_, {24, 2}, Repeat(78, glyph::kDoubleCross), console::palette::kBackdrop);
-    PrintAt(console_, {23, 1}, GlyphString(glyph::kDoubleVertical), kFrameColours);
-    PrintAt(console_, {23, 80}, GlyphString(glyph::kDoubleVertical), kFrameColours);
+    PrintAt(console_, {23, 1}, GlyphString(glyph::kDoubleVertical), console::palette::kFrame);
+    PrintAt(console_, {23, 80}, GlyphString(glyph::kDoubleVertical), console::palette::kFrame);
     SaveScreen(console_, kMainMenuSlot);
     shell_.NoticeErased = true;
   }

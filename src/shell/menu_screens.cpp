@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint8_t kPattern = glyph::kDoubleCross;
 constexpr uint8_t kSingleLine = glyph::kSingleHorizontal;
-constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
 
 constexpr GlyphRun<26> kMenuRule{kSingleLine};
 constexpr GlyphRun<34> kShadowBottom{' '};
@@ -30,17 +29,17 @@ constexpr Label kGraphOptionsLabels[] = {
 };
 constexpr DialogLayout kGraphOptions{Rect{6, 26, 20, 59},
                                      FrameStyle::kDouble,
-                                     {console::palette::kBlank, kYellow},
+                                     {console::palette::kBlank, console::palette::kFrame},
                                      kGraphOptionsLabels};
 
 constexpr GlyphRun<80> kNoticeRule{glyph::kDoubleHorizontal};
 constexpr GlyphText kRuleLeft{glyph::kDoubleVerticalRight};
 constexpr GlyphText kRuleRight{glyph::kDoubleVerticalLeft};
 constexpr Label kMakerNoticeLabels[] = {
-    {{23, 1}, kYellow, kNoticeRule.view()},
-    {{23, 1}, kYellow, kRuleLeft.view()},
-    {{23, 80}, kYellow, kRuleRight.view()},
-    {{24, 2}, kYellow, kMakerNoticeText},
+    {{23, 1}, console::palette::kFrame, kNoticeRule.view()},
+    {{23, 1}, console::palette::kFrame, kRuleLeft.view()},
+    {{23, 80}, console::palette::kFrame, kRuleRight.view()},
+    {{24, 2}, console::palette::kMessage, kMakerNoticeText},
 };
 
 }  // namespace

@@ -18,11 +18,11 @@ void ExchangeRowsColumns(console::Console& console, table::TableState& state) {
   const std::string columns = " " + std::to_string(state.ColumnCount);
   console::PrintAt(console, {11, 15},
                    "Previous table had values for" + columns + " rows and" + rows + " columns.",
-                   console::Attribute{console::Colour::kWhite, console::Colour::kBlack});
+                   console::palette::kBright);
   console::PrintAt(
       console, {12, 13},
       "New table has exchanged values for" + rows + " rows and" + columns + " columns.",
-      console::Attribute{console::Colour::kWhite, console::Colour::kBlack});
+      console::palette::kBright);
   console::DELAY(console, 2);
 }
 

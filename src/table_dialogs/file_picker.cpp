@@ -129,8 +129,7 @@ std::string PickerCell(std::string_view name) {
 PickedFile PickFromList(console::Console& console, table::TableState& state,
                         const std::vector<std::string>& names, std::string_view folder) {
   for (int row = 8; row <= 17; ++row)
-    console::PrintAt(console, {row, 9}, std::string(63, ' '),
-                     console::Attribute{console::Colour::kBlack, console::Colour::kBlack});
+    console::PrintAt(console, {row, 9}, std::string(63, ' '), console::palette::kBlank);
 
   if (names.empty()) {
     console::PrintAt(console, {12, 9},
@@ -171,7 +170,7 @@ PickedFile PickFromList(console::Console& console, table::TableState& state,
     screen.ShowItem(picker.selected, picker.offset, console::palette::kHighlight);
     if (*move != PickerMove::kDown)
       console::PrintAt(console, {kWindowBottom + 1, 12}, std::string(57, ' '),
-                       console::Attribute{console::Colour::kLightGrey, console::Colour::kBlack});
+                       console::palette::kPlain);
   }
 }
 

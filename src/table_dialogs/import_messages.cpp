@@ -1,6 +1,7 @@
 #include "table_dialogs/import_messages.h"
 
 #include "console/glyph_text.h"
+#include "console/palette.h"
 #include "console/screen_types.h"
 #include "console/sound.h"
 #include "console/video.h"
@@ -24,8 +25,7 @@ std::string Centred(std::string_view text) {
          std::string(kRefusalWidth - left - text.size(), ' ');
 }
 
-// Yellow on black, the readers' messages; yellow on red, the refusal box.
-constexpr console::Attribute kMessageColours{Colour::kYellow, Colour::kBlack};
+// The refusal box's colours.
 constexpr console::Attribute kRefusalColours{Colour::kYellow, Colour::kRed};
 
 // Console printing from a position (Locate, then Print): the colours are the current ones,
@@ -74,7 +74,7 @@ void ShowReason(console::Console& console, std::string_view text) {
   constexpr int kFirstRow = 23;
   constexpr int kLastRow = 24;
   std::string rest = platform::Utf8ToCp437(text);
-  console::SetColours(console, kMessageColours);
+  console::SetColours(console, console::palette::kMessage);
   for (int row = kFirstRow; row <= kLastRow && !rest.empty(); ++row) {
     std::string shown;
     if (rest.size() <= kWidth) {
@@ -99,7 +99,7 @@ void ShowNotes(console::Console& console, const std::vector<std::string>& notes)
     return;
   }
   constexpr size_t kWidth = 78;
-  console::SetColours(console, kMessageColours);
+  console::SetColours(console, console::palette::kMessage);
   for (size_t i = 0; i < notes.size() && i < 2; ++i) {
     std::string shown = platform::Utf8ToCp437(notes[i]);
     if (shown.size() > kWidth) shown = shown.substr(0, kWidth - 3) + "...";

@@ -28,9 +28,8 @@ namespace {
 using console::Attribute;
 using console::Colour;
 
-constexpr Attribute kLightRed{Colour::kLightRed, Colour::kBlack};
-constexpr Attribute kYellow{Colour::kYellow, Colour::kBlack};
-constexpr Attribute kBlinkingRed{Colour::kRed, Colour::kBlack, true};
+// The blinking word over the overwrite warning.
+constexpr Attribute kWarningWord{Colour::kRed, Colour::kBlack, true};
 constexpr console::Pos kNameField{10, 41};
 
 void ClearRows(console::Console& console, int first, int last) {
@@ -48,7 +47,7 @@ void DrawDialog(console::Console& console, std::string_view proposal) {
   console::PrintAt(console, {15, 13}, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]",
                    console::palette::kBright);
   console::PrintAt(console, {kNameField.row, 28}, "Save file => ", console::palette::kEntry);
-  console::PrintAt(console, kNameField, proposal, kYellow);
+  console::PrintAt(console, kNameField, proposal, console::palette::kAnswer);
 }
 
 // What the directory holds under exactly this name (the search itself ignores case).
@@ -78,9 +77,10 @@ std::string SavePath(const std::string& home, const std::string& name) {
 
 OverwriteAnswer OverwriteWarning(console::Console& console) {
   ClearRows(console, 13, 16);
-  console::PrintAt(console, {11, 37}, "WARNING", kBlinkingRed);
-  console::PrintAt(console, {12, 27}, "- This File Already Exists -", kLightRed);
-  console::PrintAt(console, {13, 21}, "If You Continue, You Will Over-Write It", kLightRed);
+  console::PrintAt(console, {11, 37}, "WARNING", kWarningWord);
+  console::PrintAt(console, {12, 27}, "- This File Already Exists -", console::palette::kWarning);
+  console::PrintAt(console, {13, 21}, "If You Continue, You Will Over-Write It",
+                   console::palette::kWarning);
   console::PrintAt(console, {15, 15}, "Press [C] to Continue, [R] to Redo, [Esc] to Abort.",
                    console::palette::kBright);
   console::BEEP(console);
@@ -98,7 +98,7 @@ void ShowSaveFailure(console::Console& console, std::string_view cause) {
   constexpr size_t kMaxLines = 4;
   ClearRows(console, 11, kLastRow);
   console::PrintAt(console, {12, 10}, console::CentredText("The table was not saved.", 60),
-                   kLightRed);
+                   console::palette::kWarning);
   std::vector<std::string> lines = console::WrappedLines(cause, 58);
   if (lines.size() > kMaxLines) {
     lines.resize(kMaxLines);
@@ -121,16 +121,17 @@ void SaveTableDialog(console::Console& console, table::TableState& state) {
     DrawDialog(console, proposal);
     if (refusal) {
       // Why the last name was refused, under the field while the user edits again.
-      console::PrintAt(console, {12, 10}, console::CentredText(*refusal, 60), kLightRed);
+      console::PrintAt(console, {12, 10}, console::CentredText(*refusal, 60),
+                       console::palette::kWarning);
       refusal.reset();
     }
-    console::FieldEdit edit = console::EditFieldText(console, proposal, kNameField,
-                                                     {Colour::kLightMagenta, Colour::kBlack});
+    console::FieldEdit edit =
+        console::EditFieldText(console, proposal, kNameField, console::palette::kNameField);
     if (edit.key == 27) return;
 
     std::string name = NormalisedSaveName(edit.text);
     std::string padded = PaddedSaveName(name);
-    console::PrintAt(console, kNameField, padded, kYellow);
+    console::PrintAt(console, kNameField, padded, console::palette::kAnswer);
     if (IsEmptySaveName(padded)) continue;
     refusal = console::FileNameProblem(name);
     if (refusal) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/glyph_text.h"
+#include "console/palette.h"
 #include "console/screen_types.h"
 #include "console/sound.h"
 #include "console/video.h"
@@ -17,7 +18,6 @@ namespace {
 
 using console::Colour;
 
-constexpr console::Attribute kMessageColours{Colour::kYellow, Colour::kBlack};
 constexpr console::Attribute kFrameColours{Colour::kCyan, Colour::kBlack};
 
 // The opening steps all readers share: the messages around the reading, then the result made
@@ -25,7 +25,7 @@ constexpr console::Attribute kFrameColours{Colour::kCyan, Colour::kBlack};
 template <typename Parse>
 table::TableRead ReadWithMessages(console::Console& console, table::TableState& state,
                                   Parse parse) {
-  console::SetColours(console, kMessageColours);
+  console::SetColours(console, console::palette::kMessage);
   ShowReading(console, state.ActiveFileName);
   table::TableRead read = parse();
   ShowAnalyzing(console, state.ActiveFileName);
@@ -40,7 +40,7 @@ void EndTableFile(console::Console& console, const table::TableRead& read) {
     console::Locate(console, {11, 33});
     console::Print(console, console::Repeat(32, console::glyph::kDoubleHorizontal) +
                                 console::GlyphString(console::glyph::kDoubleBottomRight));
-    console::SetColours(console, kMessageColours);
+    console::SetColours(console, console::palette::kMessage);
     console::Locate(console, {19, 47});
     console::Print(console, table::kCannotUseThisFile);
     ShowReason(console, read.reason);
