@@ -30,7 +30,7 @@ using console::Colour;
 
 // The blinking word over the overwrite warning.
 constexpr Attribute kWarningWord{Colour::kRed, Colour::kBlack, true};
-constexpr console::Pos kNameField{10, 41};
+constexpr console::Pos kNameAt{10, 41};
 
 void ClearRows(console::Console& console, int first, int last) {
   for (int row = first; row <= last; ++row)
@@ -46,8 +46,8 @@ void DrawDialog(console::Console& console, std::string_view proposal) {
                    console::palette::kBright);
   console::PrintAt(console, {15, 13}, "Edit: [Home] [End] [Del] [Ins] [Backspace] [Ctrl]+[End]",
                    console::palette::kBright);
-  console::PrintAt(console, {kNameField.row, 28}, "Save file => ", console::palette::kEntry);
-  console::PrintAt(console, kNameField, proposal, console::palette::kAnswer);
+  console::PrintAt(console, {kNameAt.row, 28}, "Save file => ", console::palette::kEntry);
+  console::PrintAt(console, kNameAt, proposal, console::palette::kAnswer);
 }
 
 // What the directory holds under exactly this name (the search itself ignores case).
@@ -126,12 +126,12 @@ void SaveTableDialog(console::Console& console, table::TableState& state) {
       refusal.reset();
     }
     console::FieldEdit edit =
-        console::EditFieldText(console, proposal, kNameField, console::palette::kNameField);
+        console::EditFieldText(console, proposal, kNameAt, console::palette::kNameField);
     if (edit.key == 27) return;
 
     std::string name = NormalisedSaveName(edit.text);
     std::string padded = PaddedSaveName(name);
-    console::PrintAt(console, kNameField, padded, console::palette::kAnswer);
+    console::PrintAt(console, kNameAt, padded, console::palette::kAnswer);
     if (IsEmptySaveName(padded)) continue;
     refusal = console::FileNameProblem(name);
     if (refusal) {
